@@ -1,0 +1,51 @@
+#include "platform/ui.h"
+
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+std::shared_ptr<Dialogs>& dialogsSlot() {
+  static std::shared_ptr<Dialogs> d;
+  return d;
+}
+
+std::shared_ptr<Launcher>& launcherSlot() {
+  static std::shared_ptr<Launcher> l;
+  return l;
+}
+
+Answer showBox(const std::string& text, const std::string& title, Icon icon, Buttons buttons) {
+  MessageBox box{text, title.empty() ? std::string(kProgramTitle) : title, icon, buttons};
+  return dialogs().show(box);
+}
+
+}  // namespace
+
+Dialogs& dialogs() {
+  if (!dialogsSlot()) throw std::logic_error("no message boxes installed");
+  return *dialogsSlot();
+}
+
+Launcher& launcher() {
+  if (!launcherSlot()) throw std::logic_error("no program launcher installed");
+  return *launcherSlot();
+}
+
+void setDialogs(std::shared_ptr<Dialogs> d) { dialogsSlot() = std::move(d); }
+void setLauncher(std::shared_ptr<Launcher> l) { launcherSlot() = std::move(l); }
+
+void msgbox(const std::string& text, const std::string& title) {
+  showBox(text, title, Icon::None, Buttons::Ok);
+}
+
+void msgboxCritical(const std::string& text, const std::string& title) {
+  showBox(text, title, Icon::Critical, Buttons::Ok);
+}
+
+bool askYesNo(const std::string& text, const std::string& title, bool questionIcon) {
+  return showBox(text, title, questionIcon ? Icon::Question : Icon::None, Buttons::YesNo) ==
+         Answer::Yes;
+}
+
+}  // namespace platform

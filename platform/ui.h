@@ -1,0 +1,53 @@
+#pragma once
+// What the core asks of the desktop: message boxes, starting a companion
+// program, opening a file in the viewer. The Qt implementation lives in the
+// gui library; tests install recording fakes.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+inline constexpr const char* kProgramTitle = "Certificazione Unica 2020";
+
+enum class Icon { None, Critical, Question };
+enum class Buttons { Ok, YesNo };
+// Values as the system stores them in `risposta`.
+enum class Answer : int { Ok = 1, Yes = 6, No = 7 };
+
+struct MessageBox {
+  std::string text;   // Windows-1252
+  std::string title;  // Windows-1252; never empty once shown
+  Icon icon = Icon::None;
+  Buttons buttons = Buttons::Ok;
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual Answer show(const MessageBox& box) = 0;
+};
+
+class Launcher {
+ public:
+  virtual ~Launcher() = default;
+  // Starts the program detached, in workingDir, without arguments.
+  virtual bool startProgram(const std::filesystem::path& program,
+                            const std::filesystem::path& workingDir) = 0;
+  // Opens a written file in the system's default viewer, without waiting.
+  virtual bool openInViewer(const std::filesystem::path& file) = 0;
+};
+
+// The installed implementations; both must be set before a box is shown.
+Dialogs& dialogs();
+Launcher& launcher();
+void setDialogs(std::shared_ptr<Dialogs> d);
+void setLauncher(std::shared_ptr<Launcher> l);
+
+// The box styles of the program. An empty title means the program's title.
+void msgbox(const std::string& text, const std::string& title = {});
+void msgboxCritical(const std::string& text, const std::string& title = {});
+// Yes/No; returns true for Yes.
+bool askYesNo(const std::string& text, const std::string& title = {}, bool questionIcon = true);
+
+}  // namespace platform

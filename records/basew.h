@@ -1,0 +1,99 @@
+#pragma once
+// The process-wide state of the program and the record-file slot routines.
+// Every window reads and writes its data through this one object; windows
+// hand data to one another only through it, the data files, and opening the
+// next window.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/file_errors.h"
+
+namespace records {
+
+inline constexpr int kSlots = 11;  // slots 0 to 10; slot 0 is never used
+inline constexpr char kMarker = '$';
+
+// Every variable starts empty or zero at each start of the program.
+struct BasewState {
+  // --- slot table ---
+  std::array<std::string, kSlots> nomearc{};   // Windows path of each slot's file
+  std::array<std::int16_t, kSlots> lunrec{};   // record length of each slot's file
+  std::array<std::string, kSlots + 1> recin{};  // read buffers (entry 11 unused)
+  std::array<std::string, kSlots> recout{};    // write buffers
+  int canale = 0;                              // the current slot
+  long numrec = 0;                             // the current record number, from 1
+
+  // --- installation settings and shared values ---
+  std::string disco;        // installation drive, such as "C:"
+  std::string anno;         // year folder, "2019"
+  std::string estensione;   // ".019"
+  std::string percorso;     // scratch path
+  std::string codcu;        // current certificate set, "1" to "499"
+  std::string ragsoc;       // display name of the current agent
+  std::array<std::string, 1001> campicu{};
+  std::array<std::string, 1001> campicu2{};
+  std::array<std::string, 9001> elenco{};
+  int nelenco = 0;
+  std::string scelta;
+  int indscelta = 0;
+  int esito = 0;     // 0 succeeded, 1 failed or cancelled
+  int risposta = 0;  // 6 Yes, 7 No
+  long recdip = 0;
+  std::string codcomune, descomune, provcomune, capcomune;
+  std::string sesso, gnas, mnas, anas;
+  std::string testostato;
+  double importo = 0.0;
+};
+
+class Basew : public BasewState {
+ public:
+  Basew() = default;
+  ~Basew();
+  Basew(const Basew&) = delete;
+  Basew& operator=(const Basew&) = delete;
+
+  // --- slot routines: they work on slot `canale` and record `numrec` ---
+  // Each failure is shown in a box and the routine carries on; leggirec and
+  // scrivirec also tell the caller whether the record was really read or
+  // written, so that no window writes back a record whose read failed.
+  void apricanale();
+  void creafile();
+  bool leggirec();
+  bool scrivirec();
+  void chiudicanale(int slot);
+  void chiuditutti();
+  bool aperto(int slot) const;
+  // Length in bytes of the slot's open file (0 when closed).
+  long long lunghezzafile(int slot) const;
+
+  void confcanc();
+  void confmod();
+
+  // --- path builders (Windows paths, as the messages show them) ---
+  std::string radice() const;                             // disco\morvane\  .
+  std::string cartellaanno() const;                       // disco\morvane\mv770\2019\  .
+  std::string cartelladati() const;                       // disco\morvane\mv770\<anno>\DATI
+  std::string archivio(const std::string& prefisso) const;  // data folder\FCU<codcu><estensione>
+  std::string filedcu() const;                            // disco\morvane\dcu.dat
+  std::string tabcom(const std::string& nome) const;      // disco\morvane\tabcom\<nome>
+  static std::string fileinstallazione() { return "c:\\disco.ute"; }
+
+  // Back to the state of a fresh start: every file closed, every variable empty.
+  void reset();
+
+ private:
+  void erroreRecord(platform::FileError e) const;
+  bool slotValido() const { return canale >= 0 && canale < kSlots; }
+
+  std::array<int, kSlots> fd_ = [] {
+    std::array<int, kSlots> a{};
+    a.fill(-1);
+    return a;
+  }();
+};
+
+// The one process-wide instance.
+Basew& basew();
+
+}  // namespace records

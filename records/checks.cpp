@@ -1,0 +1,131 @@
+#include "records/checks.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "platform/ui.h"
+#include "records/basew.h"
+#include "records/text.h"
+
+namespace records {
+namespace {
+
+int digitValue(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
+
+// Characters at positions 1..n that are present and not blanks.
+int countPresent(const std::string& text, std::size_t n) {
+  int count = 0;
+  for (std::size_t i = 0; i < n && i < text.size(); ++i)
+    if (text[i] != ' ') ++count;
+  return count;
+}
+
+constexpr std::string_view kOddLetters = "BAKPLCQDREVOSFTGUHMINJWZYX";
+
+int oddValue(char c) {
+  if (const auto p = kOddLetters.find(c); p != std::string_view::npos) return static_cast<int>(p);
+  const int d = digitValue(c);
+  int v = 2 * d + 1;
+  if (d > 4) v += 2;
+  if (d == 1) v -= 3;
+  return v;
+}
+
+int evenValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  return static_cast<unsigned char>(c) - 65;
+}
+
+int monthOfLetter(char c) {
+  constexpr std::string_view letters = "ABCDEHLMPRST";
+  const auto p = letters.find(c);
+  return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
+}
+
+std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+}  // namespace
+
+void ctrlpiva(const std::string& codice) {
+  Basew& bw = basew();
+  if (codice == "0" + std::string(10, ' ')) return;
+  bw.esito = 0;
+  const int count = countPresent(codice, 11);
+  int check = 0;
+  if (count == 11) {
+    int s1 = 0, s2 = 0;
+    for (int pos = 1; pos <= 9; pos += 2) s1 += digitValue(codice[pos - 1]);
+    for (int pos = 2; pos <= 10; pos += 2) {
+      int doubled = 2 * digitValue(codice[pos - 1]);
+      if (doubled >= 10) doubled -= 9;
+      s2 += doubled;
+    }
+    check = 10 - (s1 + s2) % 10;
+    if (check == 10) check = 0;
+    if (digitValue(codice[10]) == check) return;
+  }
+  platform::msgbox(count == 11 ? "Codice errato: il cin e'   " + numberText(check)
+                               : std::string("Codice FORMALMENTE errato"));
+  bw.esito = 1;
+}
+
+void ctrlcf(const std::string& codice) {
+  Basew& bw = basew();
+  if (codice.empty() || codice == "0" + std::string(15, ' ')) return;
+  bw.esito = 0;
+  const int count = countPresent(codice, 16);
+  char check = 0;
+  if (count == 16) {
+    int sum = 0;
+    for (int pos = 1; pos <= 15; ++pos)
+      sum += pos % 2 == 1 ? oddValue(codice[pos - 1]) : evenValue(codice[pos - 1]);
+    check = static_cast<char>(65 + sum % 26);
+    if (codice[15] == check) return;
+  }
+  platform::msgbox(count == 16 ? "Codice errato: il cin e'   " + std::string(1, check)
+                               : std::string("Codice FORMALMENTE errato"));
+  bw.esito = 1;
+}
+
+void decodcf(const std::string& codice) {
+  Basew& bw = basew();
+  bw.canale = 10;
+  bw.nomearc[10] = bw.tabcom("comici.dat");
+  bw.lunrec[10] = comune::kLength;
+  bw.apricanale();
+  const long records = static_cast<long>(bw.lunghezzafile(10) / comune::kLength);
+  const std::string key = mid(codice, 12, 4);
+  for (bw.numrec = 1; bw.numrec <= records; ++bw.numrec) {
+    if (!bw.leggirec()) continue;
+    const std::string& rec = bw.recin[10];
+    if (rec[0] != kMarker || mid(rec, comune::kCatastale, comune::kCatastaleWidth) != key) continue;
+    bw.descomune = mid(rec, comune::kNome, comune::kNomeWidth);
+    bw.provcomune = mid(rec, comune::kProv, comune::kProvWidth);
+    bw.capcomune = mid(rec, comune::kCap, comune::kCapWidth);
+    int day = static_cast<int>(textValue(mid(codice, 10, 2)));
+    bw.sesso = "M";
+    if (day > 40) {
+      day -= 40;
+      bw.sesso = "F";
+    }
+    const int month = codice.size() >= 9 ? monthOfLetter(codice[8]) : 0;
+    bw.gnas = twoDigits(day);
+    bw.mnas = twoDigits(month);
+    const std::string year = mid(codice, 7, 2);
+    bw.anas = (textValue(year) < 10 ? "20" : "19") + year;
+    break;
+  }
+  bw.chiudicanale(10);
+}
+
+void arrotonda() {
+  double& importo = basew().importo;
+  importo = importo * 1000;
+  importo = std::floor(importo + 0.499);
+  importo = importo / 1000;
+  importo = importo * 100;
+  importo = std::floor(importo + 0.499);
+  importo = importo / 100;
+}
+
+}  // namespace records

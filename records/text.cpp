@@ -1,0 +1,92 @@
+#include "records/text.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace records {
+
+double textValue(std::string_view text) {
+  std::string number;
+  bool digits = false, point = false, exponent = false, exponentDigits = false;
+  bool signAllowed = true;
+  for (char c : text) {
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+    if ((c == '+' || c == '-') && signAllowed) {
+      number += c;
+      signAllowed = false;
+      continue;
+    }
+    signAllowed = false;
+    if (c >= '0' && c <= '9') {
+      number += c;
+      (exponent ? exponentDigits : digits) = true;
+    } else if (c == '.' && !point && !exponent) {
+      number += c;
+      point = true;
+    } else if ((c == 'E' || c == 'e' || c == 'D' || c == 'd') && digits && !exponent) {
+      number += 'E';
+      exponent = true;
+      signAllowed = true;  // the exponent's own sign
+    } else {
+      break;
+    }
+  }
+  if (!digits) return 0.0;
+  if (exponent && !exponentDigits) {
+    // "1E" or "1E-" count as the mantissa alone
+    while (!number.empty() && (number.back() == 'E' || number.back() == '+' || number.back() == '-'))
+      number.pop_back();
+  }
+  const double value = std::strtod(number.c_str(), nullptr);
+  if (std::isinf(value)) return value > 0 ? DBL_MAX : -DBL_MAX;
+  return value;
+}
+
+std::string numberText(double value) {
+  if (value == 0.0) return " 0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15G", std::fabs(value));
+  std::string digits = buf;
+  const std::size_t e = digits.find('E');
+  std::string mantissa = digits.substr(0, e);
+  std::string exponent = e == std::string::npos ? "" : digits.substr(e);
+  if (mantissa.find('.') != std::string::npos) {
+    while (mantissa.back() == '0') mantissa.pop_back();
+    if (mantissa.back() == '.') mantissa.pop_back();
+  }
+  if (mantissa.rfind("0.", 0) == 0) mantissa.erase(0, 1);
+  if (!exponent.empty()) {
+    // "E+015" style is not ours: sign and at least two digits
+    const char sign = exponent[1];
+    std::string expDigits = exponent.substr(2);
+    while (expDigits.size() > 2 && expDigits.front() == '0') expDigits.erase(0, 1);
+    exponent = std::string("E") + sign + expDigits;
+  }
+  return (value < 0 ? "-" : " ") + mantissa + exponent;
+}
+
+std::string trimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::string padTo(std::string_view text, std::size_t width) {
+  std::string out(text.substr(0, width));
+  out.resize(width, ' ');
+  return out;
+}
+
+std::string fieldText(std::string_view value, std::size_t width) {
+  return padTo(trimBlanks(value), width);
+}
+
+std::string mid(std::string_view text, std::size_t pos, std::size_t width) {
+  if (pos < 1 || pos > text.size()) return {};
+  return std::string(text.substr(pos - 1, width));
+}
+
+}  // namespace records

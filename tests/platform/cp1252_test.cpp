@@ -1,0 +1,34 @@
+#include "platform/cp1252.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(Cp1252, EveryByteSurvivesTheTripToUtf8AndBack) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(all)), all);
+}
+
+TEST(Cp1252, MapsTheCodePageAndReplacesWhatItCannotHold) {
+  struct Case {
+    std::string utf8;
+    std::string cp1252;
+  } cases[] = {
+      {"\u20AC", "\x80"},            // euro sign
+      {"\u00C8", "\xC8"},            // È
+      {"\u017E", "\x9E"},            // ž
+      {"\u2019", "\x92"},            // right quote
+      {"\u6F22", "?"},               // outside the code page
+      {"\U0001F600", "?"},           // outside the BMP
+      {"a\xFFz", "a?z"},             // invalid UTF-8 byte
+      {"\xC3", "?"},                 // truncated sequence
+  };
+  for (const auto& c : cases) EXPECT_EQ(utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
+  EXPECT_EQ(cp1252ToUnicode(0x81), 0x81u);  // undefined byte keeps its value
+}
+
+TEST(Cp1252, UpperCaseFollowsTheCodePage) {
+  EXPECT_EQ(upperCp1252(std::string("abc\xE0\xE8\xF9\x9A\xFF\xF7\xDF")),
+            std::string("ABC\xC0\xC8\xD9\x8A\x9F\xF7\xDF"));
+}

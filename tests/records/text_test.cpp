@@ -1,0 +1,54 @@
+#include "records/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+
+using namespace records;
+
+TEST(TextValue, ReadsTheNumberATextSpells) {
+  struct Case {
+    std::string text;
+    double value;
+  } cases[] = {
+      {"07", 7},          {"4L", 4},        {" 12", 12},        {"1 2 3", 123},
+      {"1,5", 1},         {"-3.5", -3.5},   {"", 0},            {"    ", 0},
+      {"abc", 0},         {".5", 0.5},      {"1E3", 1000},      {"1e-2", 0.01},
+      {"2D2", 200},       {"1E", 1},        {"1E-", 1},         {"+ 5", 5},
+      {"- 5", -5},        {"5-3", 5},       {"+-5", 0},         {"1.2.3", 1.2},
+      {"12 34,56", 1234}, {std::string("\0\0", 2), 0},           {"E5", 0},
+      {"1 E 2", 100},     {"000000001234", 1234},              {"\t7\n", 7},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(textValue(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(TextValue, OverflowGivesAFiniteNumber) {
+  EXPECT_EQ(textValue("1E400"), DBL_MAX);
+  EXPECT_EQ(textValue("-1E400"), -DBL_MAX);
+  EXPECT_EQ(textValue("1E-400"), 0.0);
+}
+
+TEST(NumberText, WritesLikeTheMessagesShowNumbers) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0, " 0"},           {1234.5, " 1234.5"}, {0.5, " .5"},    {-0.5, "-.5"},
+      {-3, "-3"},          {76, " 76"},         {5, " 5"},       {0.1 + 0.2, " .3"},
+      {1e15, " 1E+15"},    {123456789012345.0, " 123456789012345"},
+      {1.5e-6, " 1.5E-06"}, {100, " 100"},      {12.35, " 12.35"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(numberText(c.value), c.text) << c.value;
+}
+
+TEST(FieldText, TrimsPadsAndCutsToTheWidth) {
+  EXPECT_EQ(fieldText("  ab ", 4), "ab  ");
+  EXPECT_EQ(fieldText("abcdef", 4), "abcd");
+  EXPECT_EQ(fieldText("", 3), "   ");
+  EXPECT_EQ(padTo(" a", 3), " a ");
+  EXPECT_EQ(trimBlanks("  a b  "), "a b");
+  EXPECT_EQ(mid("abcdef", 2, 3), "bcd");
+  EXPECT_EQ(mid("abc", 2, 10), "bc");
+  EXPECT_EQ(mid("abc", 4, 1), "");
+  EXPECT_EQ(mid("abc", 0, 1), "");
+}

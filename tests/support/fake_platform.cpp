@@ -1,0 +1,36 @@
+#include "tests/support/fake_platform.h"
+
+namespace testing_support {
+
+platform::Answer FakeDialogs::show(const platform::MessageBox& box) {
+  shown.push_back(box);
+  if (box.buttons == platform::Buttons::Ok) return platform::Answer::Ok;
+  if (answers.empty()) return platform::Answer::Yes;
+  const platform::Answer a = answers.front();
+  answers.pop_front();
+  return a;
+}
+
+std::vector<std::string> FakeDialogs::texts() const {
+  std::vector<std::string> out;
+  for (const auto& b : shown) out.push_back(b.text);
+  return out;
+}
+
+bool FakeLauncher::startProgram(const std::filesystem::path& program,
+                                const std::filesystem::path& workingDir) {
+  started.push_back({program, workingDir});
+  return startSucceeds;
+}
+
+bool FakeLauncher::openInViewer(const std::filesystem::path& file) {
+  viewed.push_back(file);
+  return true;
+}
+
+FakePlatform::FakePlatform() {
+  platform::setDialogs(dialogs);
+  platform::setLauncher(launcher);
+}
+
+}  // namespace testing_support

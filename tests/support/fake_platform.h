@@ -1,0 +1,45 @@
+#pragma once
+// Recording fakes of the platform layer: every box and every start is kept,
+// and Yes/No boxes are answered from a script (Yes when the script is empty).
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui.h"
+
+namespace testing_support {
+
+class FakeDialogs : public platform::Dialogs {
+ public:
+  platform::Answer show(const platform::MessageBox& box) override;
+
+  std::vector<platform::MessageBox> shown;
+  std::deque<platform::Answer> answers;  // for Yes/No boxes, in order
+
+  std::vector<std::string> texts() const;
+  void clear() { shown.clear(); }
+};
+
+class FakeLauncher : public platform::Launcher {
+ public:
+  bool startProgram(const std::filesystem::path& program,
+                    const std::filesystem::path& workingDir) override;
+  bool openInViewer(const std::filesystem::path& file) override;
+
+  struct Start {
+    std::filesystem::path program, workingDir;
+  };
+  std::vector<Start> started;
+  std::vector<std::filesystem::path> viewed;
+  bool startSucceeds = true;
+};
+
+struct FakePlatform {
+  std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
+  std::shared_ptr<FakeLauncher> launcher = std::make_shared<FakeLauncher>();
+  FakePlatform();  // installs both
+};
+
+}  // namespace testing_support
