@@ -120,4 +120,16 @@ std::filesystem::path hostPath(std::string_view windowsPath) {
   return stack.empty() ? base : stack.back();
 }
 
+bool fileExists(std::string_view windowsPath) {
+  std::error_code ec;
+  return fs::is_regular_file(hostPath(windowsPath), ec);
+}
+
+bool removeFile(std::string_view windowsPath) {
+  const fs::path host = hostPath(windowsPath);
+  std::error_code ec;
+  fs::remove(host, ec);
+  return !fs::exists(fs::symlink_status(host, ec));
+}
+
 }  // namespace platform

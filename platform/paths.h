@@ -28,4 +28,10 @@ void setLocations(Locations locations);
 // relative one in the program's own folder. ".." never leaves the root.
 std::filesystem::path hostPath(std::string_view windowsPath);
 
+// Whether a regular file exists at a Windows path.
+bool fileExists(std::string_view windowsPath);
+// Deletes the file at a Windows path; true when no file is left there (one
+// that was already missing counts as deleted).
+bool removeFile(std::string_view windowsPath);
+
 }  // namespace platform

@@ -46,11 +46,11 @@ void Basew::chiuditutti() {
   for (int slot = 0; slot < kSlots; ++slot) chiudicanale(slot);
 }
 
-void Basew::apricanale() {
+bool Basew::apricanale() {
   if (!slotValido()) {
     platform::msgbox("Errore tipo " + numberText(platform::errorNumber(FileError::NotOpen)) +
                                        " nell'apertura del  file binario");
-    return;
+    return false;
   }
   chiudicanale(canale);
   const auto host = platform::hostPath(nomearc[canale]);
@@ -59,18 +59,19 @@ void Basew::apricanale() {
     const FileError e = platform::fileErrorFromErrno(errno);
     platform::msgbox("Errore tipo " + numberText(platform::errorNumber(e)) +
                       " nell'apertura del  file binario" + nomearc[canale]);
-    return;
+    return false;
   }
   fd_[canale] = fd;
+  return true;
 }
 
-void Basew::creafile() {
+bool Basew::creafile() {
   const auto failure = [this](FileError e) {
     platform::msgbox("Errore tipo " + numberText(platform::errorNumber(e)) + " nella creazione del file ");
   };
   if (!slotValido()) {
     failure(FileError::NotOpen);
-    return;
+    return false;
   }
   chiudicanale(canale);
   const auto host = platform::hostPath(nomearc[canale]);
@@ -78,11 +79,12 @@ void Basew::creafile() {
   if (fd < 0) {
     const FileError e = platform::fileErrorFromErrno(errno);
     failure(e);
-    if (e == FileError::PathNotFound) return;
-  } else {
-    ::close(fd);
+    if (e != FileError::PathNotFound) chiudicanale(canale);
+    return false;
   }
+  ::close(fd);
   chiudicanale(canale);
+  return true;
 }
 
 bool Basew::leggirec() {

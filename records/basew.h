@@ -54,11 +54,11 @@ class Basew : public BasewState {
   Basew& operator=(const Basew&) = delete;
 
   // --- slot routines: they work on slot `canale` and record `numrec` ---
-  // Each failure is shown in a box and the routine carries on; leggirec and
-  // scrivirec also tell the caller whether the record was really read or
-  // written, so that no window writes back a record whose read failed.
-  void apricanale();
-  void creafile();
+  // Each failure is shown in a box and the routine carries on; each also tells
+  // the caller whether it succeeded, so that no window writes back a record
+  // whose read failed or reports a file that was never created.
+  bool apricanale();
+  bool creafile();
   bool leggirec();
   bool scrivirec();
   void chiudicanale(int slot);

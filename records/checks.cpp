@@ -10,6 +10,10 @@
 namespace records {
 namespace {
 
+// The stored placeholders of an absent code.
+constexpr std::string_view kPivaAssente = "0          ";
+constexpr std::string_view kCfAssente = "0               ";
+
 int digitValue(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
 
 // Characters at positions 1..n that are present and not blanks.
@@ -48,7 +52,7 @@ std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 void ctrlpiva(const std::string& codice) {
   Basew& bw = basew();
-  if (codice == "0" + std::string(10, ' ')) return;
+  if (codice == kPivaAssente) return;
   bw.esito = 0;
   const int count = countPresent(codice, 11);
   int check = 0;
@@ -71,7 +75,7 @@ void ctrlpiva(const std::string& codice) {
 
 void ctrlcf(const std::string& codice) {
   Basew& bw = basew();
-  if (codice.empty() || codice == "0" + std::string(15, ' ')) return;
+  if (codice.empty() || codice == kCfAssente) return;
   bw.esito = 0;
   const int count = countPresent(codice, 16);
   char check = 0;

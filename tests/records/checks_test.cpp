@@ -89,7 +89,7 @@ TEST_F(ChecksTest, CodiceFiscale) {
   ASSERT_EQ(fake.dialogs->shown.size(), 1u);
   EXPECT_EQ(fake.dialogs->shown[0].text.rfind("Codice errato: il cin e'   ", 0), 0u);
 
-  for (const std::string skipped : {std::string(), "0" + std::string(15, ' ')}) {
+  for (const std::string& skipped : {std::string(), "0" + std::string(15, ' ')}) {
     fake.dialogs->clear();
     basew().esito = 1;
     records::ctrlcf(skipped);
@@ -131,7 +131,7 @@ TEST_F(ChecksTest, DecodesBirthDateSexAndPlace) {
 TEST_F(ChecksTest, NoMatchChangesNothing) {
   writeComici(comune("A001", "ABANO TERME", "PD", "35031") + comune("F205", "MILANO", "MI", "20100", ' '));
   auto& bw = basew();
-  for (const std::string code : {"RSSMRA85A45Z999X", "RSSMRA85A45F205X", "RSSMRA85A45ABCDX", "RSS"}) {
+  for (const char* code : {"RSSMRA85A45Z999X", "RSSMRA85A45F205X", "RSSMRA85A45ABCDX", "RSS"}) {
     bw.gnas = "g";
     bw.mnas = "m";
     bw.anas = "a";
@@ -145,7 +145,7 @@ TEST_F(ChecksTest, NoMatchChangesNothing) {
         << code;
     EXPECT_EQ(bw.numrec, 3) << code;
   }
-  for (const std::string table : {std::string(), std::string(163, '$')}) {
+  for (const std::string& table : {std::string(), std::string(163, '$')}) {
     writeComici(table);
     records::decodcf("RSSMRA85A45A001X");
     EXPECT_EQ(bw.gnas, "g");

@@ -1,0 +1,76 @@
+#include "records/layout.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "records/basew.h"
+#include "records/text.h"
+
+namespace records {
+
+namespace {
+
+template <typename Span>
+auto& entry(const Field& field, Span campicu, Span campicu2) {
+  Span array = field.array == FieldArray::campicu ? campicu : campicu2;
+  if (field.index >= array.size())
+    throw std::out_of_range("field array too small for field " + std::string(field.label));
+  return array[field.index];
+}
+
+}  // namespace
+
+Layout::Layout(std::string_view name, std::size_t recordLength, std::span<const Field> fields)
+    : name_(name), recordLength_(recordLength), fields_(fields) {
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    byKey_.emplace(fields_[i].label, i);
+    if (!fields_[i].name.empty()) byKey_.emplace(fields_[i].name, i);
+  }
+}
+
+std::size_t Layout::imageLength(std::size_t count) const {
+  std::size_t length = 1;  // the marker
+  for (const Field& f : fields_.first(std::min(count, fields_.size())))
+    length = std::max(length, f.end());
+  return length;
+}
+
+const Field* Layout::find(std::string_view key) const {
+  const auto it = byKey_.find(key);
+  return it == byKey_.end() ? nullptr : &fields_[it->second];
+}
+
+const Field& Layout::at(std::string_view key) const { return fields_[indexOf(key)]; }
+
+std::size_t Layout::indexOf(std::string_view key) const {
+  const auto it = byKey_.find(key);
+  if (it == byKey_.end())
+    throw std::out_of_range("no field " + std::string(key) + " in " + std::string(name_));
+  return it->second;
+}
+
+std::string cut(const Field& field, std::string_view record) {
+  return padTo(mid(record, field.pos, field.width), field.width);
+}
+
+void split(const Layout& layout, std::string_view record, std::span<std::string> campicu,
+           std::span<std::string> campicu2) {
+  for (const Field& f : layout.fields()) entry(f, campicu, campicu2) = cut(f, record);
+}
+
+std::string image(const Layout& layout, std::span<const std::string> campicu,
+                  std::span<const std::string> campicu2, std::size_t count) {
+  std::string out(layout.imageLength(count), ' ');
+  out[0] = kMarker;
+  const auto fields = layout.fields().first(std::min(count, layout.fields().size()));
+  for (const Field& f : fields)
+    out.replace(f.pos - 1, f.width, padTo(entry(f, campicu, campicu2), f.width));
+  return out;
+}
+
+void store(const Field& field, std::string_view value, std::span<std::string> campicu,
+           std::span<std::string> campicu2) {
+  entry(field, campicu, campicu2) = fieldText(value, field.width);
+}
+
+}  // namespace records
