@@ -1,0 +1,80 @@
+#include "pdf/formats.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "records/basew.h"
+#include "records/checks.h"
+#include "records/text.h"
+
+namespace pdf {
+
+using records::mid;
+
+std::string spaced(std::string_view text, std::size_t n) {
+  std::string out;
+  for (std::size_t k = 1; k <= n; ++k) out += mid(text, k, 1) + " ";
+  return out;
+}
+
+std::string datePieces(std::string_view date, std::string_view first, std::string_view second) {
+  return mid(date, 1, 2) + std::string(first) + mid(date, 3, 2) + std::string(second) + mid(date, 5, 4);
+}
+
+std::string dateFirstForm(std::string_view date) { return datePieces(date, " ", "  "); }
+std::string dateSecondForm(std::string_view date) { return datePieces(date, "  ", " "); }
+std::string slashedDate(std::string_view date) { return datePieces(date, "/", "/"); }
+
+DateTexts dateTexts(std::string_view date) { return {mid(date, 1, 2), mid(date, 3, 2), mid(date, 5, 4)}; }
+
+std::string dayAndMonth(std::string_view day, std::string_view month) {
+  return std::string(day) + " " + std::string(month);
+}
+
+std::string spacedPat(std::string_view pat) {
+  std::string out;
+  for (std::size_t i = 1; i <= 11; ++i) {
+    out += mid(pat, i, 1) + " ";
+    if (i == 3 || i == 6) out += ' ';
+  }
+  return out;
+}
+
+std::string numberWithBlank(double value) { return records::numberText(value); }
+
+std::string moduleNumber(int module) {
+  const int m = std::abs(module) % 100;
+  return {static_cast<char>('0' + m / 10), ' ', static_cast<char>('0' + m % 10)};
+}
+
+std::string indicatorChar(std::string_view indicatori, std::size_t n) { return mid(indicatori, n, 1); }
+
+std::string formattaimporto(std::string_view amount) {
+  const double value = records::textValue(amount);
+  // Rounded as every amount of the program is, on the magnitude so that the
+  // sign does not shift the rounding; importo is left as it was.
+  records::Basew& bw = records::basew();
+  const double saved = bw.importo;
+  bw.importo = std::fabs(value);
+  records::arrotonda();
+  const double magnitude = bw.importo;
+  bw.importo = saved;
+  if (magnitude == 0) return std::string(kAmountWidth, ' ');
+  if (!(magnitude < 1e10)) return records::padTo(amount, kAmountWidth);
+  const long long cents = std::llround(magnitude * 100);
+  const char decimals[] = {'.', static_cast<char>('0' + cents % 100 / 10),
+                           static_cast<char>('0' + cents % 10), 0};
+  std::string digits(value < 0 ? "-" : "");
+  digits += std::to_string(cents / 100);
+  digits += decimals;
+  if (digits.size() > kAmountWidth) return records::padTo(amount, kAmountWidth);
+  return std::string(kAmountWidth - digits.size(), ' ') + digits;
+}
+
+std::string shortForm(std::string_view text) {
+  std::string trimmed = records::trimBlanks(text);
+  if (trimmed.size() > kAmountWidth) trimmed.resize(kAmountWidth);
+  return (std::string(kAmountWidth - trimmed.size(), ' ') + trimmed).substr(0, 9);
+}
+
+}  // namespace pdf

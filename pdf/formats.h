@@ -1,0 +1,61 @@
+#pragma once
+// The print formats of the certificate and 770 pages. "As stored" is the
+// field's text itself, untrimmed: no function. Fields are Windows-1252 texts;
+// a position past the end of a text gives an empty piece.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace pdf {
+
+// Characters 1 to n, each followed by one blank (2n characters).
+std::string spaced(std::string_view text, std::size_t n);
+
+// Day (1-2), first separator, month (3-4), second separator, year (5-8);
+// the separators are drawn even when the text is short.
+std::string datePieces(std::string_view date, std::string_view first, std::string_view second);
+// "gg mm  aaaa": agent pages and personal data pages.
+std::string dateFirstForm(std::string_view date);
+// "gg  mm aaaa": the tax data pages.
+std::string dateSecondForm(std::string_view date);
+// "gg/mm/aaaa".
+std::string slashedDate(std::string_view date);
+
+// A date drawn as three texts at three places, without separators.
+struct DateTexts {
+  std::string day, month, year;
+  bool operator==(const DateTexts&) const = default;
+};
+DateTexts dateTexts(std::string_view date);
+
+// The day field, one blank, the month field, each as stored.
+std::string dayAndMonth(std::string_view day, std::string_view month);
+
+// The INAIL PAT one character per box: characters 1 to 11 each followed by a
+// blank, one more blank after the third and the sixth (24 characters).
+std::string spacedPat(std::string_view pat);
+
+// Drawn at the one place that a field's value chooses, nowhere otherwise.
+inline constexpr std::string_view kXMark = "X";
+
+// A number the print computes: a leading blank unless negative (12 gives " 12").
+std::string numberWithBlank(double value);
+
+// "0 1", "0 2", ...: the module's two digits with a blank between them.
+std::string moduleNumber(int module);
+
+// Character n (from 1) of `indicatori`, empty past its end.
+std::string indicatorChar(std::string_view indicatori, std::size_t n);
+
+// The 770 amount form: the text's value rounded to cents (arrotonda), as
+// digits, ".", two decimals, right-aligned in 12 characters; 12 blanks for 0.
+// A negative amount keeps its "-". An amount that the 12 characters cannot
+// hold comes back as stored (cut or padded to 12), so no digit is lost.
+std::string formattaimporto(std::string_view amount);
+inline constexpr std::size_t kAmountWidth = 12;
+
+// The quadro SX short form: the text trimmed, right-aligned in 12 characters,
+// and its first 9 characters (an amount with two decimals loses ".dd").
+std::string shortForm(std::string_view text);
+
+}  // namespace pdf

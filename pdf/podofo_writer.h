@@ -1,0 +1,64 @@
+#pragma once
+// The writer on PoDoFo 0.9.8: PDF 1.3 without encryption, text in the
+// standard Courier fonts (WinAnsi encoding, not embedded; Courier-Bold has the
+// metrics of bold Courier New), each template imported once per document as a
+// form reused on every page that names it. Pages are collected and put into
+// the page tree in one step at EndDoc, so a document costs in proportion to
+// its pages.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "pdf/writer.h"
+
+namespace pdf {
+
+class PodofoWriter : public Writer {
+ public:
+  PodofoWriter();
+  ~PodofoWriter() override;
+  PodofoWriter(const PodofoWriter&) = delete;
+  PodofoWriter& operator=(const PodofoWriter&) = delete;
+
+  void SetPageView(int mode) override;
+  bool BeginDoc(std::string_view path) override;
+  void SetFont(std::string_view name, double size, int bold, int italic) override;
+  void SetScale(int unit, double factor) override;
+  void SetPaperSize(int paper, double width, double height) override;
+  void SetMargins(double left, double top, double right, double bottom, int pages) override;
+  void SetViewerPreferences(int preferences) override;
+  int BeginPage(int page) override;
+  void ImportPage(std::string_view templatePath, int page, double x, double y, double width,
+                  double height) override;
+  void SetColorText(std::string_view colour) override;
+  void DrawText(double x, double y, std::string_view text, int align) override;
+  void EndPage() override;
+  bool EndDoc() override;
+  void OpenDoc() override;
+
+  const std::vector<WriterError>& errors() const override { return errors_; }
+  bool written() const override { return written_; }
+
+ private:
+  struct Document;  // the PoDoFo side, alive from BeginDoc to EndDoc
+
+  void fail(WriterError::Kind kind, std::string subject);
+  bool fatal() const;  // an error that keeps the document from being written
+  std::string notWrittenMessage() const;
+
+  std::unique_ptr<Document> doc_;
+  std::string path_;  // as passed to BeginDoc
+  std::filesystem::path hostFile_;
+  bool begun_ = false;
+  bool written_ = false;
+  std::vector<WriterError> errors_;
+
+  // settings kept across pages and documents
+  std::string fontName_ = "Courier";  // base-14 name
+  double fontSize_ = 10;
+  double unit_ = 1;  // points per unit
+  double marginLeft_ = 0, marginTop_ = 0;  // points
+  double pageWidth_ = kA4Width, pageHeight_ = kA4Height;
+};
+
+}  // namespace pdf

@@ -1,0 +1,26 @@
+#include "pdf/writer.h"
+
+#include "pdf/podofo_writer.h"
+
+namespace pdf {
+namespace {
+
+WriterFactory& installed() {
+  static WriterFactory factory;
+  return factory;
+}
+
+}  // namespace
+
+std::unique_ptr<Writer> newWriter() {
+  if (installed()) return installed()();
+  return std::make_unique<PodofoWriter>();
+}
+
+WriterFactory setWriterFactory(WriterFactory factory) {
+  WriterFactory before = std::move(installed());
+  installed() = std::move(factory);
+  return before;
+}
+
+}  // namespace pdf

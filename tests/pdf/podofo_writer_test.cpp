@@ -1,0 +1,247 @@
+#include "pdf/podofo_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <sstream>
+
+#include "pdf/templates.h"
+#include "platform/paths.h"
+#include "tests/support/installation.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = pdf::WriterError::Kind;
+
+constexpr double kPointsPerCm = 72.0 / 2.54;
+constexpr double kCourierDescent = 0.157;  // of the font size, below the baseline
+
+struct ToolRun {
+  int status = -1;
+  std::string output;
+};
+
+// Runs a command of the PDF tools (stderr joined to stdout).
+ToolRun run(const std::string& command) {
+  ToolRun r;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return r;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.output.append(buffer, n);
+  r.status = pclose(pipe);
+  return r;
+}
+
+std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+// A word as pdftotext -bbox reports it, in points from the top-left corner.
+struct Word {
+  std::string text;  // UTF-8
+  double xMin, yMin, xMax, yMax;
+};
+
+std::vector<std::vector<Word>> wordsByPage(const fs::path& file) {
+  const ToolRun r = run("pdftotext -bbox " + quoted(file) + " -");
+  std::vector<std::vector<Word>> pages;
+  const std::regex word(
+      R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+  std::istringstream lines(r.output);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::smatch m;
+    if (line.find("<page ") != std::string::npos) pages.emplace_back();
+    else if (std::regex_search(line, m, word) && !pages.empty())
+      pages.back().push_back({m[5], std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
+  }
+  return pages;
+}
+
+const Word* find(const std::vector<Word>& words, const std::string& text) {
+  for (const Word& w : words)
+    if (w.text == text) return &w;
+  return nullptr;
+}
+
+class PodofoWriterTest : public testing_support::InstallationTest {
+ protected:
+  void SetUp() override {
+    InstallationTest::SetUp();
+    ASSERT_EQ(pdf::writeTemplates(host("c/morvane/mv770/2019")), "");
+  }
+
+  // The set-up sequence every print makes.
+  static void beginLikeAPrint(pdf::Writer& w, const std::string& path) {
+    w.SetPageView(0);
+    w.BeginDoc(path);
+    w.SetFont("CourierNew", 8, 1, 0);
+    w.SetScale(3, 1.0);
+    w.SetPaperSize(0, 0, 0);
+    w.SetMargins(0, 0, 0, 0, -1);
+    w.SetPageView(0);
+    w.SetViewerPreferences(0);
+  }
+
+  static std::string templatePath(const std::string& name) { return "C:\\morvane\\mv770\\2019\\" + name; }
+};
+
+TEST_F(PodofoWriterTest, WritesAnA4DocumentOverItsTemplates) {
+  pdf::PodofoWriter w;
+  beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\770out.pdf");
+  struct Drawn {
+    int page;
+    double x, y;
+    std::string text;      // Windows-1252
+    std::string expected;  // as pdftotext reads it back
+    double size;
+  };
+  const std::vector<Drawn> drawn = {
+      {1, 5.3, 1.1, "\xC0\xE8\xEC\xF2\xF9", "Àèìòù", 10},
+      {1, 7.0, 1.1, "\x80", "€", 10},
+      {1, 18.9, 27.4, "0", "0", 10},
+      {2, 12.0, 5.0, "31", "31", 10},  // no SetFont on this page: 10 pt holds
+      {3, 9.3, 1.5, "RSSMRA80A01H501U", "RSSMRA80A01H501U", 12},
+      {4, 1.1, 14.7, "Citt\xE0", "Città", 12},  // begun while page 3 was open
+  };
+  const char* templates[] = {"cuo1.pdf", "cuo4.pdf", "770_4.pdf", "cuo4.pdf"};
+  int page = 0;
+  for (const Drawn& d : drawn) {
+    if (d.page != page) {
+      page = d.page;
+      if (page == 2 || page == 3) w.EndPage();  // page 3 stays open: BeginPage ends it
+      EXPECT_EQ(w.BeginPage(0), page);
+      w.ImportPage(templatePath(templates[page - 1]), 1, 0, 0, 0, 0);
+      if (page == 1) w.SetFont("CourierNew", 10, 1, 0);
+      if (page == 3) w.SetFont("CourierNew", 12, 1, 0);
+      w.SetColorText("Black");
+    }
+    w.DrawText(d.x, d.y, d.text, 1);
+  }
+  ASSERT_TRUE(w.EndDoc());
+  EXPECT_TRUE(w.errors().empty());
+  const fs::path file = host("c/morvane/mv770/2019/770out.pdf");
+  const std::string bytes = readFile(file);
+  EXPECT_EQ(bytes.substr(0, 8), "%PDF-1.3");
+
+  const ToolRun check = run("qpdf --check " + quoted(file));
+  EXPECT_EQ(check.status, 0) << check.output;
+  EXPECT_NE(check.output.find("No syntax or stream encoding errors found"), std::string::npos);
+
+  const ToolRun info = run("pdfinfo " + quoted(file));
+  EXPECT_TRUE(std::regex_search(info.output, std::regex("Encrypted: +no"))) << info.output;
+  EXPECT_TRUE(std::regex_search(info.output, std::regex("Pages: +4\n"))) << info.output;
+  EXPECT_TRUE(std::regex_search(info.output, std::regex("Page size: +596 x 842 pts"))) << info.output;
+
+  // Every font listed is not embedded; the text font is Courier-Bold.
+  const ToolRun fonts = run("pdffonts " + quoted(file));
+  std::istringstream lines(fonts.output);
+  std::string line;
+  bool courierBold = false;
+  int listed = 0;
+  for (int n = 0; std::getline(lines, line); ++n) {
+    if (n < 2) continue;  // heading and rule
+    std::vector<std::string> cols;
+    std::istringstream words(line);
+    for (std::string t; words >> t;) cols.push_back(t);
+    ASSERT_GE(cols.size(), 7u) << line;
+    ++listed;
+    EXPECT_EQ(cols[cols.size() - 5], "no") << "embedded: " << line;
+    if (cols[0] == "Courier-Bold") courierBold = cols[cols.size() - 6] == "WinAnsi";
+  }
+  EXPECT_GT(listed, 0);
+  EXPECT_TRUE(courierBold) << fonts.output;
+
+  // Each template is imported once however many pages show it.
+  const std::regex form("/Subtype\\s*/Form");
+  EXPECT_EQ(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), form), std::sregex_iterator()), 3);
+
+  const auto pages = wordsByPage(file);
+  ASSERT_EQ(pages.size(), 4u);
+  for (int p = 0; p < 4; ++p) EXPECT_TRUE(find(pages[p], templates[p])) << "page " << p + 1;
+  for (const Drawn& d : drawn) {
+    const Word* word = find(pages[d.page - 1], d.expected);
+    ASSERT_TRUE(word) << d.expected << " on page " << d.page;
+    EXPECT_NEAR(word->xMin / kPointsPerCm, d.x, 0.05) << d.expected;
+    EXPECT_NEAR((word->yMax - kCourierDescent * d.size) / kPointsPerCm, d.y, 0.05) << d.expected;
+    // Courier is 0.6 of the size wide: the size in force shows in the width
+    EXPECT_NEAR(word->xMax - word->xMin, 0.6 * d.size * static_cast<double>(d.text.size()), 0.1)
+        << d.expected;
+    EXPECT_NEAR((word->yMax - word->yMin) / d.size, 0.786, 0.01) << d.expected;
+  }
+}
+
+TEST_F(PodofoWriterTest, OpensOnlyADocumentItWrote) {
+  std::filesystem::create_directories(platform::locations().programDir);
+  struct Case {
+    std::string name;
+    std::string output;
+    std::string templateName;
+    Kind error;
+    std::string message;  // "" when the viewer opens the file
+  } cases[] = {
+      {"written", "cuo2020-7.pdf", "cuo1.pdf", {}, ""},
+      {"template missing", "cuo2020-7.pdf", "cuo3.pdf", Kind::TemplateUnreadable,
+       "Il file cuo2020-7.pdf non e' stato scritto: manca o non si legge il modello "
+       "C:\\morvane\\mv770\\2019\\cuo3.pdf"},
+      {"output not writable", "C:\\morvane\\manca\\770out.pdf", "cuo1.pdf", Kind::OutputNotWritable,
+       "Il file C:\\morvane\\manca\\770out.pdf non e' stato scritto: non si riesce a crearlo (forse e' "
+       "aperto in un altro programma)"},
+  };
+  const fs::path older = platform::locations().programDir / "cuo2020-7.pdf";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(older, "%PDF-1.3 an older print");
+    fake.dialogs->clear();
+    fake.launcher->viewed.clear();
+    pdf::PodofoWriter w;
+    beginLikeAPrint(w, c.output);
+    w.BeginPage(0);
+    w.ImportPage(templatePath(c.templateName), 1, 0, 0, 0, 0);
+    w.DrawText(5.3, 1.1, "RSSMRA80A01H501U", 1);
+    w.EndPage();
+    EXPECT_EQ(w.EndDoc(), c.message.empty());
+    w.OpenDoc();
+    if (c.message.empty()) {
+      EXPECT_TRUE(w.errors().empty());
+      EXPECT_EQ(fake.launcher->viewed, std::vector<fs::path>{older});
+      EXPECT_TRUE(fake.dialogs->shown.empty());
+    } else {
+      ASSERT_FALSE(w.errors().empty());
+      EXPECT_EQ(w.errors().front().kind, c.error);
+      EXPECT_TRUE(fake.launcher->viewed.empty());
+      EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{c.message});
+      // the file of an earlier print is not left to pass for this one
+      if (c.output == "cuo2020-7.pdf") {
+        EXPECT_EQ(readFile(older), "");
+      }
+    }
+  }
+}
+
+TEST_F(PodofoWriterTest, KeepsCallsOutOfOrderInItsErrorStateAndGoesOn) {
+  pdf::PodofoWriter w;
+  EXPECT_EQ(w.BeginPage(0), 0);  // no document yet
+  beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\impt.pdf");
+  w.DrawText(1.1, 4.2, "before any page", 1);
+  w.SetColorText("Magenta");
+  w.BeginPage(0);
+  w.ImportPage(templatePath("impegno.pdf"), 1, 0, 0, 0, 0);
+  w.DrawText(1.1, 4.2, "CAF", 1);
+  w.EndPage();
+  w.EndPage();
+  EXPECT_TRUE(w.EndDoc());
+  const std::vector<Kind> kinds = [&] {
+    std::vector<Kind> k;
+    for (const auto& e : w.errors()) k.push_back(e.kind);
+    return k;
+  }();
+  EXPECT_EQ(kinds, (std::vector<Kind>{Kind::OutOfOrder, Kind::Unsupported, Kind::OutOfOrder}));
+  const auto pages = wordsByPage(host("c/morvane/mv770/2019/impt.pdf"));
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_TRUE(find(pages[0], "CAF"));
+  EXPECT_FALSE(find(pages[0], "before"));
+}
+
+}  // namespace
