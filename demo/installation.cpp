@@ -4,9 +4,11 @@
 #include <sstream>
 #include <system_error>
 
+#include "pdf/templates.h"
 #include "platform/cp1252.h"
 #include "records/checks.h"
 #include "records/text.h"
+#include "shell/companions.h"
 
 namespace demo {
 namespace fs = std::filesystem;
@@ -37,6 +39,25 @@ long writeComuni(const fs::path& tsv, const fs::path& comici) {
   return out ? count : -1;
 }
 
+std::string writeCompanions(const fs::path& yearFolder) {
+  for (const auto& [file, role] : shell::tuttiIProgrammi()) {
+    const fs::path path = yearFolder / file;
+    std::ofstream script(path, std::ios::trunc);
+    script << "#!/bin/sh\n"
+              "# Stand-in for a companion program of the suite.\n"
+              "msg='Programma di esempio: "
+           << role << " (" << file << ")'\n"
+              "if command -v xmessage >/dev/null 2>&1; then xmessage \"$msg\"; else echo \"$msg\"; fi\n";
+    script.close();
+    if (!script) return "cannot write " + path.string();
+    std::error_code ec;
+    fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec, ec);
+    if (ec) return "cannot make " + path.string() + " executable: " + ec.message();
+  }
+  return {};
+}
+
 std::string writeInstallation(const Options& options) {
   const fs::path drive = options.root / "c";
   const fs::path morvane = drive / "morvane";
@@ -55,6 +76,8 @@ std::string writeInstallation(const Options& options) {
   }
   if (writeComuni(options.dataDir / "comuni-istat-2020.tsv", morvane / "tabcom" / "comici.dat") < 0)
     return "cannot build comici.dat from " + (options.dataDir / "comuni-istat-2020.tsv").string();
+  if (std::string error = pdf::writeTemplates(year); !error.empty()) return error;
+  if (std::string error = writeCompanions(year); !error.empty()) return error;
   {
     std::ofstream readme(options.root / "README.txt", std::ios::trunc);
     readme << "Demo installation of Certificazione Unica 2020.\n\n"

@@ -18,4 +18,8 @@ std::string writeInstallation(const Options& options);
 // a header line); returns the number of municipalities written.
 long writeComuni(const std::filesystem::path& tsv, const std::filesystem::path& comici);
 
+// Stand-ins for the suite's companion programs: scripts that only say which
+// role they play.
+std::string writeCompanions(const std::filesystem::path& yearFolder);
+
 }  // namespace demo

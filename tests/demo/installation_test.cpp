@@ -23,6 +23,13 @@ TEST_F(DemoInstallationTest, WritesTheInstallationFileTreeAndMunicipalities) {
   const std::string appiano = comici.substr(comici.find("$A332"), 164);
   EXPECT_EQ(appiano.substr(10, 25), "APPIANO SULLA STRADA DEL ");
 
+  // stand-ins for every companion program the menus start
+  const auto stand = host("c/morvane/mv770/2019/cufamiliari");
+  ASSERT_TRUE(std::filesystem::exists(stand));
+  EXPECT_NE(std::filesystem::status(stand).permissions() & std::filesystem::perms::owner_exec,
+            std::filesystem::perms::none);
+  EXPECT_NE(readFile(stand).find("Dati familiari a carico"), std::string::npos);
+
   // the table serves the fiscal-code decoding
   records::decodcf("RSSMRA80A01A074A");
   EXPECT_EQ(records::basew().descomune, records::padTo("AGLI\xC8", 24));

@@ -1,0 +1,33 @@
+#pragma once
+// The installation drive, the current certificate set in dcu.dat, and the
+// list of existing sets that every set picker shows.
+#include <string>
+
+namespace shell {
+
+inline constexpr int kMaxCodice = 499;
+
+// disco := the first two characters of record 1 of c:\disco.ute, read on `slot`.
+void leggidisco(int slot = 10);
+// codcu := the code stored in dcu.dat; empty when the file holds no valid code.
+void leggicodcu();
+// dcu.dat := "$" followed by codcu, the file emptied first.
+bool scrivicodcu();
+
+// A set code as companion programs may write it: only digits, 1 to 499.
+bool codiceValido(const std::string& codice);
+// The code of a pick-list line: the value of its first three characters, in
+// decimal without blanks.
+std::string codiceDaScelta(const std::string& scelta);
+// Path of an archive of set `codice` (prefix FCU, DCU, ACU, RCU).
+std::string archivioDi(const std::string& prefisso, int codice);
+
+// The agent's surname and name fields of an agent record, as stored.
+std::string cognomesost(const std::string& record1);
+std::string nomesost(const std::string& record1);
+
+// elenco/nelenco := one line per existing set from 1 to 499, in code order:
+// the code in three columns, a blank, the surname, a blank, the name.
+void costruisciElencoCu();
+
+}  // namespace shell

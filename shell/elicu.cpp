@@ -1,0 +1,74 @@
+#include "shell/elicu.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "platform/ui.h"
+#include "records/basew.h"
+#include "shell/archivi.h"
+#include "shell/current_set.h"
+#include "shell/scrol.h"
+
+namespace shell {
+using records::basew;
+
+Elicu::Elicu(QWidget* parent) : Finestra(parent, "Elimina Certificazione", "Elicu") {
+  codice_ = new QLineEdit(this);
+  codice_->setObjectName("codice");
+  nome_ = new QLineEdit(this);
+  nome_->setObjectName("nome");
+  auto* sceglie = pulsante("Command3", "", "Pagina avanti", QStyle::SP_ArrowForward);
+  auto* elimina = pulsante("Command1", "Elimina Certificazione");
+  auto* esci = pulsante("esci", "", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
+  esci->setIconSize(QSize(32, 32));
+  connect(sceglie, &QPushButton::clicked, this, &Elicu::scegli);
+  connect(elimina, &QPushButton::clicked, this, &Elicu::elimina);
+  connect(esci, &QPushButton::clicked, this, &QWidget::close);
+
+  auto* grid = new QGridLayout;
+  grid->addWidget(new QLabel("Seleziona CU", this), 0, 0);
+  grid->addWidget(codice_, 0, 1);
+  grid->addWidget(nome_, 0, 2);
+  grid->addWidget(sceglie, 0, 3);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(elimina);
+  buttons->addStretch();
+  buttons->addWidget(esci);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addLayout(buttons);
+
+  leggidisco();
+  imposta(codice_, basew().codcu);
+}
+
+void Elicu::scegli() {
+  costruisciElencoCu();
+  mostraScrol(this);
+  auto& bw = basew();
+  if (bw.esito != 0) return;
+  bw.codcu = codiceDaScelta(bw.scelta);
+  bw.canale = 1;
+  bw.nomearc[1] = bw.archivio("FCU");
+  bw.lunrec[1] = 1200;
+  bw.apricanale();
+  bw.numrec = 1;
+  if (bw.leggirec())
+    imposta(nome_, cognomesost(bw.recin[1]) + " " + nomesost(bw.recin[1]));
+  imposta(codice_, bw.codcu);
+  bw.chiudicanale(1);
+}
+
+void Elicu::elimina() {
+  if (!codiceValido(basew().codcu)) {
+    platform::msgbox("Selezionare prima una certificazione");
+    return;
+  }
+  auto& bw = basew();
+  bw.confmod();
+  if (bw.risposta != 6) return;
+  eliminaArchivi();
+}
+
+}  // namespace shell

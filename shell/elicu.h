@@ -1,0 +1,20 @@
+#pragma once
+#include "shell/forms.h"
+
+namespace shell {
+
+// "Elimina Certificazione": deletes the archives of a set.
+class Elicu : public Finestra {
+  Q_OBJECT
+ public:
+  explicit Elicu(QWidget* parent);
+
+  void scegli();   // "Pagina avanti" beside "Seleziona CU"
+  void elimina();  // "Elimina Certificazione"
+
+ private:
+  QLineEdit* codice_;
+  QLineEdit* nome_;
+};
+
+}  // namespace shell

@@ -1,0 +1,99 @@
+#include "shell/frmmain.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "records/basew.h"
+#include "shell/current_set.h"
+#include "shell/windows.h"
+
+namespace shell {
+
+FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("frmMain");
+  setWindowTitle("Certificazione Unica e Modello 770 Versione 2020");
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(720, 480);
+
+  auto* cu = menuBar()->addMenu("Certificazione Unica");
+  cu->setObjectName("menuCU");
+  struct Voce {
+    const char* name;
+    const char* caption;
+    const char* window;
+  };
+  const Voce voci[] = {
+      {"archivi", "Creazione archivi", "crearchivio"}, {"tabarchivi", "Tabella archivi", "tabella"},
+      {"frontespizio", "Frontespizio", "bascu"},      {"dipendente", "Lavoro dipendente", "mendip"},
+      {"autonomo", "Lavoro autonomo", "menlap"},      {"impt", "Impegno Trasmissione ", "ImpeCU"},
+      {"eli", "Elimina Certificazione", "Elicu"},
+  };
+  for (const Voce& v : voci) {
+    QAction* a = cu->addAction(v.caption);
+    a->setObjectName(v.name);
+    const std::string window = v.window;
+    connect(a, &QAction::triggered, this, [this, window] { apriFinestra(window, this); });
+  }
+  QAction* esci = cu->addAction("Esci");
+  esci->setObjectName("esci");
+  connect(esci, &QAction::triggered, this, &QWidget::close);
+
+  auto* m770 = menuBar()->addMenu("Modello 770");
+  m770->setObjectName("menu770Menu");
+  QAction* gestione = m770->addAction("Gestione Dichiarazione");
+  gestione->setObjectName("menu770");
+  connect(gestione, &QAction::triggered, this, [this] { apriFinestra("men770", this); });
+
+  versione_ = new QLineEdit(this);
+  versione_->setObjectName("Text1");
+  versione_->setReadOnly(true);
+  versione_->setFocusPolicy(Qt::NoFocus);
+  versione_->setAlignment(Qt::AlignCenter);
+  versione_->setGeometry(width() - 170, menuBar()->sizeHint().height() + 12, 150, 26);
+  statusBar()->setSizeGripEnabled(false);
+  statusBar()->showMessage("Certificazione Unica 2020 e Modello 770/2020 - redditi 2019");
+
+  // load step
+  auto& bw = records::basew();
+  bw.anno = "2019";
+  bw.estensione = "." + bw.anno.substr(1, 3);
+  versione_->setText("Versione 20.70");
+  leggidisco();
+
+  if (const QScreen* screen = this->screen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - rect().center());
+  }
+}
+
+void FrmMain::paintEvent(QPaintEvent* event) {
+  QMainWindow::paintEvent(event);
+  // the background picture: a plain drawing of the program's own
+  QPainter p(this);
+  const QRect r = rect().adjusted(0, menuBar()->height(), 0, -statusBar()->height());
+  QLinearGradient g(r.topLeft(), r.bottomRight());
+  g.setColorAt(0, QColor(18, 62, 120));
+  g.setColorAt(1, QColor(120, 170, 220));
+  p.fillRect(r, g);
+  p.setPen(QColor(255, 255, 255, 230));
+  QFont title = font();
+  title.setPointSize(30);
+  title.setBold(true);
+  p.setFont(title);
+  p.drawText(r.adjusted(40, 80, -40, 0), Qt::AlignLeft | Qt::AlignTop, "Certificazione Unica 2020");
+  title.setPointSize(20);
+  p.setFont(title);
+  p.drawText(r.adjusted(40, 150, -40, 0), Qt::AlignLeft | Qt::AlignTop, "Modello 770/2020");
+  QFont small = font();
+  small.setPointSize(11);
+  p.setFont(small);
+  p.drawText(r.adjusted(40, 200, -40, 0), Qt::AlignLeft | Qt::AlignTop,
+             QString::fromUtf8("Redditi 2019 \u2013 sostituti d'imposta"));
+}
+
+}  // namespace shell

@@ -1,0 +1,120 @@
+#include "shell/menu.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "agent/frontespizio.h"
+#include "platform/ui.h"
+#include "records/basew.h"
+#include "records/text.h"
+#include "shell/current_set.h"
+#include "shell/scrol.h"
+#include "shell/windows.h"
+
+namespace shell {
+using records::basew;
+
+MenuLavoro::MenuLavoro(QWidget* parent, const std::string& caption, const char* name)
+    : Finestra(parent, caption, name) {
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  aggiungiCasella(1);
+  aggiungiCasella(2);
+  // the guard must test the set that the opened windows will use: only the
+  // menu's own pick fills the code box
+  Tx(1)->setReadOnly(true);
+  Tx(1)->setMaximumWidth(60);
+  Tx(2)->setMinimumWidth(Tx(2)->fontMetrics().horizontalAdvance(QString(49, 'M')) / 2);
+
+  auto* cerca = pulsante("Command10", "", "Cerca CU", QStyle::SP_FileDialogContentsView);
+  auto* menu = pulsante("Command11", "", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
+  auto* indietro = pulsanteIndietro();
+  connect(cerca, &QPushButton::clicked, this, &MenuLavoro::cercacu);
+  connect(menu, &QPushButton::clicked, this, &QWidget::close);
+
+  auto* top = new QHBoxLayout;
+  auto* label = new QLabel("Codice CU", this);
+  label->setStyleSheet("color: white; font-weight: bold;");
+  top->addWidget(label);
+  top->addWidget(cerca);
+  top->addWidget(Tx(1));
+  top->addWidget(Tx(2), 1);
+  azioni_ = new QGridLayout;
+  auto* bottom = new QHBoxLayout;
+  for (auto* b : {indietro, menu}) {
+    b->setIconSize(QSize(32, 32));
+    bottom->addWidget(b);
+  }
+  bottom->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addSpacing(12);
+  layout->addLayout(azioni_);
+  layout->addStretch();
+  layout->addLayout(bottom);
+}
+
+void MenuLavoro::azione(const char* name, const std::string& caption, const Guardia& guardia,
+                        std::function<void()> esegui) {
+  auto* b = pulsante(name, caption);
+  b->setMinimumHeight(34);
+  azioni_->addWidget(b, numeroAzioni_ / 2, numeroAzioni_ % 2);
+  ++numeroAzioni_;
+  connect(b, &QPushButton::clicked, this, [this, guardia, esegui] {
+    if (!guardia.rifiuto.empty() && records::textValue(testo(Tx(1))) == 0) {
+      platform::msgbox(guardia.rifiuto, guardia.titolo);
+      return;
+    }
+    esegui();
+  });
+  setFixedSize(sizeHint().expandedTo(QSize(640, 0)));
+}
+
+void MenuLavoro::finestra(const char* name, const std::string& caption, const Guardia& guardia,
+                          const char* window) {
+  const std::string nome = window;
+  azione(name, caption, guardia, [this, nome] { apriFinestra(nome, this); });
+}
+
+void MenuLavoro::programma(const char* name, const std::string& caption, const Guardia& guardia,
+                           Ruolo ruolo) {
+  azione(name, caption, guardia, [ruolo] { lanciaprogramma(ruolo); });
+}
+
+void MenuLavoro::cercacu() {
+  costruisciElencoCu();
+  mostraScrol(this);
+  auto& bw = basew();
+  if (bw.esito != 0) return;
+  bw.codcu = codiceDaScelta(bw.scelta);
+  imposta(Tx(1), bw.codcu);
+  bw.canale = 1;
+  bw.nomearc[1] = bw.archivio("FCU");
+  bw.lunrec[1] = 1200;
+  bw.apricanale();
+  bw.numrec = 1;
+  // a failed read leaves another record in the buffer: take nothing from it
+  if (bw.leggirec()) {
+    agent::leggifrontespizio();
+    imposta(Tx(2), bw.campicu[5] + " " + bw.campicu[6]);
+    bw.ragsoc = records::trimBlanks(bw.campicu[5]) + " " + records::trimBlanks(bw.campicu[6]);
+    caricato();
+  }
+  bw.chiudicanale(1);
+  scrivicodcu();
+}
+
+void MenuLavoro::paintEvent(QPaintEvent* event) {
+  Finestra::paintEvent(event);
+  // the background picture, drawn by the program
+  QPainter p(this);
+  QLinearGradient g(rect().topLeft(), rect().bottomRight());
+  g.setColorAt(0, QColor(18, 62, 120));
+  g.setColorAt(1, QColor(120, 170, 220));
+  p.fillRect(rect(), g);
+}
+
+}  // namespace shell

@@ -1,0 +1,118 @@
+#include "shell/tabella.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "platform/ui.h"
+#include "records/basew.h"
+#include "records/text.h"
+#include "shell/archivi.h"
+#include "shell/crearchivio.h"
+#include "shell/current_set.h"
+#include "shell/paramarchivi.h"
+#include "shell/scrol.h"
+
+namespace shell {
+using records::basew;
+
+Tabella::Tabella(QWidget* parent) : Finestra(parent, "Tabella archivi", "tabella") {
+  codice_ = aggiungiCasella(0);
+  codice_->setObjectName("codice");
+  aggiungiCasella(1, 1);
+  for (int i = 2; i <= 4; ++i) aggiungiCasella(i, 4);
+  impostaNavigazione({.primo = 1, .ultimo = 4});
+  impostaAiuti({{1, " Selezionare la tipologia (1,2,3)"},
+                {2, " Numero Max Lavoratori Dipendenti"},
+                {3, " Numero Max Lavoratori Autonomi"},
+                {4, " Numero Max versamenti ritenute in F24"}});
+  aggiungiBarraStato();
+  descrizione_ = new QLineEdit(this);
+  descrizione_->setObjectName("descrizione");
+  nome_ = new QLineEdit(this);
+  nome_->setObjectName("nome");
+  connect(Tx(1), &QLineEdit::textChanged, this, &Tabella::descrivi);
+
+  auto* sceglie = pulsante("Command1", "", "Pagina avanti", QStyle::SP_ArrowForward);
+  auto* indietro = pulsanteIndietro();
+  auto* memorizza = pulsante("conferma", "", "Memorizza il record modificato", QStyle::SP_DialogSaveButton);
+  auto* esci = pulsante("esci", "", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
+  connect(sceglie, &QPushButton::clicked, this, &Tabella::scegli);
+  connect(memorizza, &QPushButton::clicked, this, &Tabella::conferma);
+  connect(esci, &QPushButton::clicked, this, &QWidget::close);
+
+  auto* grid = new QGridLayout;
+  grid->addWidget(new QLabel("Seleziona Certificazione", this), 0, 0);
+  grid->addWidget(codice_, 0, 1);
+  grid->addWidget(sceglie, 0, 2);
+  grid->addWidget(nome_, 1, 0, 1, 3);
+  grid->addWidget(new QLabel("Tipologia", this), 2, 0);
+  grid->addWidget(Tx(1), 2, 1);
+  grid->addWidget(descrizione_, 2, 2);
+  righeRecords(grid, 3, this, Tx(2), Tx(3), Tx(4));
+  auto* buttons = new QHBoxLayout;
+  for (auto* b : {indietro, memorizza, esci}) {
+    b->setIconSize(QSize(32, 32));
+    buttons->addWidget(b);
+  }
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addLayout(buttons);
+  layout->addWidget(barraStato());
+
+  leggidisco();
+  // a set that no longer exists is not opened: opening would leave an empty
+  // archive behind that keeps its code from ever being proposed again
+  if (records::textValue(basew().codcu) > 0 && insiemeCorrente()) {
+    mostraInsieme();
+    basew().chiudicanale(1);
+  }
+}
+
+void Tabella::descrivi() {
+  const double tipo = records::textValue(testo(Tx(1)));
+  if (tipo == 1) descrizione_->setText("Lavoro Dipendente");
+  else if (tipo == 2) descrizione_->setText("Lavoro Autonomo");
+  else if (tipo == 3) descrizione_->setText("Lavoro Dip+Autonomo");
+}
+
+void Tabella::mostraInsieme() {
+  auto& bw = basew();
+  bw.canale = 1;
+  bw.nomearc[1] = bw.archivio("FCU");
+  bw.lunrec[1] = 1200;
+  bw.apricanale();
+  bw.numrec = 1;
+  if (bw.leggirec()) imposta(nome_, cognomesost(bw.recin[1]) + nomesost(bw.recin[1]));
+  if (Paramarchivi p; leggiparamarchivi(p)) {
+    imposta(Tx(1), p.tipologiacu);
+    imposta(Tx(2), p.maxdip);
+    imposta(Tx(3), p.maxaut);
+    imposta(Tx(4), p.maxritenute);
+  }
+  imposta(codice_, bw.codcu);
+}
+
+void Tabella::scegli() {
+  costruisciElencoCu();
+  mostraScrol(this);
+  auto& bw = basew();
+  if (bw.esito != 0) return;
+  bw.codcu = codiceDaScelta(bw.scelta);
+  mostraInsieme();
+}
+
+void Tabella::conferma() {
+  if (!insiemeCorrente()) {
+    platform::msgbox("Selezionare prima una certificazione");
+    return;
+  }
+  auto& bw = basew();
+  bw.confmod();
+  if (bw.risposta != 6) return;
+  scriviParametri({testo(Tx(1)), testo(Tx(2)), testo(Tx(3)), testo(Tx(4))});
+}
+
+}  // namespace shell

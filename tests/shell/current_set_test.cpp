@@ -1,0 +1,96 @@
+#include "shell/current_set.h"
+
+#include <gtest/gtest.h>
+
+#include "records/basew.h"
+#include "records/text.h"
+#include "tests/support/installation.h"
+
+using records::basew;
+
+namespace {
+
+class CurrentSetTest : public testing_support::InstallationTest {
+ protected:
+  std::filesystem::path fcu(int code) const {
+    return host("c/morvane/mv770/2019/DATI/FCU" + std::to_string(code) + ".019");
+  }
+  // An agent archive whose record 1 holds the two names at 21 and 45.
+  void writeAgent(int code, const std::string& cognome, const std::string& nome) {
+    std::string rec(1200, ' ');
+    rec[0] = '$';
+    rec.replace(20, 24, records::padTo(cognome, 24));
+    rec.replace(44, 24, records::padTo(nome, 24));
+    writeFile(fcu(code), rec);
+  }
+};
+
+}  // namespace
+
+TEST_F(CurrentSetTest, ReadsTheDriveFromTheInstallationFile) {
+  writeFile(host("c/disco.ute"), "D:xxxxxxxx");
+  basew().disco.clear();
+  shell::leggidisco();
+  EXPECT_EQ(basew().disco, "D:");
+  EXPECT_FALSE(basew().aperto(10));
+  std::filesystem::remove(host("c/disco.ute"));
+  shell::leggidisco();  // a missing file is created empty: two blanks
+  EXPECT_EQ(basew().disco, "  ");
+}
+
+TEST_F(CurrentSetTest, ReadsOnlyAPlainCodeFromDcuDat) {
+  struct Case {
+    std::string bytes;
+    std::string codcu;
+  } cases[] = {
+      {"$7", "7"},      {"$123", "123"},  {"$12     ", "12"}, {"$ 12", "12"}, {"", ""},
+      {"$0", ""},       {"$500", ""},     {"$1a", ""},        {"#12", ""},    {"$..\\", ""},
+      {"$-1", ""},      {"$499", "499"},
+  };
+  for (const auto& c : cases) {
+    writeFile(host("c/morvane/dcu.dat"), c.bytes);
+    basew().codcu = "old";
+    shell::leggicodcu();
+    EXPECT_EQ(basew().codcu, c.codcu) << c.bytes;
+    EXPECT_FALSE(basew().aperto(6));
+  }
+  EXPECT_TRUE(fake.dialogs->shown.empty());
+}
+
+TEST_F(CurrentSetTest, WritesTheCodeAfterEmptyingTheFile) {
+  writeFile(host("c/morvane/dcu.dat"), "$123    ");
+  basew().codcu = "12";
+  EXPECT_TRUE(shell::scrivicodcu());
+  EXPECT_EQ(readFile(host("c/morvane/dcu.dat")), "$12");
+}
+
+TEST_F(CurrentSetTest, ListsTheSetsWithAnAgentRecordInCodeOrder) {
+  writeFile(fcu(3), "");                 // present but empty: not listed
+  writeAgent(5, "ROSSI", "MARIO");
+  writeAgent(12, "BIANCHI SPA", "");
+  writeFile(fcu(7), std::string(1200, ' '));  // record 1 not in use
+  writeAgent(500, "OLTRE", "");           // codes above 499 are never listed
+  basew().codcu = "9";
+  shell::costruisciElencoCu();
+  const auto& bw = basew();
+  ASSERT_EQ(bw.nelenco, 2);
+  EXPECT_EQ(bw.elenco[1], "5   " + records::padTo("ROSSI", 24) + " " + records::padTo("MARIO", 24));
+  EXPECT_EQ(bw.elenco[1].size(), 53u);
+  EXPECT_EQ(bw.elenco[2].substr(0, 4), "12  ");
+  EXPECT_EQ(bw.codcu, "9");
+  EXPECT_FALSE(bw.aperto(1));
+}
+
+TEST_F(CurrentSetTest, ListsAll499Sets) {
+  for (int n = 1; n <= 500; ++n) writeAgent(n, "AGENTE", std::to_string(n));
+  shell::costruisciElencoCu();
+  ASSERT_EQ(basew().nelenco, 499);
+  EXPECT_EQ(basew().elenco[499].substr(0, 4), "499 ");
+}
+
+TEST(CodeOfALine, ValueOfTheFirstThreeCharacters) {
+  EXPECT_EQ(shell::codiceDaScelta("12  ROSSI"), "12");
+  EXPECT_EQ(shell::codiceDaScelta("499 X"), "499");
+  EXPECT_EQ(shell::codiceDaScelta("7   "), "7");
+  EXPECT_EQ(shell::codiceDaScelta("   "), "0");
+}

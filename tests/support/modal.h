@@ -1,0 +1,39 @@
+#pragma once
+// Answering modal windows from a test: the action runs once the named window
+// is shown modally (exec() has started its loop).
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace testing_support {
+
+inline QWidget* visibleWindow(const QString& name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name && w->isVisible()) return w;
+  return nullptr;
+}
+
+// Runs `action` on the window named `name` as soon as it is visible; gives up
+// after about two seconds (the test then fails on what it expected).
+inline void whenShown(const QString& name, std::function<void(QWidget*)> action) {
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(10);
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, timer, [=] {
+    QWidget* w = visibleWindow(name);
+    if (!w && ++*tries < 200) return;
+    timer->stop();
+    timer->deleteLater();
+    if (w) action(w);
+  });
+  timer->start();
+}
+
+template <typename T>
+T* child(QWidget* parent, const QString& name) {
+  return parent->findChild<T*>(name);
+}
+
+}  // namespace testing_support
