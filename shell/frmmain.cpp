@@ -8,6 +8,7 @@
 #include <QStatusBar>
 
 #include "records/basew.h"
+#include "records/text.h"
 #include "shell/current_set.h"
 #include "shell/windows.h"
 
@@ -61,7 +62,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   // load step
   auto& bw = records::basew();
   bw.anno = "2019";
-  bw.estensione = "." + bw.anno.substr(1, 3);
+  bw.estensione = "." + records::mid(bw.anno, 2, 3);
   versione_->setText("Versione 20.70");
   leggidisco();
 

@@ -70,7 +70,12 @@ void MenuLavoro::azione(const char* name, const std::string& caption, const Guar
     }
     esegui();
   });
+}
+
+void MenuLavoro::showEvent(QShowEvent* event) {
+  // the panel is complete once the menu is shown: fix its size then
   setFixedSize(sizeHint().expandedTo(QSize(640, 0)));
+  Finestra::showEvent(event);
 }
 
 void MenuLavoro::finestra(const char* name, const std::string& caption, const Guardia& guardia,

@@ -33,6 +33,7 @@ class MenuLavoro : public Finestra {
   virtual void caricato() {}
 
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QGridLayout* azioni_;
