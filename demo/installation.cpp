@@ -1,14 +1,25 @@
 #include "demo/installation.h"
 
 #include <fstream>
+#include <initializer_list>
+#include <memory>
 #include <sstream>
+#include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
+#include "agent/elenchi.h"
+#include "agent/frontespizio.h"
 #include "pdf/templates.h"
 #include "platform/cp1252.h"
+#include "records/basew.h"
 #include "records/checks.h"
 #include "records/text.h"
+#include "registry/cuaut.h"
+#include "registry/cudip.h"
 #include "shell/companions.h"
+#include "shell/paramarchivi.h"
 
 namespace demo {
 namespace fs = std::filesystem;
@@ -58,6 +69,116 @@ std::string writeCompanions(const fs::path& yearFolder) {
   return {};
 }
 
+namespace {
+
+using Valori = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+
+// A record's field arrays: every field of `layout` blank, then the named ones
+// (written in UTF-8) stored as a window stores them.
+struct Campi {
+  records::Fields campicu{}, campicu2{};
+};
+std::unique_ptr<Campi> campi(const records::Layout& layout, Valori valori) {
+  auto c = std::make_unique<Campi>();
+  for (const records::Field& f : layout.fields()) records::store(f, "", c->campicu, c->campicu2);
+  for (const auto& [nome, valore] : valori)
+    records::store(layout.at(nome), platform::utf8ToCp1252(valore), c->campicu, c->campicu2);
+  return c;
+}
+
+// A record file: each image padded to the record length but the last one.
+bool writeRecords(const fs::path& file, std::size_t length, const std::vector<std::string>& images) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  for (std::size_t i = 0; i < images.size(); ++i)
+    out << (i + 1 < images.size() ? records::padTo(images[i], length) : images[i]);
+  return static_cast<bool>(out);
+}
+
+// ateco.dat with a few ATECO 2007 activities, and certificate set 1, made
+// current: a company as withholding agent, four employees (one not paid yet)
+// and two self-employed workers.
+std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
+  const std::pair<std::string_view, std::string_view> attivita[] = {
+      {"011110", "Coltivazione di cereali (escluso il riso)"},
+      {"107110", "Produzione di prodotti di panetteria freschi"},
+      {"162320", "Fabbricazione di altri elementi in legno e di falegnameria per l'edilizia"},
+      {"256200", "Lavori di meccanica generale"},
+      {"412000", "Costruzione di edifici residenziali e non residenziali"},
+      {"452010", "Riparazioni meccaniche di autoveicoli"},
+      {"471140", "Minimercati ed altri esercizi non specializzati di alimentari vari"},
+      {"477310", "Farmacie"},
+      {"551000", "Alberghi"},
+      {"561011", "Ristorazione con somministrazione"},
+      {"620100", "Produzione di software non connesso all'edizione"},
+      {"692011", "Servizi forniti da dottori commercialisti"},
+      {"960201", "Servizi dei saloni di barbiere e parrucchiere"},
+  };
+  std::vector<std::string> righe;
+  const records::Layout& atecoLayout = agent::attivitaLayout();
+  for (const auto& [codice, descrizione] : attivita) {
+    const auto c = campi(atecoLayout, {{"codateco", codice}, {"descateco", descrizione}});
+    righe.push_back(records::image(atecoLayout, c->campicu));
+  }
+  righe.push_back(std::string(atecoLayout.recordLength(), ' '));  // the end of the table
+  if (!writeRecords(year / "ateco.dat", atecoLayout.recordLength(), righe)) return "cannot write ateco.dat";
+
+  const auto sostituto = campi(agent::frontespiziocuLayout(), {
+      {"tipocomunicazione", "0"}, {"tipoditta", "S"}, {"codfissost", "02847160161"},
+      {"tipocertificazione", "3"}, {"cognomesost", "LEGNOARTE ESEMPIO S.R.L."},
+      {"telefonosost", "035 4123456"}, {"emailsost", "amministrazione@legnoarte.example"},
+      {"codfisrapp", "BNCGPP70C12A794B"}, {"codcarica", "01"}, {"codfissoc", "02847160161"},
+      {"cognomerapp", "BIANCHI"}, {"nomerapp", "GIUSEPPE"}, {"numcertdip", "3"}, {"numcertaut", "2"},
+      {"firma", "X"}, {"procedura", "1"}, {"dittapaghe", "12"}, {"dataconsegna", "16032020"},
+      {"codattivita", "162320"}, {"comunesost", "BERGAMO"}, {"provsost", "BG"}, {"capsost", "24121"},
+      {"indirizzosost", "VIA DEI MILLE 12"},
+  });
+  const fs::path dati = year / "DATI";
+  const std::string fcu = agent::immaginefrontespizio(sostituto->campicu);
+  const std::string parametri = shell::immagineParametri({"3", "50", "50", "100"});
+  if (!writeRecords(dati / "FCU1.019", fcu.size(), {fcu, parametri})) return "cannot write FCU1.019";
+
+  std::vector<std::string> dipendenti;
+  for (const Valori& d : std::initializer_list<Valori>{
+           {{"cfdip", "RSSMRA80D15A794D"}, {"cognomedip", "ROSSI"}, {"nomedip", "MARIO"}, {"sessodip", "M"},
+            {"datanascdip", "15041980"}, {"comnascdip", "BERGAMO"}, {"provnascdip", "BG"},
+            {"reddind", "28500.00"}, {"impostalorda", "6585.00"}, {"imponprev", "31150.00"}},
+           {{"cfdip", "VRDNNA85S42F205F"}, {"cognomedip", "VERDI"}, {"nomedip", "ANNA"}, {"sessodip", "F"},
+            {"datanascdip", "02111985"}, {"comnascdip", "MILANO"}, {"provnascdip", "MI"},
+            {"redddet", "12400.00"}, {"impostalorda", "2852.00"}, {"imponprev", "13550.00"}},
+           {{"cfdip", "CLMLCU92L23B157Z"}, {"cognomedip", "COLOMBO"}, {"nomedip", "LUCA"}, {"sessodip", "M"},
+            {"datanascdip", "23071992"}, {"comnascdip", "BRESCIA"}, {"provnascdip", "BS"},
+            {"reddind", "21000.00"}, {"impostalorda", "4830.00"}, {"arrdet", "650.00"},
+            {"imponprev", "22950.00"}},
+           // hired in December, nothing paid in 2019 yet: no certificate
+           {{"cfdip", "GLLSRA98A50A794X"}, {"cognomedip", "GALLI"}, {"nomedip", "SARA"}, {"sessodip", "F"},
+            {"datanascdip", "10011998"}, {"comnascdip", "BERGAMO"}, {"provnascdip", "BG"}},
+       }) {
+    const auto c = campi(registry::cudipLayout(), d);
+    dipendenti.push_back(registry::immaginecu(c->campicu, c->campicu2));
+  }
+  if (!writeRecords(dati / "DCU1.019", registry::cudipLayout().recordLength(), dipendenti))
+    return "cannot write DCU1.019";
+
+  std::vector<std::string> autonomi;
+  for (const Valori& a : std::initializer_list<Valori>{
+           {{"cfaut", "FRRPLA75H08L219X"}, {"cognomeaut", "FERRARI"}, {"nomeaut", "PAOLO"}, {"sessoaut", "M"},
+            {"datanascaut", "08061975"}, {"comnascaut", "TORINO"}, {"provnascaut", "TO"},
+            {"tiposoggaut", "0"}, {"aut22", "4000.00"}},
+           {{"cfaut", "MRNLNE88E70H501Y"}, {"cognomeaut", "MARINI"}, {"nomeaut", "ELENA"}, {"sessoaut", "F"},
+            {"datanascaut", "30051988"}, {"comnascaut", "ROMA"}, {"provnascaut", "RM"},
+            {"tiposoggaut", "0"}, {"aut22", "2500.00"}},
+       })
+    autonomi.push_back(registry::immagineacu(campi(registry::cuautLayout(), a)->campicu));
+  if (!writeRecords(dati / "ACU1.019", registry::cuautLayout().recordLength(), autonomi))
+    return "cannot write ACU1.019";
+  if (!writeRecords(dati / "RCU1.019", 0, {})) return "cannot write RCU1.019";  // no withholding rows
+  if (!writeRecords(morvane / "dcu.dat", 8, {std::string(1, records::kMarker) + "1"}))
+    return "cannot write dcu.dat";
+  return {};
+}
+
+}  // namespace
+
 std::string writeInstallation(const Options& options) {
   const fs::path drive = options.root / "c";
   const fs::path morvane = drive / "morvane";
@@ -78,6 +199,7 @@ std::string writeInstallation(const Options& options) {
     return "cannot build comici.dat from " + (options.dataDir / "comuni-istat-2020.tsv").string();
   if (std::string error = pdf::writeTemplates(year); !error.empty()) return error;
   if (std::string error = writeCompanions(year); !error.empty()) return error;
+  if (std::string error = writeAgentSet(morvane, year); !error.empty()) return error;
   {
     std::ofstream readme(options.root / "README.txt", std::ios::trunc);
     readme << "Demo installation of Certificazione Unica 2020.\n\n"

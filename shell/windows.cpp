@@ -1,10 +1,14 @@
 #include "shell/windows.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
 
+#include "agent/bascu.h"
 #include "shell/crearchivio.h"
 #include "shell/elicu.h"
 #include "shell/men770.h"
@@ -30,6 +34,7 @@ const std::map<std::string, Fabbrica>& finestre() {
       {"mendip", fabbrica<Mendip>()},
       {"menlap", fabbrica<Menlap>()},
       {"men770", fabbrica<Men770>()},
+      {"bascu", fabbrica<agent::Bascu>()},
   };
   return table;
 }
@@ -41,6 +46,20 @@ void apriFinestra(const std::string& nome, QWidget* parent) {
   if (it == finestre().end()) return;
   std::unique_ptr<QDialog> window(it->second(parent));
   window->exec();
+}
+
+void mostraFinestra(const std::string& nome, QWidget* parent) {
+  const auto it = finestre().find(nome);
+  if (it == finestre().end()) return;
+  const Fabbrica fabbrica = it->second;
+  QPointer<QWidget> sopra(parent);
+  QTimer::singleShot(0, qApp, [fabbrica, sopra, conPadre = parent != nullptr] {
+    if (conPadre && !sopra) return;  // the window it belonged to is gone
+    QDialog* window = fabbrica(sopra);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    window->show();
+  });
 }
 
 }  // namespace shell

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/contacertificati.h"
+#include "agent/elenchi.h"
+#include "agent/frontespizio.h"
+#include "agent/sostituto.h"
 #include "records/basew.h"
 #include "records/checks.h"
 #include "records/text.h"
+#include "registry/cuaut.h"
+#include "registry/cudip.h"
+#include "shell/current_set.h"
 #include "tests/support/installation.h"
 
 class DemoInstallationTest : public testing_support::InstallationTest {};
@@ -34,4 +41,52 @@ TEST_F(DemoInstallationTest, WritesTheInstallationFileTreeAndMunicipalities) {
   records::decodcf("RSSMRA80A01A074A");
   EXPECT_EQ(records::basew().descomune, records::padTo("AGLI\xC8", 24));
   EXPECT_EQ(records::basew().provcomune, "TO");
+}
+
+TEST_F(DemoInstallationTest, HoldsACurrentSetWithAnAgentAndWorkersThatTheRecountFinds) {
+  ASSERT_EQ(demo::writeInstallation({root, CU2020_DATA_DIR}), "");
+  auto& bw = records::basew();
+  shell::leggicodcu();
+  ASSERT_EQ(bw.codcu, "1");
+  shell::costruisciElencoCu();
+  ASSERT_EQ(bw.nelenco, 1);
+  EXPECT_EQ(bw.elenco[1].substr(0, 28), "1   LEGNOARTE ESEMPIO S.R.L.");
+
+  int tipologia = 0;
+  ASSERT_TRUE(agent::caricasostituto(tipologia));
+  EXPECT_EQ(tipologia, 3);
+  const auto campo = [&](const char* name) {
+    return records::trimBlanks(bw.campicu[agent::frontespiziocuLayout().at(name).index]);
+  };
+  records::ctrlpiva(campo("codfissost"));
+  EXPECT_EQ(bw.esito, 0);
+  records::ctrlcf(campo("codfisrapp"));
+  EXPECT_EQ(bw.esito, 0);
+  const std::string ateco = campo("codattivita");
+  agent::elencoattivita();
+  EXPECT_GE(bw.nelenco, 12);
+  bool listed = false;
+  for (int i = 1; i <= bw.nelenco; ++i) listed = listed || agent::codiceattivita(bw.elenco[i]) == ateco;
+  EXPECT_TRUE(listed) << ateco;
+
+  // every worker's fiscal code is sound
+  const std::pair<const char*, const records::Layout*> archives[] = {
+      {"DCU1.019", &registry::cudipLayout()}, {"ACU1.019", &registry::cuautLayout()}};
+  for (const auto& [file, layout] : archives) {
+    const std::string bytes = readFile(host("c/morvane/mv770/2019/DATI/") / file);
+    ASSERT_FALSE(bytes.empty()) << file;
+    for (std::size_t at = 0; at < bytes.size(); at += layout->recordLength()) {
+      records::ctrlcf(records::trimBlanks(records::cut(layout->fields()[0], bytes.substr(at))));
+      EXPECT_EQ(bw.esito, 0) << file << " " << at;
+    }
+  }
+
+  // the counts the agent record holds are the ones the recount finds
+  const auto fcu = host("c/morvane/mv770/2019/DATI/FCU1.019");
+  const std::string before = readFile(fcu);
+  EXPECT_EQ(campo("numcertdip"), "3");
+  EXPECT_EQ(campo("numcertaut"), "2");
+  ASSERT_TRUE(agent::contacertificati());
+  EXPECT_EQ(readFile(fcu), before);
+  EXPECT_TRUE(fake.dialogs->shown.empty());
 }

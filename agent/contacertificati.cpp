@@ -1,0 +1,102 @@
+#include "agent/contacertificati.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "agent/frontespizio.h"
+#include "records/basew.h"
+#include "records/text.h"
+#include "registry/cuaut.h"
+#include "registry/cudip.h"
+#include "shell/archivi.h"
+#include "shell/paramarchivi.h"
+
+namespace agent {
+
+using records::basew;
+
+namespace {
+
+// Counts the certificates among records 1 to `massimo` of the archive
+// `prefisso` of set codcu, read on `slot`; nothing when a read failed.
+std::optional<int> conta(int slot, const char* prefisso, const records::Layout& layout, double massimo,
+                         bool (*certifica)(const std::string&)) {
+  auto& bw = basew();
+  bw.canale = slot;
+  bw.nomearc[slot] = bw.archivio(prefisso);
+  bw.lunrec[slot] = static_cast<std::int16_t>(layout.recordLength());
+  // the maxima are four-character fields
+  const long ultimo = massimo < 1 ? 0 : static_cast<long>(std::min(massimo, 9999.0));
+  std::optional<int> n = 0;
+  if (!bw.apricanale()) n.reset();
+  for (long r = 1; n && r <= ultimo; ++r) {
+    bw.numrec = r;
+    if (!bw.leggirec()) {
+      n.reset();
+    } else if (certifica(bw.recin[slot])) {
+      ++*n;
+    }
+  }
+  bw.chiudicanale(slot);
+  return n;
+}
+
+bool apriFcu() {
+  auto& bw = basew();
+  bw.canale = 1;
+  bw.nomearc[1] = bw.archivio("FCU");
+  bw.lunrec[1] = static_cast<std::int16_t>(frontespiziocuLayout().recordLength());
+  return bw.apricanale();
+}
+
+}  // namespace
+
+bool certificato(const std::string& record, const records::Layout& layout,
+                 std::initializer_list<std::string_view> importi) {
+  if (record.empty() || record[0] != records::kMarker) return false;
+  double somma = 0;
+  for (std::string_view nome : importi) somma += records::textValue(records::cut(layout.at(nome), record));
+  // amounts are euros and cents: 0.10 + 0.20 - 0.30 is nothing, whatever the
+  // binary fractions make of it
+  return std::llround(somma * 100) != 0;
+}
+
+bool certificatodip(const std::string& record) {
+  return certificato(record, registry::cudipLayout(),
+                     {"reddind", "redddet", "impostalorda", "arrdet", "arrnodet", "imponprev"});
+}
+
+bool certificatoaut(const std::string& record) {
+  return certificato(record, registry::cuautLayout(), {"aut22", "aut23", "aut24", "aut25", "aut26"});
+}
+
+bool contacertificati() {
+  auto& bw = basew();
+  // a set that no longer exists is not brought back as an empty archive
+  if (!shell::insiemeCorrente()) return false;
+  shell::Paramarchivi parametri;
+  const bool letti = apriFcu() && shell::leggiparamarchivi(parametri);
+  bw.chiudicanale(1);
+  if (!letti) return false;
+  const double tipo = records::textValue(parametri.tipologiacu);
+  std::optional<int> dipendenti = 0, autonomi = 0;
+  if (tipo == 1 || tipo == 3)
+    dipendenti = conta(kSlotDipendenti, "DCU", registry::cudipLayout(), records::textValue(parametri.maxdip),
+                       certificatodip);
+  if (tipo == 2 || tipo == 3)
+    autonomi = conta(kSlotAutonomi, "ACU", registry::cuautLayout(), records::textValue(parametri.maxaut),
+                     certificatoaut);
+  if (!dipendenti || !autonomi) return false;
+
+  const auto conteggi = [&](records::Fields& campicu) {
+    const auto& layout = frontespiziocuLayout();
+    records::store(layout.at("numcertdip"), std::to_string(*dipendenti), campicu);
+    records::store(layout.at("numcertaut"), std::to_string(*autonomi), campicu);
+  };
+  const bool scritto = apriFcu() && riscrivifrontespizio(conteggi);
+  bw.chiudicanale(1);
+  return scritto;
+}
+
+}  // namespace agent

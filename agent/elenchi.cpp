@@ -1,0 +1,109 @@
+#include "agent/elenchi.h"
+
+#include <array>
+
+#include "records/basew.h"
+#include "records/text.h"
+
+namespace agent {
+
+using records::basew;
+
+namespace {
+
+constexpr auto A = records::FieldArray::campicu;
+
+// label, name, array, index, position, width
+constexpr records::Field kCampiAttivita[] = {
+    {"codateco", "codateco", A, 1, 3, 6, "", ""},
+    {"descateco", "descateco", A, 2, 9, 50, "", ""},
+};
+
+constexpr std::size_t kLunghezzaAttivita = 80;
+constexpr std::string_view kSeparatoreAttivita = " - ";
+constexpr std::size_t kMaxRighe = 9000;  // the size of elenco
+
+constexpr std::array<std::string_view, 15> kCariche = {
+    "01 - Rappresentante legale o di fatto",
+    "02 - Curatore di eredit\xE0 giacente",
+    "03 - Curatore fallimentare",
+    "04 - Commissario liquidatore",
+    "05 - Commissario giudiziale",
+    "06 - Rappresentante di soggetto non residente",
+    "07 - Erede del contribuente",
+    "08 - Liquidatore",
+    "09 - Soggetto per c/o soggetto estinto",
+    "10 - Rappresentante di soggetto non residente",
+    "11 - Tutore di minore o interdetto",
+    "12 - Liquidatore di ditta individuale",
+    "13 - Amministratore di condominio",
+    "14 - Soggetto per c/o pubblica amministrazione",
+    "15 - Liquidatore di pubblica amministrazione",
+};
+
+constexpr std::size_t kLarghezzaCodiceCarica = 2;
+constexpr std::size_t kInizioDescrizioneCarica = 6;
+constexpr std::size_t kLarghezzaDescrizioneCarica = 60;
+
+const records::Field& codateco() { return attivitaLayout().at("codateco"); }
+const records::Field& descateco() { return attivitaLayout().at("descateco"); }
+
+}  // namespace
+
+const records::Layout& attivitaLayout() {
+  static const records::Layout layout("attivita", kLunghezzaAttivita, kCampiAttivita);
+  return layout;
+}
+
+std::string fileateco() { return basew().cartellaanno() + "ateco.dat"; }
+
+void elencoattivita() {
+  auto& bw = basew();
+  bw.nelenco = 0;
+  bw.canale = kSlotAteco;
+  bw.nomearc[kSlotAteco] = fileateco();
+  bw.lunrec[kSlotAteco] = static_cast<std::int16_t>(kLunghezzaAttivita);
+  if (bw.apricanale()) {
+    for (long n = 1; static_cast<std::size_t>(bw.nelenco) < kMaxRighe; ++n) {
+      bw.numrec = n;
+      if (!bw.leggirec()) break;
+      const std::string& record = bw.recin[kSlotAteco];
+      if (record.empty() || record[0] != records::kMarker) break;
+      bw.elenco[++bw.nelenco] = records::cut(codateco(), record) + std::string(kSeparatoreAttivita) +
+                                records::cut(descateco(), record);
+    }
+  }
+  bw.chiudicanale(kSlotAteco);
+  bw.numrec = 1;
+}
+
+std::string codiceattivita(const std::string& scelta) { return records::mid(scelta, 1, codateco().width); }
+
+std::string descrizioneattivita(const std::string& scelta) {
+  return records::mid(scelta, codateco().width + kSeparatoreAttivita.size() + 1, descateco().width);
+}
+
+std::span<const std::string_view> cariche() { return kCariche; }
+
+void elencocariche() {
+  auto& bw = basew();
+  bw.nelenco = 0;
+  for (std::string_view riga : kCariche) bw.elenco[++bw.nelenco] = std::string(riga);
+}
+
+std::string codicecarica(const std::string& scelta) {
+  return records::mid(scelta, 1, kLarghezzaCodiceCarica);
+}
+
+std::string descrizionecarica(const std::string& scelta) {
+  return records::mid(scelta, kInizioDescrizioneCarica, kLarghezzaDescrizioneCarica);
+}
+
+void svuotaelenco() {
+  auto& bw = basew();
+  bw.scelta.clear();
+  for (int i = 1; i <= bw.nelenco && i < static_cast<int>(bw.elenco.size()); ++i) bw.elenco[i].clear();
+  bw.nelenco = 0;
+}
+
+}  // namespace agent

@@ -1,0 +1,98 @@
+#include "agent/sostituto.h"
+
+#include <ctime>
+
+#include "agent/frontespizio.h"
+#include "platform/ui.h"
+#include "records/basew.h"
+#include "records/text.h"
+#include "shell/current_set.h"
+#include "shell/paramarchivi.h"
+
+namespace agent {
+
+using records::basew;
+
+namespace {
+
+constexpr std::int16_t kLunghezzaFcu = 1200;
+
+const records::Field& campo(std::string_view nome) { return frontespiziocuLayout().at(nome); }
+
+bool apriFcu() {
+  auto& bw = basew();
+  bw.canale = 1;
+  bw.nomearc[1] = bw.archivio("FCU");
+  bw.lunrec[1] = kLunghezzaFcu;
+  return bw.apricanale();
+}
+
+}  // namespace
+
+bool campopagina(int i) { return (i >= 1 && i <= 17) || (i >= 24 && i <= 32) || (i >= 44 && i <= 46); }
+
+bool caricasostituto(int& tipologia) {
+  auto& bw = basew();
+  tipologia = 0;
+  apriFcu();
+  bw.numrec = kRecordFrontespizio;
+  const bool letto = bw.leggirec();
+  if (letto) {
+    leggifrontespizio();
+    records::store(campo("firma"), "X", bw.campicu);
+    if (shell::Paramarchivi p; shell::leggiparamarchivi(p))
+      tipologia = static_cast<int>(records::textValue(p.tipologiacu));
+  }
+  bw.chiudicanale(1);
+  return letto;
+}
+
+Caselle casellesostituto(const records::Fields& campicu, const std::string& codcu) {
+  Caselle tx;
+  for (const records::Field& f : frontespiziocuLayout().fields()) tx[f.index] = campicu[f.index];
+  tx[kCasellaCodice] = codcu;
+  const records::Field& coge = campo("dittacoge");
+  const double procedura = records::textValue(campicu[campo("procedura").index]);
+  if (procedura == 1 || procedura == 2) {
+    tx[kCasellaDitta] = campicu[campo("dittapaghe").index];
+    tx[coge.index] = std::string(coge.width, ' ');
+  } else {
+    tx[kCasellaDitta] = campicu[coge.index];
+  }
+  return tx;
+}
+
+std::string nomesostituto(const records::Fields& campicu) {
+  const std::string& cognome = campicu[campo("cognomesost").index];
+  if (records::trimBlanks(cognome).empty()) return "Nuova Certificazione";
+  return cognome + " " + campicu[campo("nomesost").index];
+}
+
+bool memorizzasostituto(Caselle& tx) {
+  auto& bw = basew();
+  const std::string codice = records::trimBlanks(tx[kCasellaCodice]);
+  // the code names the archives every later window opens
+  if (!shell::codiceValido(codice)) {
+    platform::msgbox("Codice CU non valido: indicare un numero da 1 a 499");
+    return false;
+  }
+  tx[kCasellaCodice] = std::to_string(std::stoi(codice));  // "007" names FCU7
+  if (!apriFcu()) return false;
+  bw.numrec = kRecordFrontespizio;
+  for (int i = 1; i <= kCampiFrontespizio; ++i)
+    if (campopagina(i)) bw.campicu[i] = tx[i];
+  records::store(campo("firma"), "X", bw.campicu);
+  for (int i = 1; i <= kCampiFrontespizio; ++i) tx[i] = bw.campicu[i];
+  return scrivifrontespizio(tx);
+}
+
+std::string dataodierna() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%d%m%Y", &local);
+  return text;
+}
+
+}  // namespace agent
