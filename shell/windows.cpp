@@ -15,6 +15,7 @@
 #include "shell/mendip.h"
 #include "shell/menlap.h"
 #include "shell/tabella.h"
+#include "telematic/createl.h"
 
 namespace shell {
 namespace {
@@ -34,6 +35,7 @@ const std::map<std::string, Fabbrica>& finestre() {
       {"mendip", fabbrica<Mendip>()},
       {"menlap", fabbrica<Menlap>()},
       {"men770", fabbrica<Men770>()},
+      {"createl", fabbrica<telematic::Createl>()},
       {"bascu", fabbrica<agent::Bascu>()},
   };
   return table;

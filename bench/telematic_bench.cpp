@@ -1,0 +1,192 @@
+// Cost of the telematic build over a large set: a set of N employee records
+// (default 10000, of which the set's maximum takes at most 9999) built twice, once with the program's own employee records
+// and once with a stand-in that writes a D record and a G record per
+// employee through the field encodings; each beside copying a file of the
+// size built. Run a Release build: cu2020_telematic_bench [employees].
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+#include "agent/frontespizio.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+#include "records/basew.h"
+#include "records/layout.h"
+#include "records/text.h"
+#include "registry/cudip.h"
+#include "shell/paramarchivi.h"
+#include "telematic/build.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using records::basew;
+
+namespace {
+
+class Silent : public platform::Dialogs {
+ public:
+  platform::Answer show(const platform::MessageBox& box) override {
+    if (box.buttons == platform::Buttons::Ok && box.text != "Memorizazione regolarmente effettuata...")
+      std::fprintf(stderr, "message: %s\n", box.text.c_str());
+    return box.buttons == platform::Buttons::Ok ? platform::Answer::Ok : platform::Answer::Yes;
+  }
+};
+
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+  fs::create_directories(file.parent_path());
+  FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
+    std::fprintf(stderr, "cannot write %s\n", file.c_str());
+    std::exit(1);
+  }
+  std::fclose(f);
+}
+
+void writeSet(const fs::path& dati, long employees) {
+  records::Fields agente{};
+  const auto& layout = agent::frontespiziocuLayout();
+  const std::pair<const char*, const char*> values[] = {
+      {"codfissost", "01234567890"}, {"cognomesost", "ROSSI COSTRUZIONI SRL"}, {"codcarica", "01"},
+      {"numcertdip", "9999"},         {"quadroct", "X"},                       {"tiposcelta", "A"},
+      {"fisconline", "X"},            {"codfisinter", "BNCLRA70B41F205X"},     {"tipoimpegno", "1"},
+      {"dataimpegno", "15022020"},    {"emailsost", "amministrazione@rossicostruzioni.it"}};
+  for (const records::Field& f : layout.fields()) records::store(f, "", agente);
+  for (const auto& [name, value] : values) records::store(layout.at(name), value, agente);
+  // maxdip has four digits: a set reaches 9999 employees at most
+  const std::string parametri =
+      shell::immagineParametri({"1", std::to_string(std::min(employees, 9999L)), "0", "0"});
+  writeBytes(dati / "FCU1.019", agent::immaginefrontespizio(agente) + records::padTo(parametri, 1200));
+
+  std::mt19937 random(7);
+  const auto& cudip = registry::cudipLayout();
+  std::string dcu;
+  dcu.reserve(static_cast<std::size_t>(employees) * 6000);
+  records::Fields campicu{}, campicu2{};
+  for (long n = 1; n <= employees; ++n) {
+    for (const records::Field& f : cudip.fields()) records::store(f, "", campicu, campicu2);
+    char cf[17];
+    std::snprintf(cf, sizeof cf, "RSSMRA80A01H%04ld", n % 10000);
+    const std::pair<const char*, std::string> fields[] = {
+        {"A1", cf}, {"A2", "COGNOME DI UN DIPENDENTE"}, {"A3", "NOME"}, {"A4", "M"}, {"A5", "01011980"},
+        {"A6", "ROMA"}, {"A7", "RM"}, {"A11", "ROMA"}, {"A12", "RM"}, {"A13", "H501"}};
+    for (const auto& [label, value] : fields) records::store(cudip.at(label), value, campicu, campicu2);
+    // amounts in the income and withholding blocks
+    for (int i = 22; i <= 48; ++i)
+      if (const records::Field* f = cudip.find("A" + std::to_string(i)); f && f->width == 12)
+        records::store(*f, std::to_string(random() % 100000) + "." + std::to_string(random() % 100), campicu,
+                       campicu2);
+    dcu += records::padTo(registry::immaginecu(campicu, campicu2), 6000);
+  }
+  writeBytes(dati / "DCU1.019", dcu);
+}
+
+// One D record of text fields and one G record of amounts per employee,
+// through the encodings: about what an employee costs once its records are
+// written, without their rules.
+bool standIn(telematic::Createlematico& build) {
+  auto& s = build.stato;
+  auto& bw = basew();
+  const auto& cudip = registry::cudipLayout();
+  s.modulo = "00000001";
+  bw.recout[telematic::kSlot] = "D" + records::padTo(s.campifcu[3], 16) + s.modulo +
+                                records::padTo(bw.campicu[1], 16) + s.progressivo + std::string(43, ' ');
+  for (const records::Field& f : cudip.fields()) {
+    if (f.index > 21 || f.array != records::FieldArray::campicu || f.code.empty()) continue;
+    for (const std::string& campo : telematic::campiTestoLungo(f.code, bw.campicu[f.index])) {
+      s.campo = campo;
+      telematic::aggiungicampo(s, telematic::Forma::CD);
+    }
+  }
+  ++s.numrecd;
+  if (!telematic::scrivirecord(s)) return false;
+  bw.recout[telematic::kSlot] = telematic::parteFissaG(s);
+  s.campig = 0;
+  ++s.numrecg;
+  for (const records::Field& f : cudip.fields()) {
+    if (f.index < 22 || f.index > 48 || f.array != records::FieldArray::campicu || f.code.empty()) continue;
+    s.codicecampo = std::string(f.code);
+    s.valorecampo = records::textValue(bw.campicu[f.index]);
+    telematic::campoimporto(s);
+  }
+  return telematic::scrivirecord(s);
+}
+
+struct Run {
+  double seconds;
+  long employees;  // taken by the loop
+  long records;
+  std::uintmax_t bytes;
+};
+
+Run build(telematic::Createlematico& c, const fs::path& output) {
+  telematic::Caselle tx;
+  tx[0] = "1";
+  tx[1] = "N";
+  tx[5] = "C:\\morvane\\mv770\\2019\\dati";
+  tx[6] = "TCU1";
+  const Clock::time_point start = Clock::now();
+  if (c.createlematico(tx, false, false) != telematic::Esito::completata) {
+    std::fprintf(stderr, "the build stopped\n");
+    std::exit(1);
+  }
+  const double seconds = secondsSince(start);
+  return {seconds, std::stol(c.stato.progressivo), c.stato.numrecord, fs::file_size(output)};
+}
+
+double timedCopy(const fs::path& from, const fs::path& to) {
+  const Clock::time_point start = Clock::now();
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+  return secondsSince(start);
+}
+
+void report(const char* what, const Run& r, double copied) {
+  std::printf("%s\n", what);
+  std::printf("  %ld employee records read, loaded and taken in %.3f s: %.0f employee records/s\n", r.employees,
+              r.seconds, static_cast<double>(r.employees) / r.seconds);
+  std::printf("  %ld telematic records written (%.1f MB): %.0f records/s\n", r.records,
+              static_cast<double>(r.bytes) / 1e6, static_cast<double>(r.records) / r.seconds);
+  std::printf("  copying a file of the same size: %.4f s (build/copy %.1fx)\n", copied, r.seconds / copied);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const long employees = argc > 1 ? std::atol(argv[1]) : 10000;
+  const fs::path root = fs::temp_directory_path() / ("cu2020-telematic-bench-" + std::to_string(::getpid()));
+  const fs::path dati = root / "c" / "morvane" / "mv770" / "2019" / "DATI";
+  platform::setLocations({root, root / "c" / "morvane" / "mv770" / "programma"});
+  platform::setDialogs(std::make_shared<Silent>());
+  auto& bw = basew();
+  bw.disco = "C:";
+  bw.anno = "2019";
+  bw.estensione = ".019";
+  bw.codcu = "1";
+  writeSet(dati, employees);
+  std::printf("set of %ld employee records (DCU %.1f MB)\n\n", employees,
+              static_cast<double>(fs::file_size(dati / "DCU1.019")) / 1e6);
+
+  telematic::Createlematico own;
+  const Run a = build(own, dati / "TCU1");
+  report("the build as the program has it (employee records not written yet: A, B, C and Z only)", a,
+         timedCopy(dati / "TCU1", dati / "copy"));
+
+  telematic::Createlematico withRecords(standIn, [](const telematic::Createlematico&) {});
+  const Run b = build(withRecords, dati / "TCU1");
+  std::printf("\n");
+  report("with a stand-in writing one D and one G record per employee through the encodings", b,
+         timedCopy(dati / "TCU1", dati / "copy"));
+
+  std::error_code ec;
+  fs::remove_all(root, ec);
+  return 0;
+}

@@ -1,0 +1,422 @@
+#include "telematic/build.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "agent/frontespizio.h"
+#include "platform/cp1252.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+#include "records/basew.h"
+#include "records/layout.h"
+#include "records/text.h"
+#include "registry/cudip.h"
+#include "shell/paramarchivi.h"
+#include "telematic/dipendente.h"
+#include "telematic/report.h"
+
+namespace telematic {
+
+namespace fs = std::filesystem;
+using records::basew;
+using records::padTo;
+using records::textValue;
+using records::trimBlanks;
+
+namespace {
+
+constexpr int kSlotSostituto = 1;
+constexpr int kSlotDipendenti = 2;
+constexpr std::int16_t kLunghezzaSostituto = 1200;
+constexpr std::int16_t kLunghezzaDipendente = 6000;
+constexpr int kCampiSostituto = 44;
+constexpr const char* kFornitura = "CUR20";
+constexpr const char* kCfProduttore = "XKQWJZ71E52Z999Y";
+constexpr const char* kTitoloControlli = "Accesso";
+constexpr const char* kTitoloFine = "Creazione Telematico";
+// Beyond this a record number names no record that could be in use.
+constexpr double kMassimoRecord = 1e9;
+constexpr const char* kNessunDipendente = "Nessun dipendente da trasmettere al record indicato ";
+
+// Agent fields by name, as campifcu numbers them.
+enum Sostituto : int {
+  tipocomunicazione = 1, tipoditta = 2, codfissost = 3, cognomesost = 5, nomesost = 6, telefonosost = 7,
+  emailsost = 8, codfisrapp = 9, codcarica = 10, codfissoc = 11, cognomerapp = 12, nomerapp = 13,
+  numcertdip = 14, quadroct = 16, tipoforn = 19, codfisinter = 20, tipoimpegno = 21, dataimpegno = 22,
+  tiposcelta = 33, cellsost = 34, fisconline = 35, sedeentratel = 37, sedeinter = 38, cellinter = 39,
+  emailinter = 41, fcuProtocollo1 = 42, fcuProtocollo2 = 43,
+};
+
+bool ferma(const std::string& messaggio) {
+  platform::msgboxCritical(messaggio, kTitoloControlli);
+  return false;
+}
+
+std::string blanks(std::size_t n) { return std::string(n, ' '); }
+
+std::string zeriASinistra(long numero, int cifre) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%0*ld", cifre, numero);
+  return buf;
+}
+
+const records::Field& campoSostituto(int numero) {
+  return agent::frontespiziocuLayout().at(std::to_string(numero));
+}
+
+// An agent field at exactly its width, whatever was put in its place.
+std::string sostituto(const Campifcu& campifcu, int numero) {
+  return padTo(campifcu[numero], campoSostituto(numero).width);
+}
+
+// --- files the telematic file must never replace ---
+
+std::string maiuscoloAscii(std::string testo) {
+  for (char& c : testo)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return testo;
+}
+
+// A host path as a key that compares paths without regard to case, "..",
+// or links.
+std::string chiave(const fs::path& host) {
+  std::error_code ec;
+  fs::path p = fs::weakly_canonical(host, ec);
+  if (ec) p = host.lexically_normal();
+  return maiuscoloAscii(p.generic_string());
+}
+std::string chiave(const std::string& windowsPath) { return chiave(platform::hostPath(windowsPath)); }
+
+bool archivioDiUnInsieme(const fs::path& host) {
+  const auto& bw = basew();
+  if (chiave(host.parent_path()) != chiave(bw.cartelladati())) return false;
+  const std::string nome = maiuscoloAscii(host.filename().string());
+  const std::string estensione = maiuscoloAscii(bw.estensione);
+  if (nome.size() <= 3 + estensione.size() || !nome.ends_with(estensione)) return false;
+  const std::string_view prefisso(nome.data(), 3);
+  if (prefisso != "FCU" && prefisso != "DCU" && prefisso != "ACU" && prefisso != "RCU") return false;
+  for (std::size_t i = 3; i < nome.size() - estensione.size(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(nome[i]))) return false;
+  return true;
+}
+
+bool fileDellInstallazione(const std::string& percorso) {
+  const auto& bw = basew();
+  const fs::path host = platform::hostPath(percorso);
+  if (archivioDiUnInsieme(host)) return true;
+  const std::string bersaglio = chiave(host);
+  const std::string protetti[] = {
+      bw.archivio("FCU"),
+      bw.archivio("DCU"),
+      bw.archivio("ACU"),
+      bw.archivio("RCU"),
+      bw.filedcu(),
+      records::Basew::fileinstallazione(),
+      bw.tabcom("comici.dat"),
+      bw.tabcom("SOGGETO"),
+      bw.cartellaanno() + "ateco.dat",
+      bw.radice() + "paghe\\dittp",
+      bw.radice() + "pagmar\\dittp",
+      bw.radice() + "coge\\dittg",
+  };
+  for (const std::string& p : protetti)
+    if (chiave(p) == bersaglio) return true;
+  return false;
+}
+
+// The build's own load of an employee record already read into recin(2):
+// every field of the layout, and nothing else, from the record in hand.
+void caricadipendente() {
+  auto& bw = basew();
+  records::split(registry::cudipLayout(), bw.recin[kSlotDipendenti], bw.campicu, bw.campicu2);
+}
+
+// --- records A, B, C and Z ---
+
+std::string recordA(const Campifcu& f) {
+  return std::string("A") + blanks(14) + kFornitura + sostituto(f, tipoforn) + sostituto(f, codfisinter);
+}
+
+std::string recordB(const Campifcu& f, Fornitura fornitura) {
+  const bool ditta = f[tipoditta] == "D";
+  std::string r = std::string("B") + sostituto(f, codfissost) + "00000001" + blanks(48) + kCfProduttore + blanks(1);
+  r += fornitura == Fornitura::annullamento ? "1" : "0";
+  r += fornitura == Fornitura::sostituzione ? "1" : "0";
+  if (ditta)
+    r += sostituto(f, cognomesost) + padTo(f[nomesost], 20) + blanks(60);
+  else
+    r += blanks(44) + sostituto(f, cognomesost) + sostituto(f, nomesost) + blanks(12);
+  r += sostituto(f, emailsost) + blanks(65) + sostituto(f, telefonosost) + "0";
+  if (ditta) {
+    r += blanks(16) + "00" + blanks(44) + std::string(11, '0');
+  } else {
+    const std::string societa = textValue(f[codfissoc]) == 0 ? std::string(11, '0') : sostituto(f, codfissoc);
+    r += sostituto(f, codfisrapp) + sostituto(f, codcarica) + sostituto(f, cognomerapp) +
+         padTo(f[nomerapp], 20) + societa;
+  }
+  std::string certificati = trimBlanks(f[numcertdip]);
+  if (certificati.size() < 8) certificati.insert(0, 8 - certificati.size(), '0');
+  r += blanks(19) + padTo(certificati, 8);
+  r += f[quadroct] == "X" ? "1" : "0";
+  r += std::string("1") + sostituto(f, codfisinter) + sostituto(f, tipoimpegno) + sostituto(f, dataimpegno) + "1";
+  return r;
+}
+
+void recordC(StatoTelematico& s) {
+  const Campifcu& f = s.campifcu;
+  basew().recout[kSlot] = std::string("C") + sostituto(f, codfissost) + "00000001" + blanks(64);
+  const auto campo = [&s](std::string_view codice, const std::string& valore) {
+    aggiungi(s, Forma::CD, codice, valore);
+  };
+  const auto campi = [&s](const std::vector<std::string>& elenco) {
+    for (const std::string& c : elenco) {
+      s.campo = c;
+      aggiungicampo(s, Forma::CD);
+    }
+  };
+  campo("CT001001", f[codfissost]);
+  if (textValue(f[cellsost]) > 0) campo("CT001002", f[cellsost]);
+  campi(campiEmail("CT001003", f[emailsost]));
+  if (f[tiposcelta] != "B") {
+    if (f[fisconline] == "X") campo("CT002001", valoreFlag());
+    else campo("CT002002", f[sedeentratel]);
+    return;
+  }
+  campo("CT003001", f[codfisinter]);
+  campo("CT003002", f[sedeinter]);
+  if (textValue(f[cellinter]) > 0) campo("CT003003", f[cellinter]);
+  campi(campiEmail("CT003004", f[emailinter]));
+  campo("CT003005", valoreFlag());
+}
+
+std::string recordZ(long b, long c, long d, long g) {
+  return std::string("Z") + blanks(14) + zeriASinistra(b, 9) + zeriASinistra(c, 9) + zeriASinistra(d, 9) +
+         zeriASinistra(g, 9) + "000000000" + "000000000";
+}
+
+}  // namespace
+
+Fornitura fornituraDi(const std::string& casella1, bool singola) {
+  if (casella1 == "A") return Fornitura::annullamento;
+  if (casella1 == "S") return Fornitura::sostituzione;
+  return singola ? Fornitura::singola : Fornitura::ordinaria;
+}
+
+Createlematico::Createlematico() : Createlematico(scrividipendente, reportquadratura) {}
+
+Createlematico::Createlematico(ScrittoreDipendente scrittore, Report report)
+    : scrittore_(std::move(scrittore)), report_(std::move(report)) {}
+
+std::string Createlematico::letteraFornitura() const {
+  switch (fornitura_) {
+    case Fornitura::annullamento: return "A";
+    case Fornitura::sostituzione: return "S";
+    default: return " ";
+  }
+}
+
+std::string Createlematico::percorsoFile() const { return tx_[5] + "\\" + tx_[6]; }
+
+bool Createlematico::confermaDipendente() const {
+  if (fornitura_ != Fornitura::annullamento && fornitura_ != Fornitura::sostituzione) return true;
+  const auto& campicu = basew().campicu;
+  return platform::askYesNo(
+      "Confermi la funzione di Annul/Sostit. del dipendente " + campicu[2] + campicu[3] + " ?", {}, false);
+}
+
+Esito Createlematico::createlematico(const Caselle& tx, bool singola, bool conreport) {
+  tx_ = tx;
+  fornitura_ = fornituraDi(tx_[1], singola);
+  stato = StatoTelematico{};
+  numrecb = numrecc = 0;
+  basew().chiuditutti();
+  // every check runs before the output is touched
+  if (!controlli()) return Esito::fermata;
+  if (!apriUscita() || !scriviTesta() || !cicloDipendenti() || !concludi()) {
+    abbandona();
+    return Esito::fermata;
+  }
+  if (conreport) report_(*this);
+  return Esito::completata;
+}
+
+bool Createlematico::controlli() {
+  const bool singolo = fornitura_ != Fornitura::ordinaria;
+  if (fornitura_ == Fornitura::annullamento || fornitura_ == Fornitura::sostituzione) {
+    if (tx_[2].empty()) return ferma("Manca il numero Identificativo Entratel ");
+    if (tx_[3].empty()) return ferma("Manca il numero di Protocollo Sostituz/Annullamento ");
+    if (tx_[4].empty()) return ferma("Manca il numero di Record del dipendente da Annullare o Sostituire ");
+  }
+  for (std::size_t i = 1; i < totali.size(); ++i) totali[i] = 0;
+  if (!caricaSostituto()) return false;
+
+  auto& bw = basew();
+  bw.canale = kSlotDipendenti;
+  bw.nomearc[kSlotDipendenti] = bw.archivio("DCU");
+  bw.lunrec[kSlotDipendenti] = kLunghezzaDipendente;
+  if (!platform::fileExists(bw.nomearc[kSlotDipendenti])) return ferma("Archivio Dipendenti inesistente ");
+  if (!bw.apricanale()) return false;
+  // a single employee that is not there would leave a file without employees
+  if (singolo) {
+    const Lettura lettura = dipendenteSingolo();
+    if (lettura == Lettura::errore) return false;
+    if (lettura == Lettura::saltata) return ferma(kNessunDipendente);
+  }
+
+  const std::string percorso = percorsoFile();
+  if (fileDellInstallazione(percorso))
+    return ferma("Il file indicato e' un archivio della procedura: scegliere un altro nome ");
+  std::error_code ec;
+  if (fs::is_directory(platform::hostPath(percorso), ec)) return uscitaFallita();
+  return true;
+}
+
+bool Createlematico::caricaSostituto() {
+  auto& bw = basew();
+  bw.canale = kSlotSostituto;
+  bw.nomearc[kSlotSostituto] = bw.archivio("FCU");
+  bw.lunrec[kSlotSostituto] = kLunghezzaSostituto;
+  if (!platform::fileExists(bw.nomearc[kSlotSostituto])) return ferma("Archivio inesistente ");
+  // a failed read would leave another record in the buffer
+  if (!bw.apricanale()) return false;
+  bw.numrec = agent::kRecordFrontespizio;
+  if (!bw.leggirec()) return false;
+
+  Campifcu& f = stato.campifcu;
+  for (const records::Field& campo : agent::frontespiziocuLayout().fields())
+    if (campo.index <= kCampiSostituto) f[campo.index] = records::cut(campo, bw.recin[kSlotSostituto]);
+  if (textValue(f[codcarica]) == 0) {
+    f[codcarica] = "00";
+    f[codfisrapp] = blanks(16);
+    f[cognomerapp] = blanks(24);
+    f[nomerapp] = blanks(24);
+  }
+  for (int i = 1; i <= kCampiSostituto; ++i) {
+    if (f[i].find_first_not_of('\0') == std::string::npos) f[i].assign(f[i].size(), ' ');
+    f[i] = platform::upperCp1252(f[i]);
+  }
+
+  shell::Paramarchivi parametri;
+  if (!shell::leggiparamarchivi(parametri)) return false;
+  // the loop goes while its number is not above the maximum
+  maxdip_ = static_cast<long>(std::floor(std::clamp(textValue(parametri.maxdip), -1.0, kMassimoRecord)));
+  if (textValue(parametri.tipologiacu) == 2)
+    return ferma("La CU deve essere per LD, quella selezionata e' per LA ");
+
+  // typed commitments go into fixed columns of record B: fitted to them
+  if (textValue(f[tipoimpegno]) == 0) f[tipoimpegno] = records::fieldText(tx_[8], campoSostituto(tipoimpegno).width);
+  if (textValue(f[dataimpegno]) == 0) f[dataimpegno] = records::fieldText(tx_[9], campoSostituto(dataimpegno).width);
+  if (textValue(f[dataimpegno]) == 0) return ferma("Manca la data dell'impegno alla trasmissione ");
+  if (textValue(f[tipoimpegno]) == 0) return ferma("Manca la tipologia dell'impegno alla trasmissione ");
+  if (trimBlanks(f[numcertdip]).empty()) return ferma("Grave !! Numero dipendenti pari a zero ");
+  bw.chiudicanale(kSlotSostituto);
+  return true;
+}
+
+bool Createlematico::apriUscita() {
+  auto& bw = basew();
+  temporaneo_ = percorsoFile() + ".tmp";
+  bw.canale = kSlot;
+  bw.nomearc[kSlot] = temporaneo_;
+  bw.lunrec[kSlot] = static_cast<std::int16_t>(kLunghezzaRecord);
+  bw.recout[kSlot].clear();
+  stato.numrecord = 0;
+  return (bw.creafile() && bw.apricanale()) || uscitaFallita();
+}
+
+bool Createlematico::scriviTesta() {
+  auto& bw = basew();
+  bw.recout[kSlot] = recordA(stato.campifcu);
+  if (!scrivirecord(stato)) return uscitaFallita();
+  bw.recout[kSlot] = recordB(stato.campifcu, fornitura_);
+  ++numrecb;
+  if (!scrivirecord(stato)) return uscitaFallita();
+  if (stato.campifcu[quadroct] == "X") {
+    recordC(stato);
+    ++numrecc;
+    if (!scrivirecord(stato)) return uscitaFallita();
+  }
+  protocollo1 = padTo(tx_[2], 17);
+  protocollo2 = padTo(tx_[3], 6);
+  return true;
+}
+
+Createlematico::Lettura Createlematico::dipendente(long numero) {
+  auto& bw = basew();
+  bw.canale = kSlotDipendenti;
+  bw.numrec = numero;
+  // a failed read leaves the previous employee in the buffer
+  if (!bw.leggirec()) return Lettura::errore;
+  if (bw.recin[kSlotDipendenti].empty() || bw.recin[kSlotDipendenti][0] != records::kMarker)
+    return Lettura::saltata;
+  caricadipendente();
+  const bool nato = textValue(bw.campicu[registry::cudipLayout().at("datanascdip").index]) != 0;
+  return nato ? Lettura::presa : Lettura::saltata;
+}
+
+Createlematico::Lettura Createlematico::dipendenteSingolo() {
+  // a number below 1, with a fraction, or past every record names no employee
+  const double numero = textValue(tx_[4]);
+  if (maxdip_ < 1 || numero < 1 || numero >= kMassimoRecord || numero != std::floor(numero))
+    return Lettura::saltata;
+  return dipendente(static_cast<long>(numero));
+}
+
+bool Createlematico::cicloDipendenti() {
+  auto& bw = basew();
+  const bool singolo = fornitura_ != Fornitura::ordinaria;
+  long presi = 0;
+  for (long numero = 1; numero <= maxdip_; ++numero) {
+    const Lettura lettura = singolo ? dipendenteSingolo() : dipendente(numero);
+    if (lettura == Lettura::errore) return false;
+    if (lettura == Lettura::saltata) {
+      if (singolo) return ferma(kNessunDipendente);
+      continue;
+    }
+    stato.campid = 0;
+    stato.campig = 0;
+    stato.progressivo = zeriASinistra(++presi, 5);
+    stato.campifcu[fcuProtocollo1] = protocollo1;
+    stato.campifcu[fcuProtocollo2] = protocollo2;
+    bw.canale = kSlot;
+    if (!scrittore_(*this)) return stato.fallito ? uscitaFallita() : false;
+    if (stato.fallito) return uscitaFallita();
+    if (singolo) break;
+  }
+  return true;
+}
+
+bool Createlematico::concludi() {
+  auto& bw = basew();
+  bw.canale = kSlot;
+  bw.recout[kSlot] = recordZ(numrecb, numrecc, stato.numrecd, stato.numrecg);
+  if (!scrivirecord(stato)) return uscitaFallita();
+  bw.chiuditutti();
+  std::error_code ec;
+  fs::rename(platform::hostPath(temporaneo_), platform::hostPath(percorsoFile()), ec);
+  if (ec) return uscitaFallita();
+  temporaneo_.clear();
+  platform::msgbox("Memorizazione regolarmente effettuata...", kTitoloFine);
+  return true;
+}
+
+bool Createlematico::uscitaFallita() const {
+  // the slot routine that failed has shown its own box; this one names the
+  // file that was not made
+  platform::msgboxCritical("Impossibile creare il file telematico " + percorsoFile(), kTitoloFine);
+  return false;
+}
+
+void Createlematico::abbandona() {
+  if (temporaneo_.empty()) return;
+  basew().chiudicanale(kSlot);
+  platform::removeFile(temporaneo_);
+  temporaneo_.clear();
+}
+
+}  // namespace telematic

@@ -1,0 +1,161 @@
+#include "telematic/encoding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "records/basew.h"
+#include "records/checks.h"
+#include "records/text.h"
+
+namespace telematic {
+
+using records::basew;
+using records::mid;
+using records::padTo;
+using records::trimBlanks;
+
+namespace {
+
+// Beyond these an amount or an integer does not fit its value; stored fields
+// (12 characters at most) never get there, and a field that does not fit is
+// left out rather than shift the record.
+constexpr double kLimiteImporto = 1e13;
+constexpr double kLimiteIntero = 1e16;
+
+std::string cifre(double intero) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0f", intero);
+  return buf;
+}
+
+std::string aDestra(std::string_view testo, std::size_t larghezza) {
+  if (testo.size() >= larghezza) return std::string(testo.substr(0, larghezza));
+  return std::string(larghezza - testo.size(), ' ') + std::string(testo);
+}
+
+std::string campoDi(std::string_view codice, std::string_view valore) {
+  return padTo(codice, kLunghezzaCodice) + padTo(valore, kLunghezzaValore);
+}
+
+}  // namespace
+
+bool scrivirecord(StatoTelematico& s) {
+  if (s.fallito) return false;
+  auto& bw = basew();
+  bw.canale = kSlot;
+  ++s.numrecord;
+  bw.numrec = s.numrecord;
+  std::string& record = bw.recout[kSlot];
+  record = padTo(record, kDatiRecord) + "A\r\n";
+  if (!bw.scrivirec()) s.fallito = true;
+  return !s.fallito;
+}
+
+void aggiungicampo(StatoTelematico& s, Forma forma) {
+  basew().recout[kSlot] += padTo(s.campo, kLunghezzaCampo);
+  if (forma == Forma::CD) {
+    ++s.campid;
+    return;
+  }
+  if (++s.campig == kMaxCampi) continuarecord(s);
+}
+
+void aggiungi(StatoTelematico& s, Forma forma, std::string_view codice, std::string_view valore) {
+  s.campo = std::string(codice) + std::string(valore);
+  aggiungicampo(s, forma);
+}
+
+std::string parteFissaG(const StatoTelematico& s) {
+  return std::string("G") + padTo(s.campifcu[3], 16) + padTo(s.modulo, 8) + padTo(basew().campicu[1], 16) +
+         padTo(s.progressivo, 5) + std::string(43, ' ');
+}
+
+void continuarecord(StatoTelematico& s) {
+  s.campig = 0;
+  ++s.numrecg;
+  scrivirecord(s);
+  basew().recout[kSlot] = parteFissaG(s);
+}
+
+double arrotondato(double valore) {
+  auto& bw = basew();
+  bw.importo = valore;
+  records::arrotonda();
+  return bw.importo;
+}
+
+std::string valoreImporto(double importo) {
+  double intero = std::floor(importo);
+  auto centesimi = static_cast<long>(std::floor((importo - intero) * 100 + 0.499));
+  if (centesimi >= 100) {
+    intero += 1;
+    centesimi -= 100;
+  }
+  const std::string parteIntera = intero == 0 ? std::string(13, '0') : aDestra(cifre(intero), 13);
+  const char decimali[] = {static_cast<char>('0' + centesimi / 10), static_cast<char>('0' + centesimi % 10), 0};
+  return parteIntera + "," + decimali;
+}
+
+std::string valoreIntero(double valore) {
+  const double intero = std::floor(valore);
+  if (intero < 1) return std::string(kLunghezzaValore, ' ');
+  return aDestra(cifre(intero), kLunghezzaValore);
+}
+
+void campoimporto(StatoTelematico& s) {
+  s.valorecampo = arrotondato(s.valorecampo);
+  if (s.valorecampo <= 0 || s.valorecampo >= kLimiteImporto) return;
+  aggiungi(s, Forma::G, s.codicecampo, valoreImporto(s.valorecampo));
+}
+
+void campointero(StatoTelematico& s) {
+  s.valorecampo = arrotondato(s.valorecampo);
+  if (s.valorecampo <= 0 || s.valorecampo >= kLimiteIntero) return;
+  aggiungi(s, Forma::G, s.codicecampo, valoreIntero(s.valorecampo));
+}
+
+void normalizzacf(StatoTelematico& s) {
+  s.cferrato = 1;
+  std::string cf = trimBlanks(s.cfcampo);
+  if (cf.size() == 11) cf += std::string(5, ' ');
+  if (cf.size() == 16) s.cferrato = 0;
+  s.cfcampo = cf;
+}
+
+std::string valoreFlag() { return std::string(15, ' ') + "1"; }
+
+std::string valoreData(std::string_view data) { return std::string(8, ' ') + padTo(data, 8); }
+
+std::string valoreAllineato(std::string_view valore, std::size_t n) {
+  n = std::min(n, kLunghezzaValore);
+  return std::string(kLunghezzaValore - n, ' ') + padTo(valore, n);
+}
+
+std::string valoreZeri(std::string_view valore, std::size_t n, bool taglia) {
+  std::string testo = trimBlanks(valore);
+  if (testo.size() < n) testo.insert(0, n - testo.size(), '0');
+  if (taglia && testo.size() > n) testo.resize(n);
+  if (testo.size() <= n) return valoreAllineato(testo, n);
+  return aDestra(testo, kLunghezzaValore);
+}
+
+std::vector<std::string> campiTestoLungo(std::string_view codice, std::string_view valore) {
+  std::vector<std::string> campi{campoDi(codice, mid(valore, 1, 16))};
+  const std::string testo = trimBlanks(valore);
+  if (testo.size() > 16) campi.push_back(campoDi(codice, std::string("+") + mid(testo, 17, 15)));
+  return campi;
+}
+
+std::vector<std::string> campiEmail(std::string_view codice, std::string_view valore) {
+  const std::string indirizzo = trimBlanks(valore);
+  if (indirizzo.empty()) return {};
+  if (indirizzo.size() <= 16) return {campoDi(codice, indirizzo)};
+  std::vector<std::string> campi{campoDi(codice, mid(indirizzo, 1, 16)),
+                                 campoDi(codice, std::string("+") + mid(indirizzo, 17, 15))};
+  const std::string coda = trimBlanks(mid(indirizzo, 32, 14));
+  if (!coda.empty()) campi.push_back(campoDi(codice, "+" + coda));
+  return campi;
+}
+
+}  // namespace telematic

@@ -1,0 +1,96 @@
+#pragma once
+// The framing of the records of the telematic file and the encoding of their
+// key-value fields. A record is 1897 characters of data followed by "A", CR
+// and LF. Records C, D and G have an 89-character fixed part, then fields of
+// an 8-character code and a 16-character value, at most 75 to a record.
+// The record under way lives in recout(8) of the slot table.
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace telematic {
+
+inline constexpr int kSlot = 8;
+inline constexpr std::size_t kLunghezzaRecord = 1900;
+inline constexpr std::size_t kDatiRecord = 1897;
+inline constexpr std::size_t kParteFissa = 89;
+inline constexpr std::size_t kLunghezzaCodice = 8;
+inline constexpr std::size_t kLunghezzaValore = 16;
+inline constexpr std::size_t kLunghezzaCampo = kLunghezzaCodice + kLunghezzaValore;
+inline constexpr int kMaxCampi = 75;
+
+// The agent fields 1 to 44 as the build prepares them (index = field number).
+using Campifcu = std::array<std::string, 51>;
+
+// What the builders of one file share.
+struct StatoTelematico {
+  long numrecord = 0;         // records written so far
+  int campid = 0;             // fields of the C or D record under way
+  int campig = 0;             // fields of the G record under way
+  std::string campo;          // the field to append: code and value
+  std::string codicecampo;    // code for campoimporto and campointero
+  double valorecampo = 0;     // number for campoimporto and campointero
+  std::string cfcampo;        // fiscal code for normalizzacf, encoded in place
+  int cferrato = 0;           // 1 when cfcampo may not be written
+  std::string modulo = "00000001";
+  std::string progressivo = "00000";  // the employee's number, 5 digits
+  long numrecd = 0, numrecg = 0;
+  Campifcu campifcu{};
+  // A record could not be written: the file is lost, nothing more is written.
+  bool fallito = false;
+};
+
+enum class Forma {
+  CD,  // records C and D: counted in campid
+  G,   // G records: counted in campig, continued after 75 fields
+};
+
+// Frames recout(8) and writes it as the next record of slot 8. False when
+// the write failed (then, and after any earlier failure, nothing is written).
+bool scrivirecord(StatoTelematico& s);
+// Appends campo, fitted to 24 characters, to the record under way.
+void aggiungicampo(StatoTelematico& s, Forma forma);
+// campo := codice followed by valore, then aggiungicampo.
+void aggiungi(StatoTelematico& s, Forma forma, std::string_view codice, std::string_view valore);
+// Writes the full G record and begins its continuation, same fixed part.
+void continuarecord(StatoTelematico& s);
+// valorecampo rounded to two decimals (and left so); appended as a G field
+// under codicecampo when it is greater than 0.
+void campoimporto(StatoTelematico& s);
+void campointero(StatoTelematico& s);
+// cfcampo trimmed and encoded in place; cferrato 0 when it may be written.
+void normalizzacf(StatoTelematico& s);
+
+// The fixed part of a G record: "G", the agent's fiscal code, modulo, the
+// employee's fiscal code (campicu(1)), progressivo and blanks.
+std::string parteFissaG(const StatoTelematico& s);
+
+// --- values, each 16 characters ---
+// The shared two-step rounding to two decimals (through importo).
+double arrotondato(double valore);
+// An amount greater than 0 and already rounded: the integer part right-aligned
+// in 13 (13 zeros when 0), "," and 2 decimals.
+std::string valoreImporto(double importo);
+// The integer part right-aligned in 16; 16 blanks when it is 0.
+std::string valoreIntero(double valore);
+std::string valoreFlag();
+// 8 blanks and the 8-character date ggmmaaaa as held.
+std::string valoreData(std::string_view data);
+// 16 - n blanks followed by the n-character value.
+std::string valoreAllineato(std::string_view valore, std::size_t n);
+// The trimmed value with zeros on its left up to n characters (cut to its
+// first n when `taglia`), right-aligned as valoreAllineato.
+std::string valoreZeri(std::string_view valore, std::size_t n, bool taglia = false);
+
+// --- values that take more than one field: the fields, code included ---
+// The first 16 characters as held; then, when the trimmed value is longer
+// than 16, "+" and its characters 17 to 31.
+std::vector<std::string> campiTestoLungo(std::string_view codice, std::string_view valore);
+// The trimmed address: one field up to 16 characters; else its first 16, "+"
+// and characters 17 to 31, and "+" and characters 32 to 45 trimmed when they
+// are not blank. None for a blank address.
+std::vector<std::string> campiEmail(std::string_view codice, std::string_view valore);
+
+}  // namespace telematic

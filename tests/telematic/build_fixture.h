@@ -1,0 +1,131 @@
+#pragma once
+// A small certificate set on disk for the telematic build: agent record,
+// archive parameters and employee records, and the boxes of the window.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "agent/frontespizio.h"
+#include "records/layout.h"
+#include "records/text.h"
+#include "registry/cudip.h"
+#include "shell/paramarchivi.h"
+#include "telematic/build.h"
+#include "tests/support/installation.h"
+#include "tests/support/records_fixture.h"
+
+namespace telematic_testing {
+
+// Field label or name -> value, padded to the field's width.
+using Valori = std::map<std::string, std::string>;
+
+inline std::string recordDi(const records::Layout& layout, const Valori& valori) {
+  auto arrays = testing_support::fieldArrays(layout, {});
+  for (const auto& [chiave, valore] : valori) {
+    const records::Field& f = layout.at(chiave);
+    auto& array = f.array == records::FieldArray::campicu ? arrays.campicu : arrays.campicu2;
+    array[f.index] = records::padTo(valore, f.width);
+  }
+  return records::padTo(records::image(layout, arrays.campicu, arrays.campicu2), layout.recordLength());
+}
+
+// A company with a legal representative that presents the CT section
+// through its intermediary.
+inline Valori agenteBase() {
+  return {{"tipocomunicazione", "0"},
+          {"tipoditta", " "},
+          {"codfissost", "01234567890"},
+          {"cognomesost", "Rossi Costruzioni srl"},
+          {"telefonosost", "0612345678"},
+          {"emailsost", "amministrazione@rossicostruzioni.it"},
+          {"codfisrapp", "RSSMRA80A01H501U"},
+          {"codcarica", "01"},
+          {"cognomerapp", "ROSSI"},
+          {"nomerapp", "MARIO"},
+          {"numcertdip", "3"},
+          {"quadroct", "X"},
+          {"tipoforn", "10"},
+          {"codfisinter", "BNCLRA70B41F205X"},
+          {"tipoimpegno", "1"},
+          {"dataimpegno", "15022020"},
+          {"tiposcelta", "B"},
+          {"cellsost", "3331234567"},
+          {"sedeentratel", "123"},
+          {"sedeinter", "456"},
+          {"cellinter", "3339876543"},
+          {"emailinter", "studio@bianchi.it"},
+          {"protocollo1", "stored protocol"},
+          {"protocollo2", "999999"}};
+}
+
+inline std::string dipendente(const std::string& cf, const std::string& cognome, const std::string& nome,
+                              const std::string& nascita) {
+  return recordDi(registry::cudipLayout(),
+                  {{"cfdip", cf}, {"cognomedip", cognome}, {"nomedip", nome}, {"datanascdip", nascita}});
+}
+inline std::string nonInUso() { return std::string(6000, ' '); }
+
+struct Insieme {
+  Valori agente = agenteBase();
+  std::string tipologia = "1", maxdip = "3";
+  // record 1 taken, 2 not in use, 3 taken
+  std::vector<std::string> dipendenti = {
+      dipendente("BNCLCU85M01F205Z", "BIANCHI", "LUCA", "01081985"), nonInUso(),
+      dipendente("VRDNNA90A41L219K", "VERDI", "ANNA", "01011990")};
+  bool fcu = true, dcu = true;
+};
+
+inline const std::string kDati = "C:\\morvane\\mv770\\2019\\dati";
+
+class BuildTest : public testing_support::InstallationTest {
+ protected:
+  void SetUp() override {
+    InstallationTest::SetUp();
+    records::basew().codcu = "5";
+  }
+
+  std::filesystem::path dati(const std::string& name) const { return host("c/morvane/mv770/2019/DATI/" + name); }
+  std::filesystem::path output() const { return dati("TCU5"); }
+
+  void scrivi(const Insieme& insieme) {
+    const std::string parametri =
+        recordDi(shell::paramarchiviLayout(), {{"tipologiacu", insieme.tipologia}, {"maxdip", insieme.maxdip}});
+    if (insieme.fcu) writeFile(dati("FCU5.019"), recordDi(agent::frontespiziocuLayout(), insieme.agente) + parametri);
+    std::string dcu;
+    for (const std::string& r : insieme.dipendenti) dcu += r;
+    if (insieme.dcu) writeFile(dati("DCU5.019"), dcu);
+  }
+
+  static telematic::Caselle caselle(const std::string& fornitura = "N") {
+    telematic::Caselle tx;
+    tx[0] = "5";
+    tx[1] = fornitura;
+    tx[5] = kDati;
+    tx[6] = "TCU5";
+    return tx;
+  }
+
+  // The records of the telematic file; every one must be framed.
+  std::vector<std::string> records() const {
+    const std::string bytes = readFile(output());
+    std::vector<std::string> out;
+    EXPECT_EQ(bytes.size() % 1900, 0u);
+    for (std::size_t at = 0; at + 1900 <= bytes.size(); at += 1900) {
+      out.push_back(bytes.substr(at, 1900));
+      EXPECT_EQ(out.back().substr(1897), "A\r\n") << "record " << out.size();
+    }
+    return out;
+  }
+};
+
+// A whole record: blanks with `pieces` at their positions (from 1), then the
+// terminator.
+inline std::string atteso(std::initializer_list<std::pair<std::size_t, std::string>> pieces) {
+  std::string r(1897, ' ');
+  for (const auto& [pos, text] : pieces) r.replace(pos - 1, text.size(), text);
+  return r + "A\r\n";
+}
+
+inline std::string blanks(std::size_t n) { return std::string(n, ' '); }
+
+}  // namespace telematic_testing

@@ -1,0 +1,617 @@
+#include "telematic/build.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
+#include "records/basew.h"
+#include "tests/telematic/build_fixture.h"
+
+using records::basew;
+using telematic::Createlematico;
+using telematic::Esito;
+using telematic::Fornitura;
+using telematic_testing::atteso;
+using telematic_testing::blanks;
+using telematic_testing::dipendente;
+using telematic_testing::Insieme;
+using telematic_testing::kDati;
+using telematic_testing::nonInUso;
+
+namespace {
+
+constexpr const char* kFine = "Memorizazione regolarmente effettuata...";
+const std::string kNessuno = "Nessun dipendente da trasmettere al record indicato ";
+const std::string kProtetto = "Il file indicato e' un archivio della procedura: scegliere un altro nome ";
+const std::string kEarlier = "an earlier telematic file\r\n";
+
+// Records A, B, C and Z of the base set, as the layout places their fields.
+const std::string kRecordA = atteso({{1, "A"}, {16, "CUR20"}, {21, "10"}, {23, "BNCLRA70B41F205X"}});
+std::string recordB(const std::string& annulla = "0", const std::string& sostituisce = "0") {
+  return atteso({{1, "B"},
+                 {2, "01234567890"},
+                 {18, "00000001"},
+                 {74, "XKQWJZ71E52Z999Y"},
+                 {91, annulla},
+                 {92, sostituisce},
+                 {137, "ROSSI COSTRUZIONI SRL"},
+                 {197, "AMMINISTRAZIONE@ROSSICOSTRUZIONI.IT"},
+                 {297, "0612345678"},
+                 {309, "0"},
+                 {310, "RSSMRA80A01H501U01ROSSI"},
+                 {352, "MARIO"},
+                 {372, "00000000000"},
+                 {402, "00000003"},
+                 {410, "11BNCLRA70B41F205X115022020"},
+                 {437, "1"}});
+}
+const std::string kRecordC = atteso({{1, "C01234567890     00000001"},
+                                     {90, "CT00100101234567890     "},
+                                     {114, "CT0010023331234567"},
+                                     {138, "CT001003AMMINISTRAZIONE@"},
+                                     {162, "CT001003+ROSSICOSTRUZION"},
+                                     {186, "CT001003+I.IT"},
+                                     {210, "CT003001BNCLRA70B41F205X"},
+                                     {234, "CT003002456"},
+                                     {258, "CT0030033339876543"},
+                                     {282, "CT003004STUDIO@BIANCHI.I"},
+                                     {306, "CT003004+T"},
+                                     {330, "CT003005               1"}});
+std::string recordZ(const std::string& counts) { return atteso({{1, "Z"}, {16, counts + "000000000000000000"}}); }
+
+// One employee as the loop hands it over.
+struct Preso {
+  std::string cf, progressivo, protocollo1, protocollo2;
+  int campid, campig, canale;
+};
+
+class TelematicBuildTest : public telematic_testing::BuildTest {
+ protected:
+  // A build whose employee records are recorded, and confirmed as the
+  // program does.
+  Esito build(const telematic::Caselle& tx, bool singola = false, bool conreport = true) {
+    Createlematico c(
+        [this](Createlematico& b) {
+          const auto& bw = basew();
+          presi.push_back({bw.campicu[1], b.stato.progressivo, b.stato.campifcu[42], b.stato.campifcu[43],
+                           b.stato.campid, b.stato.campig, bw.canale});
+          return perDipendente ? perDipendente(b) : b.confermaDipendente();
+        },
+        [this](const Createlematico&) { ++reports; });
+    return c.createlematico(tx, singola, conreport);
+  }
+  std::vector<std::string> cfPresi() const {
+    std::vector<std::string> out;
+    for (const Preso& p : presi) out.push_back(records::trimBlanks(p.cf));
+    return out;
+  }
+  void earlierFile() { writeFile(output(), kEarlier); }
+  bool tempLeft() const { return std::filesystem::exists(dati("TCU5.tmp")); }
+
+  std::vector<Preso> presi;
+  std::function<bool(Createlematico&)> perDipendente;
+  int reports = 0;
+};
+
+TEST(TelematicSupplyTest, OnlyAAndSAreCancellationAndReplacement) {
+  const struct {
+    std::string box1;
+    bool singola;
+    Fornitura fornitura;
+  } cases[] = {
+      {"A", false, Fornitura::annullamento}, {"A", true, Fornitura::annullamento},
+      {"S", true, Fornitura::sostituzione},  {"N", true, Fornitura::singola},
+      {"N", false, Fornitura::ordinaria},    {"a", false, Fornitura::ordinaria},
+      {"A ", false, Fornitura::ordinaria},   {"", false, Fornitura::ordinaria},
+      {"Sost", true, Fornitura::singola},
+  };
+  for (const auto& c : cases) EXPECT_EQ(telematic::fornituraDi(c.box1, c.singola), c.fornitura) << c.box1;
+}
+
+// --- golden files ---
+
+std::filesystem::path goldenDir() { return std::filesystem::path(__FILE__).parent_path() / "golden"; }
+
+TEST_F(TelematicBuildTest, GoldenFilesOfEachSupply) {
+  const bool update = std::getenv("CU2020_UPDATE_GOLDEN") != nullptr;
+  const struct {
+    std::string name;
+    std::function<void(Insieme&)> set;
+    std::string box1, box2, box3, box4;
+    bool singola;
+    platform::Answer answer;
+  } cases[] = {
+      {"n_con_c.tcu", {}, "N", "", "", "", false, platform::Answer::Yes},
+      {"n_senza_c.tcu", [](Insieme& i) { i.agente["quadroct"] = " "; }, "N", "", "", "", false,
+       platform::Answer::Yes},
+      {"t.tcu", {}, "N", "", "", "3", true, platform::Answer::Yes},
+      {"a_si.tcu", {}, "A", "12345678901234567", "123456", "1", false, platform::Answer::Yes},
+      {"s.tcu", {}, "S", "170000000000001", "42", "3", false, platform::Answer::Yes},
+      // the answer No leaves the earlier file as it was
+      {"", {}, "A", "12345678901234567", "123456", "1", false, platform::Answer::No},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.empty() ? "a_no" : c.name);
+    Insieme insieme;
+    if (c.set) c.set(insieme);
+    scrivi(insieme);
+    earlierFile();
+    fake.dialogs->clear();
+    fake.dialogs->answers = {c.answer};
+    auto tx = caselle(c.box1);
+    tx[2] = c.box2;
+    tx[3] = c.box3;
+    tx[4] = c.box4;
+    Createlematico build;  // the program's own employee records and report
+    const Esito esito = build.createlematico(tx, c.singola, true);
+    if (c.name.empty()) {
+      EXPECT_EQ(esito, Esito::fermata);
+      EXPECT_EQ(readFile(output()), kEarlier);
+      continue;
+    }
+    EXPECT_EQ(esito, Esito::completata);
+    records();  // framing
+    const std::string bytes = readFile(output());
+    const auto golden = goldenDir() / c.name;
+    if (update) {
+      std::ofstream(golden, std::ios::binary) << bytes;
+      continue;
+    }
+    ASSERT_TRUE(std::filesystem::exists(golden)) << golden << " (CU2020_UPDATE_GOLDEN=1 writes it)";
+    EXPECT_EQ(bytes, readFile(golden));
+  }
+}
+
+// --- records A, B, C and Z ---
+
+TEST_F(TelematicBuildTest, OrdinarySupplyWritesABCAndZAtTheirPositions) {
+  scrivi({});
+  ASSERT_EQ(build(caselle()), Esito::completata);
+  const auto r = records();
+  ASSERT_EQ(r.size(), 4u);
+  EXPECT_EQ(r[0], kRecordA);
+  EXPECT_EQ(r[1], recordB());
+  EXPECT_EQ(r[2], kRecordC);
+  EXPECT_EQ(r[3], recordZ("000000001000000001000000000000000000"));
+  EXPECT_EQ(cfPresi(), (std::vector<std::string>{"BNCLCU85M01F205Z", "VRDNNA90A41L219K"}));
+}
+
+TEST_F(TelematicBuildTest, RecordBFollowsTheAgent) {
+  const struct {
+    std::string name;
+    std::function<void(Insieme&)> set;
+    std::string box1;
+    telematic::Caselle tx;
+    std::size_t pos;
+    std::string expected;
+  } cases[] = {
+      {"sole proprietor: name cut to 20, no representative",
+       [](Insieme& i) {
+         i.agente["tipoditta"] = "D";
+         i.agente["cognomesost"] = "ROSSI";
+         i.agente["nomesost"] = "MARIA GIUSEPPINA ANTON";
+         i.agente["codfissoc"] = "09876543210";
+       },
+       "N", {}, 93, "ROSSI" + blanks(19) + "MARIA GIUSEPPINA ANT" + blanks(60)},
+      {"sole proprietor, 310-382", [](Insieme& i) { i.agente["tipoditta"] = "D"; }, "N", {}, 310,
+       blanks(16) + "00" + blanks(44) + "00000000000"},
+      {"company without an office code",
+       [](Insieme& i) {
+         i.agente["codcarica"] = "";
+         i.agente["codfissoc"] = "09876543210";
+       },
+       "N", {}, 310, blanks(16) + "00" + blanks(44) + "09876543210"},
+      {"company with its name in two fields",
+       [](Insieme& i) {
+         i.agente["cognomesost"] = "IMPRESA EDILE DEI FRATEL";
+         i.agente["nomesost"] = "LI ROSSI";
+       },
+       "N", {}, 93, blanks(44) + "IMPRESA EDILE DEI FRATELLI ROSSI" + blanks(16) + blanks(12)},
+      {"three blanks and a zero employees", [](Insieme& i) { i.agente["numcertdip"] = "   0"; }, "N", {}, 402,
+       "00000000"},
+      {"cancellation", {}, "A", {}, 90, " 10"},
+      {"replacement", {}, "S", {}, 90, " 01"},
+      {"quadroct in lower case", [](Insieme& i) { i.agente["quadroct"] = "x"; }, "N", {}, 410, "1"},
+      {"no CT section", [](Insieme& i) { i.agente["quadroct"] = ""; }, "N", {}, 410, "0"},
+      {"a telephone of NUL characters is blank",
+       [](Insieme& i) { i.agente["telefonosost"] = std::string(12, '\0'); }, "N", {}, 297, blanks(12)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Insieme insieme;
+    if (c.set) c.set(insieme);
+    scrivi(insieme);
+    auto tx = caselle(c.box1);
+    tx[2] = tx[3] = tx[4] = "1";
+    ASSERT_EQ(build(tx), Esito::completata);
+    const auto r = records();
+    ASSERT_GE(r.size(), 3u);
+    EXPECT_EQ(r[1].substr(c.pos - 1, c.expected.size()), c.expected);
+  }
+}
+
+TEST_F(TelematicBuildTest, TypedCommitmentsFillTheirColumnsExactly) {
+  const struct {
+    std::string box8, box9, expected;
+  } cases[] = {
+      {"2", "01032020", "201032020"},
+      {" 2 ", " 01032020 ", "201032020"},
+      {"21", "0103202099", "201032020"},  // cut to 1 and 8
+      {"2", "010320", "2010320  "},        // padded
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box8 + "/" + c.box9);
+    Insieme insieme;
+    insieme.agente["tipoimpegno"] = "0";
+    insieme.agente["dataimpegno"] = "00000000";
+    scrivi(insieme);
+    auto tx = caselle();
+    tx[8] = c.box8;
+    tx[9] = c.box9;
+    ASSERT_EQ(build(tx), Esito::completata);
+    const auto r = records();
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[1].substr(427, 9), c.expected);
+    EXPECT_EQ(r[1].substr(436), "1" + blanks(1460) + "A\r\n");
+  }
+  // the agent record is never written back
+  EXPECT_EQ(readFile(dati("FCU5.019")).substr(222, 9), "000000000");
+}
+
+TEST_F(TelematicBuildTest, RecordCCarriesTheCtFieldsOfTheChoice) {
+  const struct {
+    std::string name;
+    telematic_testing::Valori agente;
+    std::vector<std::string> fields;
+  } cases[] = {
+      {"agent on Fisconline",
+       {{"tiposcelta", "A"}, {"fisconline", "X"}, {"emailsost", "info@rossi.it"}, {"cellsost", ""}},
+       {"CT00100101234567890     ", "CT001003INFO@ROSSI.IT   ", "CT002001               1"}},
+      {"agent on Entratel", {{"tiposcelta", "A"}, {"fisconline", ""}, {"emailsost", ""}, {"cellsost", "0"}},
+       {"CT00100101234567890     ", "CT002002123             "}},
+      {"intermediary without phone and e-mail",
+       {{"emailsost", "abcdefghijklmnop"}, {"cellsost", ""}, {"cellinter", ""}, {"emailinter", ""}},
+       {"CT00100101234567890     ", "CT001003ABCDEFGHIJKLMNOP", "CT003001BNCLRA70B41F205X",
+        "CT003002456             ", "CT003005               1"}},
+      {"intermediary e-mail of 45 characters",
+       {{"emailsost", ""}, {"cellsost", ""}, {"cellinter", ""},
+        {"emailinter", "abcdefghijklmnopqrstuvwxyz0123456789@esempio."}},
+       {"CT00100101234567890     ", "CT003001BNCLRA70B41F205X", "CT003002456             ",
+        "CT003004ABCDEFGHIJKLMNOP", "CT003004+QRSTUVWXYZ01234", "CT003004+56789@ESEMPIO. ",
+        "CT003005               1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Insieme insieme;
+    for (const auto& [k, v] : c.agente) insieme.agente[k] = v;
+    scrivi(insieme);
+    ASSERT_EQ(build(caselle()), Esito::completata);
+    const auto r = records();
+    ASSERT_EQ(r.size(), 4u);
+    std::string fields;
+    for (const auto& f : c.fields) fields += f;
+    EXPECT_EQ(r[2].substr(0, 25), "C01234567890     00000001");
+    EXPECT_EQ(r[2].substr(25), blanks(64) + fields + blanks(1897 - 89 - fields.size()) + "A\r\n");
+  }
+}
+
+// --- the loop over the employees ---
+
+TEST_F(TelematicBuildTest, OrdinarySupplyTakesRecordsInUseWithABirthDateUpToTheMaximum) {
+  Insieme insieme;
+  insieme.maxdip = "4";
+  insieme.dipendenti = {dipendente("AAAAAA00A00A000A", "UNO", "", "01011980"), nonInUso(),
+                        dipendente("CCCCCC00C00C000C", "TRE", "", "        "),
+                        dipendente("DDDDDD00D00D000D", "QUATTRO", "", "02021982"),
+                        dipendente("EEEEEE00E00E000E", "CINQUE", "", "03031983")};
+  scrivi(insieme);
+  auto tx = caselle();
+  tx[2] = "123";  // typed before choosing N again: they still reach every employee
+  tx[3] = "45";
+  ASSERT_EQ(build(tx), Esito::completata);
+  ASSERT_EQ(cfPresi(), (std::vector<std::string>{"AAAAAA00A00A000A", "DDDDDD00D00D000D"}));
+  EXPECT_EQ(presi[0].progressivo, "00001");
+  EXPECT_EQ(presi[1].progressivo, "00002");
+  for (const Preso& p : presi) {
+    EXPECT_EQ(p.protocollo1, "123" + blanks(14));
+    EXPECT_EQ(p.protocollo2, "45    ");
+    EXPECT_EQ(p.campid, 0);
+    EXPECT_EQ(p.campig, 0);
+    EXPECT_EQ(p.canale, telematic::kSlot);
+  }
+  EXPECT_TRUE(fake.dialogs->texts() == std::vector<std::string>{kFine});
+}
+
+TEST_F(TelematicBuildTest, EmployeeMaximumOfZeroGivesAFileWithoutEmployees) {
+  Insieme insieme;
+  insieme.maxdip = "0";
+  scrivi(insieme);
+  ASSERT_EQ(build(caselle()), Esito::completata);
+  EXPECT_TRUE(presi.empty());
+  const auto r = records();
+  ASSERT_EQ(r.size(), 4u);
+  EXPECT_EQ(r[3], recordZ("000000001000000001000000000000000000"));
+}
+
+TEST_F(TelematicBuildTest, SingleSuppliesTakeTheRecordOfBox4Once) {
+  Insieme insieme;
+  insieme.dipendenti.push_back(dipendente("QQQQQQ00Q00Q000Q", "OLTRE", "", "04041984"));  // record 4
+  const struct {
+    std::string box1;
+    bool singola;
+    std::string box4, cf;
+  } cases[] = {
+      {"N", true, "3", "VRDNNA90A41L219K"},
+      {"N", true, "4", "QQQQQQ00Q00Q000Q"},  // past the employee maximum of 3
+      {"S", false, " 1 ", "BNCLCU85M01F205Z"},
+      {"A", true, "3", "VRDNNA90A41L219K"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box1 + c.box4);
+    scrivi(insieme);
+    presi.clear();
+    auto tx = caselle(c.box1);
+    tx[2] = tx[3] = "1";
+    tx[4] = c.box4;
+    ASSERT_EQ(build(tx, c.singola), Esito::completata);
+    ASSERT_EQ(cfPresi(), std::vector<std::string>{c.cf});
+    EXPECT_EQ(presi[0].progressivo, "00001");
+  }
+}
+
+TEST_F(TelematicBuildTest, CancellationAndReplacementAskForEachEmployee) {
+  scrivi({});
+  const std::string question = "Confermi la funzione di Annul/Sostit. del dipendente BIANCHI" + blanks(17) +
+                               "LUCA" + blanks(20) + " ?";
+  for (const std::string box1 : {"A", "S"}) {
+    SCOPED_TRACE(box1);
+    fake.dialogs->clear();
+    auto tx = caselle(box1);
+    tx[2] = tx[3] = tx[4] = "1";
+    ASSERT_EQ(build(tx), Esito::completata);
+    ASSERT_EQ(fake.dialogs->shown.size(), 2u);
+    const auto& asked = fake.dialogs->shown[0];
+    EXPECT_EQ(asked.text, question);
+    EXPECT_EQ(asked.title, platform::kProgramTitle);
+    EXPECT_EQ(asked.icon, platform::Icon::None);
+    EXPECT_EQ(asked.buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(fake.dialogs->shown[1].text, kFine);
+  }
+  // an ordinary single supply asks nothing
+  fake.dialogs->clear();
+  auto tx = caselle();
+  tx[4] = "1";
+  ASSERT_EQ(build(tx, true), Esito::completata);
+  EXPECT_TRUE(fake.dialogs->texts() == std::vector<std::string>{kFine});
+}
+
+TEST_F(TelematicBuildTest, TheCountsOfRecordZAreTheRecordsWritten) {
+  // each employee gets a D record and two G records
+  perDipendente = [](Createlematico& b) {
+    auto& bw = basew();
+    bw.recout[telematic::kSlot] = "D";
+    ++b.stato.numrecd;
+    telematic::scrivirecord(b.stato);
+    for (int g = 0; g < 2; ++g) {
+      bw.recout[telematic::kSlot] = telematic::parteFissaG(b.stato);
+      ++b.stato.numrecg;
+      telematic::scrivirecord(b.stato);
+    }
+    return true;
+  };
+  scrivi({});
+  ASSERT_EQ(build(caselle()), Esito::completata);
+  const auto r = records();
+  ASSERT_EQ(r.size(), 3u + 6u + 1u);
+  EXPECT_EQ(r[3].substr(0, 1), "D");
+  EXPECT_EQ(r[4].substr(0, 46), "G01234567890     00000001BNCLCU85M01F205Z00001");
+  EXPECT_EQ(r[8].substr(0, 46), "G01234567890     00000001VRDNNA90A41L219K00002");
+  EXPECT_EQ(r[9], recordZ("000000001000000001000000002000000004"));
+}
+
+// --- the end of the build ---
+
+TEST_F(TelematicBuildTest, ACompletedBuildConfirmsReportsAndClosesEveryFile) {
+  scrivi({});
+  earlierFile();
+  ASSERT_EQ(build(caselle()), Esito::completata);
+  ASSERT_EQ(fake.dialogs->shown.size(), 1u);
+  const auto& box = fake.dialogs->shown[0];
+  EXPECT_EQ(box.text, kFine);
+  EXPECT_EQ(box.title, "Creazione Telematico");
+  EXPECT_EQ(box.icon, platform::Icon::None);
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(records().size(), 4u);  // the earlier file is replaced
+  EXPECT_FALSE(tempLeft());
+  for (int slot = 0; slot < records::kSlots; ++slot) EXPECT_FALSE(basew().aperto(slot)) << slot;
+
+  ASSERT_EQ(build(caselle(), false, false), Esito::completata);
+  EXPECT_EQ(reports, 1);  // without the report flag
+}
+
+// Each stop, with every later stop's condition true as well: the first in
+// order is the one reported, and nothing is written.
+TEST_F(TelematicBuildTest, StopsComeInOrderAndLeaveTheEarlierFile) {
+  struct Condizione {
+    std::function<void(Insieme&, telematic::Caselle&)> set;
+    std::string text;
+  };
+  const Condizione conditions[] = {
+      {[](Insieme&, telematic::Caselle& tx) { tx[2] = ""; }, "Manca il numero Identificativo Entratel "},
+      {[](Insieme&, telematic::Caselle& tx) { tx[3] = ""; }, "Manca il numero di Protocollo Sostituz/Annullamento "},
+      {[](Insieme&, telematic::Caselle& tx) { tx[4] = ""; },
+       "Manca il numero di Record del dipendente da Annullare o Sostituire "},
+      {[](Insieme& i, telematic::Caselle&) { i.fcu = false; }, "Archivio inesistente "},
+      {[](Insieme& i, telematic::Caselle&) { i.tipologia = "2"; },
+       "La CU deve essere per LD, quella selezionata e' per LA "},
+      {[](Insieme& i, telematic::Caselle&) { i.agente["dataimpegno"] = "0"; },
+       "Manca la data dell'impegno alla trasmissione "},
+      {[](Insieme& i, telematic::Caselle&) { i.agente["tipoimpegno"] = ""; },
+       "Manca la tipologia dell'impegno alla trasmissione "},
+      {[](Insieme& i, telematic::Caselle&) { i.agente["numcertdip"] = ""; }, "Grave !! Numero dipendenti pari a zero "},
+      {[](Insieme& i, telematic::Caselle&) { i.dcu = false; }, "Archivio Dipendenti inesistente "},
+      {[](Insieme&, telematic::Caselle& tx) { tx[4] = "2"; }, kNessuno},  // record 2 is not in use
+      {[](Insieme&, telematic::Caselle& tx) {
+         tx[5] = "C:\\morvane";
+         tx[6] = "dcu.dat";
+       },
+       kProtetto},
+  };
+  const std::size_t n = std::size(conditions);
+  for (std::size_t first = 0; first < n; ++first) {
+    SCOPED_TRACE(conditions[first].text);
+    std::filesystem::remove_all(host("c/morvane/mv770/2019/DATI"));
+    Insieme insieme;
+    auto tx = caselle("A");
+    tx[2] = tx[3] = tx[4] = "1";
+    for (std::size_t k = n; k-- > first;) conditions[k].set(insieme, tx);  // earlier ones win
+    scrivi(insieme);
+    earlierFile();
+    writeFile(host("c/morvane/dcu.dat"), "$5      ");
+    fake.dialogs->clear();
+    presi.clear();
+    EXPECT_EQ(build(tx), Esito::fermata);
+    ASSERT_EQ(fake.dialogs->shown.size(), 1u);
+    const auto& box = fake.dialogs->shown[0];
+    EXPECT_EQ(box.text, conditions[first].text);
+    EXPECT_EQ(box.title, "Accesso");
+    EXPECT_EQ(box.icon, platform::Icon::Critical);
+    EXPECT_EQ(box.buttons, platform::Buttons::Ok);
+    EXPECT_EQ(readFile(output()), kEarlier);
+    EXPECT_EQ(readFile(host("c/morvane/dcu.dat")), "$5      ");
+    EXPECT_FALSE(tempLeft());
+    EXPECT_TRUE(presi.empty());
+    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(std::filesystem::exists(dati("FCU5.019")), insieme.fcu);  // a missing archive is not made
+  }
+}
+
+TEST_F(TelematicBuildTest, ASingleSupplyWithoutItsEmployeeStops) {
+  Insieme insieme;
+  insieme.dipendenti.push_back(dipendente("NNNNNN00N00N000N", "SENZA", "DATA", "00000000"));  // record 4
+  const struct {
+    std::string box1, box4, maxdip;
+  } cases[] = {
+      {"N", "2", "3"},   // not in use
+      {"N", "4", "3"},   // no birth date
+      {"N", "", "3"},    // no number
+      {"N", "0", "3"},   // below 1
+      {"S", "1.5", "3"},  // with a fraction
+      {"S", "abc", "3"},
+      {"A", "9", "3"},   // past the end of the archive
+      {"A", "1", "0"},   // no record is read with a maximum below 1
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box1 + " '" + c.box4 + "' " + c.maxdip);
+    insieme.maxdip = c.maxdip;
+    scrivi(insieme);
+    earlierFile();
+    fake.dialogs->clear();
+    auto tx = caselle(c.box1);
+    tx[2] = tx[3] = "1";
+    tx[4] = c.box4;
+    EXPECT_EQ(build(tx, true), Esito::fermata);
+    EXPECT_TRUE(fake.dialogs->texts() == std::vector<std::string>{kNessuno});
+    EXPECT_EQ(readFile(output()), kEarlier);
+    EXPECT_TRUE(presi.empty());
+  }
+}
+
+TEST_F(TelematicBuildTest, ArchivesAndTablesOfTheInstallationAreNeverTheOutput) {
+  const std::string anno = "C:\\morvane\\mv770\\2019";
+  const struct {
+    std::string folder, name;
+    std::filesystem::path file;
+  } cases[] = {
+      {kDati, "FCU5.019", dati("FCU5.019")},
+      {kDati, "dcu5.019", dati("DCU5.019")},
+      {kDati, "ACU5.019", dati("ACU5.019")},
+      {kDati, "RCU5.019", dati("RCU5.019")},
+      {kDati, "FCU12.019", dati("FCU12.019")},  // another set's archive
+      {kDati + "\\..\\..\\..", "DCU.DAT", host("c/morvane/dcu.dat")},
+      {"C:", "disco.ute", host("c/disco.ute")},
+      {"C:\\morvane\\tabcom", "comici.dat", host("c/morvane/tabcom/comici.dat")},
+      {"C:\\morvane\\tabcom", "SOGGETO", host("c/morvane/tabcom/SOGGETO")},
+      {anno, "ateco.dat", host("c/morvane/mv770/2019/ateco.dat")},
+      {"C:\\morvane\\paghe", "dittp", host("c/morvane/paghe/dittp")},
+      {"C:\\morvane\\coge", "DITTG", host("c/morvane/coge/dittg")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder + "\\" + c.name);
+    scrivi({});
+    writeFile(host("c/disco.ute"), "C:        ");
+    if (!std::filesystem::exists(c.file)) writeFile(c.file, "a table");
+    const std::string before = readFile(c.file);
+    fake.dialogs->clear();
+    auto tx = caselle();
+    tx[5] = c.folder;
+    tx[6] = c.name;
+    EXPECT_EQ(build(tx), Esito::fermata);
+    ASSERT_EQ(fake.dialogs->shown.size(), 1u);
+    EXPECT_EQ(fake.dialogs->shown[0].text, kProtetto);
+    EXPECT_EQ(fake.dialogs->shown[0].title, "Accesso");
+    EXPECT_EQ(readFile(c.file), before);
+  }
+  // a name that merely resembles one is a file like any other
+  auto tx = caselle();
+  tx[6] = "FCU5.019.copia";
+  EXPECT_EQ(build(tx), Esito::completata);
+}
+
+TEST_F(TelematicBuildTest, AnOutputThatCannotBeWrittenStopsWithoutSuccess) {
+  const std::string cannot = "Impossibile creare il file telematico ";
+  scrivi({});
+
+  // a folder that does not exist
+  auto tx = caselle();
+  tx[5] = "C:\\nessuna\\cartella";
+  EXPECT_EQ(build(tx), Esito::fermata);
+  ASSERT_EQ(fake.dialogs->shown.size(), 2u);
+  EXPECT_EQ(fake.dialogs->shown[0].text, "Errore tipo  76 nella creazione del file ");
+  EXPECT_EQ(fake.dialogs->shown[1].text, cannot + "C:\\nessuna\\cartella\\TCU5");
+  EXPECT_EQ(fake.dialogs->shown[1].title, "Creazione Telematico");
+  EXPECT_EQ(fake.dialogs->shown[1].icon, platform::Icon::Critical);
+  EXPECT_EQ(reports, 0);
+
+  // a name that is a folder
+  fake.dialogs->clear();
+  tx = caselle();
+  tx[6] = "";
+  EXPECT_EQ(build(tx), Esito::fermata);
+  EXPECT_TRUE(fake.dialogs->texts() == std::vector<std::string>{cannot + kDati + "\\"});
+
+  // a write that fails on the way
+  earlierFile();
+  fake.dialogs->clear();
+  perDipendente = [](Createlematico&) {
+    basew().chiudicanale(telematic::kSlot);
+    return true;
+  };
+  EXPECT_EQ(build(caselle()), Esito::fermata);
+  const auto texts = fake.dialogs->texts();
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts.front().rfind("Errore di lettura tipo  52 nel file binario " + kDati + "\\TCU5.tmp", 0), 0u);
+  EXPECT_EQ(texts.back(), cannot + kDati + "\\TCU5");
+  for (const auto& t : texts) EXPECT_NE(t, kFine);
+  EXPECT_EQ(readFile(output()), kEarlier);
+  EXPECT_FALSE(tempLeft());
+  EXPECT_EQ(reports, 0);
+}
+
+TEST_F(TelematicBuildTest, AnswerNoStopsAtOnceAndKeepsTheEarlierFile) {
+  scrivi({});
+  earlierFile();
+  fake.dialogs->answers = {platform::Answer::No};
+  auto tx = caselle("S");
+  tx[2] = tx[3] = tx[4] = "1";
+  EXPECT_EQ(build(tx), Esito::fermata);
+  ASSERT_EQ(fake.dialogs->shown.size(), 1u);  // the question, no end message
+  EXPECT_EQ(fake.dialogs->shown[0].buttons, platform::Buttons::YesNo);
+  EXPECT_EQ(readFile(output()), kEarlier);
+  EXPECT_FALSE(tempLeft());
+  EXPECT_EQ(reports, 0);
+}
+
+}  // namespace
