@@ -1,8 +1,8 @@
 // Cost of the telematic build over a large set: a set of N employee records
-// (default 10000, of which the set's maximum takes at most 9999) built twice, once with the program's own employee records
-// and once with a stand-in that writes a D record and a G record per
-// employee through the field encodings; each beside copying a file of the
-// size built. Run a Release build: cu2020_telematic_bench [employees].
+// (default 10000, of which the set's maximum takes at most 9999), each with
+// its personal data and the amounts of its income, withholdings and tax
+// assistance, built by the program into D and G records, beside copying a
+// file of the size built. Run a Release build: cu2020_telematic_bench [employees].
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -78,47 +78,23 @@ void writeSet(const fs::path& dati, long employees) {
     std::snprintf(cf, sizeof cf, "RSSMRA80A01H%04ld", n % 10000);
     const std::pair<const char*, std::string> fields[] = {
         {"A1", cf}, {"A2", "COGNOME DI UN DIPENDENTE"}, {"A3", "NOME"}, {"A4", "M"}, {"A5", "01011980"},
-        {"A6", "ROMA"}, {"A7", "RM"}, {"A11", "ROMA"}, {"A12", "RM"}, {"A13", "H501"}};
+        {"A6", "ROMA"}, {"A7", "RM"}, {"A11", "ROMA"}, {"A12", "RM"}, {"A13", "H501"},
+        // days, dates and flags of the employment and of the assistance
+        {"A27", "200"}, {"A29", "01012019"}, {"A30", "31122019"}, {"A31", "X"}, {"A32", "1"}, {"A81", "X"},
+        {"A86", "X"}};
     for (const auto& [label, value] : fields) records::store(cudip.at(label), value, campicu, campicu2);
-    // amounts in the income and withholding blocks
-    for (int i = 22; i <= 48; ++i)
-      if (const records::Field* f = cudip.find("A" + std::to_string(i)); f && f->width == 12)
+    // amounts in the income, withholding and tax-assistance blocks: more
+    // than 75 G fields, so every employee takes a continuation record
+    for (int i = 22; i <= 141; ++i) {
+      std::string label = "A";
+      label += std::to_string(i);
+      if (const records::Field* f = cudip.find(label); f && f->width == 12 && !f->code.empty())
         records::store(*f, std::to_string(random() % 100000) + "." + std::to_string(random() % 100), campicu,
                        campicu2);
+    }
     dcu += records::padTo(registry::immaginecu(campicu, campicu2), 6000);
   }
   writeBytes(dati / "DCU1.019", dcu);
-}
-
-// One D record of text fields and one G record of amounts per employee,
-// through the encodings: about what an employee costs once its records are
-// written, without their rules.
-bool standIn(telematic::Createlematico& build) {
-  auto& s = build.stato;
-  auto& bw = basew();
-  const auto& cudip = registry::cudipLayout();
-  s.modulo = "00000001";
-  bw.recout[telematic::kSlot] = "D" + records::padTo(s.campifcu[3], 16) + s.modulo +
-                                records::padTo(bw.campicu[1], 16) + s.progressivo + std::string(43, ' ');
-  for (const records::Field& f : cudip.fields()) {
-    if (f.index > 21 || f.array != records::FieldArray::campicu || f.code.empty()) continue;
-    for (const std::string& campo : telematic::campiTestoLungo(f.code, bw.campicu[f.index])) {
-      s.campo = campo;
-      telematic::aggiungicampo(s, telematic::Forma::CD);
-    }
-  }
-  ++s.numrecd;
-  if (!telematic::scrivirecord(s)) return false;
-  bw.recout[telematic::kSlot] = telematic::parteFissaG(s);
-  s.campig = 0;
-  ++s.numrecg;
-  for (const records::Field& f : cudip.fields()) {
-    if (f.index < 22 || f.index > 48 || f.array != records::FieldArray::campicu || f.code.empty()) continue;
-    s.codicecampo = std::string(f.code);
-    s.valorecampo = records::textValue(bw.campicu[f.index]);
-    telematic::campoimporto(s);
-  }
-  return telematic::scrivirecord(s);
 }
 
 struct Run {
@@ -176,15 +152,8 @@ int main(int argc, char** argv) {
               static_cast<double>(fs::file_size(dati / "DCU1.019")) / 1e6);
 
   telematic::Createlematico own;
-  const Run a = build(own, dati / "TCU1");
-  report("the build as the program has it (employee records not written yet: A, B, C and Z only)", a,
-         timedCopy(dati / "TCU1", dati / "copy"));
-
-  telematic::Createlematico withRecords(standIn, [](const telematic::Createlematico&) {});
-  const Run b = build(withRecords, dati / "TCU1");
-  std::printf("\n");
-  report("with a stand-in writing one D and one G record per employee through the encodings", b,
-         timedCopy(dati / "TCU1", dati / "copy"));
+  const Run run = build(own, dati / "TCU1");
+  report("the build with its D and G records", run, timedCopy(dati / "TCU1", dati / "copy"));
 
   std::error_code ec;
   fs::remove_all(root, ec);

@@ -1,11 +1,135 @@
 #include "telematic/dipendente.h"
 
+#include "records/basew.h"
+#include "records/text.h"
+#include "registry/cudip.h"
 #include "telematic/build.h"
+#include "telematic/redditi.h"
 
 namespace telematic {
 
-// The D and G records are not written yet: an employee adds nothing to the
-// file, but a cancellation or replacement is still confirmed.
-bool scrividipendente(Createlematico& build) { return build.confermaDipendente(); }
+using records::basew;
+using records::padTo;
+using records::textValue;
+
+namespace {
+
+using enum Condizione;
+
+constexpr const char* kPrimoModulo = "00000001";
+// The build asks its question before this field.
+constexpr std::string_view kDopoDomanda = "DA002005";
+
+constexpr Campo kCampiD[] = {
+    // the agent
+    {"DA001001", sostituto("codfissost"), kTesto},
+    {"DA001002", sostituto("cognomesost"), kTestoLungo},
+    {"DA001003", sostituto("nomesost"), kTestoLungo, nonVuoto},
+    {"DA001004", sostituto("comunesost"), kTestoLungo},
+    {"DA001005", sostituto("provsost"), kTesto},
+    {"DA001006", sostituto("capsost"), kTesto, positivo},
+    {"DA001007", sostituto("indirizzosost"), kTestoLungo},
+    {"DA001008", sostituto("telefonosost"), kTesto, positivo},
+    {"DA001009", sostituto("emailsost"), kEmail, nonVuoto},
+    {"DA001010", sostituto("codattivita"), kTesto, positivo},
+    {"DA001011", sostituto("codsede"), kTesto, positivo},
+    // the worker
+    {"DA002001", dipendente("cfdip"), kTesto},
+    {"DA002002", dipendente("cognomedip"), kTestoLungo},
+    {"DA002003", dipendente("nomedip"), kTestoLungo},
+    {"DA002004", dipendente("sessodip"), kTesto},
+    {"DA002005", dipendente("datanascdip"), kData},
+    {"DA002006", dipendente("comnascdip"), kTestoLungo},
+    {"DA002007", dipendente("provnascdip"), kTesto},
+    {"DA002008", dipendente("catparticolari"), kTesto, nonVuoto},
+    {"DA002009", dipendente("eventiecc"), allineato(1), positivo},  // its first character
+    {"DA002010", dipendente("esclprecomp"), allineato(1), esclusione},
+    {"DA002020", dipendente("comdomanno"), kTestoLungo},
+    {"DA002021", dipendente("provdomanno"), kTesto},
+    {"DA002022", dipendente("coddomanno"), kTesto},
+    {"DA002024", dipendente("comdomsucc"), kTestoLungo},
+    {"DA002025", dipendente("provdomsucc"), kTesto},
+    {"DA002026", dipendente("coddomsucc"), kTesto},
+    {"DA002040", dipendente("cfestero"), kTestoLungo, esteroNonVuoto},
+    {"DA002041", dipendente("locestera"), kTestoLungo, estero},
+    {"DA002042", dipendente("indestero"), kTestoLungo, estero},
+    {"DA002043", dipendente("nonresid"), kFlag, esteroSegnato},
+    {"DA002044", dipendente("statoestero"), allineato(3), estero},
+    // the certificate
+    {"DA003001", sostituto("dataconsegna"), kData},
+    {"DA003002", kCostante, kFlag},
+};
+
+const ElencoCampi& elencoD() {
+  static const ElencoCampi elenco(kCampiD);
+  return elenco;
+}
+
+// The trimmed text with zeros on its left up to n characters.
+std::string zeriASinistra(const std::string& testo, std::size_t n) {
+  std::string t = records::trimBlanks(testo);
+  if (t.size() < n) t.insert(0, n - t.size(), '0');
+  return padTo(t, n);
+}
+
+std::string parteFissaD(const Createlematico& build) {
+  const StatoTelematico& s = build.stato;
+  std::string d = "D";
+  d += padTo(s.campifcu[3], 16) + padTo(s.modulo, 8) + padTo(basew().campicu[1], 16) + padTo(s.progressivo, 5);
+  d += zeriASinistra(s.campifcu[42], 17) + zeriASinistra(s.campifcu[43], 6);
+  d += std::string(14, ' ') + padTo(build.letteraFornitura(), 1) + std::string(4, ' ') + "1";
+  return d;
+}
+
+// An employee who is left out of the prefilled return and has no income
+// from employment: the fields up to DB001474 say nothing of them.
+bool esclusoDaiRedditi() {
+  static const auto& layout = registry::cudipLayout();
+  static const std::size_t esclprecomp = layout.at("esclprecomp").index, reddind = layout.at("reddind").index,
+                           redddet = layout.at("redddet").index;
+  const auto& campicu = basew().campicu;
+  // each field on its own: read as one text, "0.00" and "0.50" would spell 0
+  return campicu[esclprecomp] == "2" && textValue(campicu[reddind]) == 0 && textValue(campicu[redddet]) == 0;
+}
+
+}  // namespace
+
+std::span<const Campo> campiD() { return kCampiD; }
+
+bool recordd(Createlematico& build) {
+  const ElencoCampi& campi = elencoD();
+  basew().recout[kSlot] = parteFissaD(build);
+  const std::size_t domanda = campi.posizione(kDopoDomanda);
+  campi.aggiungi(build, Forma::CD, 0, domanda);
+  if (!build.confermaDipendente()) return false;
+  campi.aggiungi(build, Forma::CD, domanda, campi.campi().size());
+  ++build.stato.numrecd;
+  return scrivirecord(build.stato);
+}
+
+bool testatag(Createlematico& build) {
+  StatoTelematico& s = build.stato;
+  basew().recout[kSlot] = parteFissaG(s);
+  s.campig = 0;
+  ++s.numrecg;
+  build.totali[1] += 1;
+  return esclusoDaiRedditi();
+}
+
+bool scrividipendente(Createlematico& build) {
+  build.stato.modulo = kPrimoModulo;
+  if (!recordd(build)) return false;
+  if (build.fornitura() == Fornitura::annullamento) return true;  // a cancelled certificate has no G record
+
+  const bool esclusi = testatag(build);
+  // The G fields in their order. The deductions and other data (DB001401 on;
+  // up to DB001474 only when !esclusi), the dependants and social security,
+  // the severance pay and the annotations are appended here, after the
+  // income, in that order.
+  if (!esclusi) campiredditi(build);
+  if (!scrivirecord(build.stato)) return false;
+  // The heirs' modules, each a G record of its own, follow here.
+  return true;
+}
 
 }  // namespace telematic

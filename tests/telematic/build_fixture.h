@@ -2,6 +2,7 @@
 // A small certificate set on disk for the telematic build: agent record,
 // archive parameters and employee records, and the boxes of the window.
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,15 @@ struct Insieme {
   std::string tipologia = "1", maxdip = "3";
   // record 1 taken, 2 not in use, 3 taken
   std::vector<std::string> dipendenti = {
-      dipendente("BNCLCU85M01F205Z", "BIANCHI", "LUCA", "01081985"), nonInUso(),
-      dipendente("VRDNNA90A41L219K", "VERDI", "ANNA", "01011990")};
+      recordDi(registry::cudipLayout(), {{"cfdip", "BNCLCU85M01F205Z"}, {"cognomedip", "BIANCHI"},
+                                         {"nomedip", "LUCA"}, {"sessodip", "M"}, {"datanascdip", "01081985"},
+                                         {"reddind", "28500.00"}, {"ggdetraz", "365"}, {"ritirpef", "6100.50"},
+                                         {"addreg", "420.10"}, {"addcomacc", "95"}}),
+      nonInUso(),
+      recordDi(registry::cudipLayout(), {{"cfdip", "VRDNNA90A41L219K"}, {"cognomedip", "VERDI"},
+                                         {"nomedip", "ANNA"}, {"sessodip", "F"}, {"datanascdip", "01011990"},
+                                         {"redddet", "12400"}, {"ggdetraz", "180"}, {"datainizio", "01072019"},
+                                         {"periodipart", "2"}, {"irpefrimb", "310.00"}})};
   bool fcu = true, dcu = true;
 };
 
@@ -127,5 +135,23 @@ inline std::string atteso(std::initializer_list<std::pair<std::size_t, std::stri
 }
 
 inline std::string blanks(std::size_t n) { return std::string(n, ' '); }
+
+// The key-value fields of a C, D or G record, each as its code and its
+// value, up to the first slot without a code.
+struct Scritto {
+  std::string codice, valore;
+  bool operator==(const Scritto&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& out, const Scritto& s) {
+  return out << s.codice << "[" << s.valore << "]";
+}
+inline std::vector<Scritto> campiDi(const std::string& record) {
+  std::vector<Scritto> out;
+  for (std::size_t at = 89; at + 24 <= 1889 + 1 && at + 24 <= record.size(); at += 24) {
+    if (record.compare(at, 8, blanks(8)) == 0) break;
+    out.push_back({record.substr(at, 8), record.substr(at + 8, 16)});
+  }
+  return out;
+}
 
 }  // namespace telematic_testing

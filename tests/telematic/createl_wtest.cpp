@@ -219,8 +219,10 @@ TEST_F(CreatelTest, ACompletedBuildOpensTheWindowAfresh) {
                                           std::string(17, ' ') + "LUCA" + std::string(20, ' ') + " ?",
                                       "Memorizazione regolarmente effettuata..."}));
   const std::string bytes = readFile(output());
-  ASSERT_EQ(bytes.size(), 4u * 1900);
-  EXPECT_EQ(bytes[1900 + 90], '1');  // a cancellation
+  ASSERT_EQ(bytes.size(), 5u * 1900);  // A, B, C, the employee's D record and Z
+  EXPECT_EQ(bytes[1900 + 90], '1');   // a cancellation
+  EXPECT_EQ(bytes.substr(3 * 1900, 1), "D");
+  EXPECT_EQ(bytes[3 * 1900 + 83], 'A');
   EXPECT_EQ(w.Tx(1)->text(), "N");
   EXPECT_EQ(combo(&w)->currentText(), "N=Normale");
   for (int b = 2; b <= 4; ++b) {

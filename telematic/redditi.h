@@ -1,0 +1,17 @@
+#pragma once
+// The G fields of income, days of the employment, withholdings and tax
+// assistance of the worker and of the spouse: DB001001 to DB001344.
+#include <span>
+
+#include "telematic/campi.h"
+
+namespace telematic {
+
+class Createlematico;
+
+// Appends them to the G record under way, feeding the build's totali.
+void campiredditi(Createlematico& build);
+
+std::span<const Campo> campiRedditi();
+
+}  // namespace telematic

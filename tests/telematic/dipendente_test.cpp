@@ -1,0 +1,791 @@
+#include "telematic/dipendente.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "records/basew.h"
+#include "registry/cudip.h"
+#include "telematic/build.h"
+#include "telematic/redditi.h"
+#include "tests/telematic/build_fixture.h"
+
+using records::basew;
+using telematic::Createlematico;
+using telematic::Esito;
+using telematic_testing::atteso;
+using telematic_testing::blanks;
+using telematic_testing::campiDi;
+using telematic_testing::Insieme;
+using telematic_testing::Scritto;
+using telematic_testing::Valori;
+
+namespace {
+
+std::string aDestra(const std::string& testo) { return blanks(16 - testo.size()) + testo; }
+std::string aSinistra(const std::string& testo) { return testo + blanks(16 - testo.size()); }
+const std::string kFlag = blanks(15) + "1";
+
+// The agent of the base set with every field that record D carries.
+Valori agenteCompleto() {
+  Valori a = telematic_testing::agenteBase();
+  a["nomesost"] = "Edilizia e restauri";
+  a["comunesost"] = "Roma";
+  a["provsost"] = "RM";
+  a["capsost"] = "00185";
+  a["indirizzosost"] = "Via Nazionale 200";
+  a["codattivita"] = "412000";
+  a["codsede"] = "001";
+  a["dataconsegna"] = "16032020";
+  return a;
+}
+
+// The agent's DA fields as the build encodes agenteCompleto (upper case).
+const std::vector<Scritto> kCampiSostituto = {
+    {"DA001001", aSinistra("01234567890")},      {"DA001002", "ROSSI COSTRUZION"},
+    {"DA001002", aSinistra("+I SRL")},           {"DA001003", "EDILIZIA E RESTA"},
+    {"DA001003", aSinistra("+URI")},             {"DA001004", aSinistra("ROMA")},
+    {"DA001005", aSinistra("RM")},               {"DA001006", aSinistra("00185")},
+    {"DA001007", "VIA NAZIONALE 20"},            {"DA001007", aSinistra("+0")},
+    {"DA001008", aSinistra("0612345678")},       {"DA001009", "AMMINISTRAZIONE@"},
+    {"DA001009", "+ROSSICOSTRUZION"},            {"DA001009", aSinistra("+I.IT")},
+    {"DA001010", aSinistra("412000")},           {"DA001011", aSinistra("001")},
+};
+
+// An employee living abroad, every personal field filled.
+const Valori kAnagrafica = {
+    {"cfdip", "BNCLCU85M01F205Z"}, {"cognomedip", "DELLA ROVERE MONTEFELTRO"}, {"nomedip", "LUCA"},
+    {"sessodip", "M"}, {"datanascdip", "01081985"}, {"comnascdip", "MILANO"}, {"provnascdip", "MI"},
+    {"catparticolari", "A"}, {"eventiecc", "3"}, {"esclprecomp", "1"}, {"comdomanno", "BERGAMO"},
+    {"provdomanno", "BG"}, {"coddomanno", "A794"}, {"comdomsucc", "BRESCIA"}, {"provdomsucc", "BS"},
+    {"coddomsucc", "B157"}, {"cfestero", "FR1234567"}, {"locestera", "PARIGI"},
+    {"indestero", "RUE DE RIVOLI 10"}, {"nonresid", "X"}, {"statoestero", "215"},
+};
+const std::vector<Scritto> kCampiLavoratore = {
+    {"DA002001", "BNCLCU85M01F205Z"},   {"DA002002", "DELLA ROVERE MON"},   {"DA002002", aSinistra("+TEFELTRO")},
+    {"DA002003", aSinistra("LUCA")},    {"DA002004", aSinistra("M")},       {"DA002005", aDestra("01081985")},
+    {"DA002006", aSinistra("MILANO")},  {"DA002007", aSinistra("MI")},      {"DA002008", aSinistra("A")},
+    {"DA002009", aDestra("3")},         {"DA002010", aDestra("1")},         {"DA002020", aSinistra("BERGAMO")},
+    {"DA002021", aSinistra("BG")},      {"DA002022", aSinistra("A794")},    {"DA002024", aSinistra("BRESCIA")},
+    {"DA002025", aSinistra("BS")},      {"DA002026", aSinistra("B157")},    {"DA002040", aSinistra("FR1234567")},
+    {"DA002041", aSinistra("PARIGI")},  {"DA002042", "RUE DE RIVOLI 10"},   {"DA002043", kFlag},
+    {"DA002044", aDestra("215")},       {"DA003001", aDestra("16032020")},  {"DA003002", kFlag},
+};
+
+// One DB001 field of the full employee: its source, what it holds and the
+// value written.
+struct Riga {
+  std::string codice, campo, memorizzato, valore;
+};
+// Amount k: k × 101 and k hundredths, distinct for every field.
+Riga cifra(const std::string& codice, const std::string& campo, int k) {
+  const std::string cent = (k < 10 ? "0" : "") + std::to_string(k);
+  return {codice, campo, std::to_string(k * 101) + "." + cent, aDestra(std::to_string(k * 101) + "," + cent)};
+}
+double valoreDi(int k) { return k * 101 + k / 100.0; }
+
+const std::vector<Riga> kRedditi = {
+    cifra("DB001001", "reddind", 1),
+    cifra("DB001002", "redddet", 2),
+    cifra("DB001003", "reddpens", 3),
+    cifra("DB001004", "reddaltri", 4),
+    cifra("DB001005", "assegniconiuge", 5),
+    {"DB001006", "ggdetraz", "200", aDestra("200")},
+    {"DB001008", "datainizio", "01022019", aDestra("01022019")},
+    {"DB001009", "datafine", "30112019", aDestra("30112019")},
+    {"DB001010", "inforza", "X", kFlag},
+    {"DB001011", "periodipart", "2", aDestra("2")},
+    cifra("DB001021", "ritirpef", 6),
+    cifra("DB001022", "addreg", 7),
+    cifra("DB001023", "addregap", 8),
+    cifra("DB001024", "addregcess", 9),
+    cifra("DB001025", "addcomsaldoap", 10),
+    cifra("DB001026", "addcomacc", 11),
+    cifra("DB001027", "addcomsaldo", 12),
+    cifra("DB001028", "addcomcess", 13),
+    cifra("DB001029", "addcomaccsucc", 14),
+    {"DB001051", "db001051", "7", aSinistra("7")},
+    {"DB001052", "db001052", "X", kFlag},
+    {"DB001054", "indicatori", "34", aDestra("3")},
+    {"DB001055", "", "", aDestra("4")},  // the second character of indicatori
+    cifra("DB001061", "irpeftratt", 15),
+    cifra("DB001062", "irpefrimb", 16),
+    cifra("DB001063", "irpefnontratt", 17),
+    cifra("DB001064", "irpefnonrimb", 18),
+    cifra("DB001071", "addregtratt", 19),
+    cifra("DB001072", "addregrimb", 20),
+    cifra("DB001073", "addregnontratt", 21),
+    cifra("DB001074", "addregnonrimb", 22),
+    {"DB001075", "codregione", "5", aDestra("05")},
+    cifra("DB001081", "addcomtratt", 23),
+    cifra("DB001082", "addcomrimb", 24),
+    cifra("DB001083", "addcomnontratt", 25),
+    cifra("DB001084", "addcomnonrimb", 26),
+    {"DB001085", "codcomassist", "A794", aSinistra("A794")},
+    cifra("DB001091", "cedtratt", 27),
+    cifra("DB001092", "cedrimb", 28),
+    cifra("DB001093", "cednontratt", 29),
+    cifra("DB001094", "cednonrimb", 30),
+    cifra("DB001106", "solidtratt", 31),
+    cifra("DB001107", "solidnontratt", 32),
+    cifra("DB001111", "tasseptratt", 33),
+    cifra("DB001112", "tassepnontratt", 34),
+    cifra("DB001121", "acc1irpef", 35),
+    cifra("DB001122", "acc2irpef", 36),
+    {"DB001123", "richacconto", "X", kFlag},
+    cifra("DB001124", "accaddcom", 37),
+    {"DB001125", "codcomacconto", "B157", aSinistra("B157")},
+    cifra("DB001126", "acc1cedolare", 38),
+    cifra("DB001127", "acc2cedolare", 39),
+    {"DB001128", "richsospesi", "X", kFlag},
+    cifra("DB001141", "interessierario", 40),
+    cifra("DB001142", "interessiregione", 41),
+    cifra("DB001143", "interessicomune", 42),
+    cifra("DB001151", "db001151", 43),
+    cifra("DB001152", "db001152", 44),
+    cifra("DB001153", "db001153", 45),
+    cifra("DB001261", "irpeftrattcon", 46),
+    cifra("DB001262", "irpefrimbcon", 47),
+    cifra("DB001263", "irpefnontrattcon", 48),
+    cifra("DB001264", "irpefnonrimbcon", 49),
+    cifra("DB001271", "addregtrattcon", 50),
+    cifra("DB001272", "addregrimbcon", 51),
+    cifra("DB001273", "addregnontrattcon", 52),
+    cifra("DB001274", "addregnonrimbcon", 53),
+    {"DB001275", "codregionecon", "7", aDestra("07")},
+    cifra("DB001281", "addcomtrattcon", 54),
+    cifra("DB001282", "addcomrimbcon", 55),
+    cifra("DB001283", "addcomnontrattcon", 56),
+    cifra("DB001284", "addcomnonrimbcon", 57),
+    {"DB001285", "codcomassistcon", "F205", aSinistra("F205")},
+    cifra("DB001291", "cedtrattcon", 58),
+    cifra("DB001292", "cedrimbcon", 59),
+    cifra("DB001293", "cednontrattcon", 60),
+    cifra("DB001294", "cednonrimbcon", 61),
+    cifra("DB001306", "solidtrattcon", 62),
+    cifra("DB001307", "solidnontrattcon", 63),
+    cifra("DB001311", "tasseptrattcon", 64),
+    cifra("DB001312", "tassepnontrattcon", 65),
+    cifra("DB001321", "acc1irpefcon", 66),
+    cifra("DB001322", "acc2irpefcon", 67),
+    {"DB001323", "richaccontocon", "X", kFlag},
+    cifra("DB001324", "accaddcomcon", 68),
+    {"DB001325", "codcomaccontocon", "L219", aSinistra("L219")},
+    cifra("DB001326", "acc1cedolarecon", 69),
+    cifra("DB001327", "acc2cedolarecon", 70),
+    {"DB001328", "richsospesicon", "X", kFlag},
+    {"DB001341", "db001341", "12", aDestra("12")},
+    cifra("DB001342", "db001342", 71),
+    {"DB001343", "db001343", "45", aDestra("45")},
+    cifra("DB001344", "db001344", 72),
+};
+
+Valori dipendenteCompleto() {
+  Valori v(kAnagrafica.begin(), kAnagrafica.end());
+  for (const Riga& r : kRedditi)
+    if (!r.campo.empty()) v[r.campo] = r.memorizzato;
+  return v;
+}
+
+std::vector<Scritto> campiRedditi() {
+  std::vector<Scritto> out;
+  for (const Riga& r : kRedditi) out.push_back({r.codice, r.valore});
+  return out;
+}
+
+std::string testo(const std::vector<Scritto>& campi) {
+  std::string out;
+  for (const Scritto& c : campi) out += c.codice + c.valore;
+  return out;
+}
+
+template <typename T>
+std::vector<T> concat(std::vector<T> a, const std::vector<T>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class EmployeeRecordsTest : public telematic_testing::BuildTest {
+ protected:
+  // A supply over the agent `agente` and the employee records `dipendenti`;
+  // the records after A, B and C (when due) up to Z, which is kept apart.
+  std::vector<std::string> fornitura(const Valori& agente, const std::vector<Valori>& dipendenti,
+                                     telematic::Caselle tx, bool singola = false) {
+    Insieme insieme;
+    insieme.agente = agente;
+    insieme.dipendenti.clear();
+    for (const Valori& d : dipendenti) insieme.dipendenti.push_back(recordDipendente(d));
+    insieme.maxdip = std::to_string(dipendenti.size());
+    scrivi(insieme);
+    fake.dialogs->clear();
+    build = Createlematico();
+    EXPECT_EQ(build.createlematico(tx, singola, false), Esito::completata);
+    auto r = records();
+    const std::size_t testa = agente.count("quadroct") && agente.at("quadroct") == "X" ? 3 : 2;
+    if (r.size() < testa + 1) return {};
+    z = r.back();
+    return {r.begin() + static_cast<long>(testa), r.end() - 1};
+  }
+  std::vector<std::string> fornitura(const std::vector<Valori>& dipendenti) {
+    return fornitura(agenteCompleto(), dipendenti, caselle());
+  }
+
+  static std::string recordDipendente(const Valori& valori) {
+    Valori v = {{"cfdip", "BNCLCU85M01F205Z"}, {"cognomedip", "BIANCHI"}, {"nomedip", "LUCA"},
+                {"datanascdip", "01081985"}};
+    for (const auto& [k, val] : valori) v[k] = val;
+    return telematic_testing::recordDi(registry::cudipLayout(), v);
+  }
+
+  // The one employee's fields: of its D record, and of its G records run
+  // together.
+  struct Campi {
+    std::vector<Scritto> d, g;
+    std::optional<std::string> valore(const std::vector<Scritto>& campi, const std::string& codice) const {
+      for (const Scritto& c : campi)
+        if (c.codice == codice) return c.valore;
+      return std::nullopt;
+    }
+    std::optional<std::string> operator[](const std::string& codice) const {
+      return valore(codice.starts_with("DA") ? d : g, codice);
+    }
+    std::size_t quanti(const std::string& codice) const {
+      const auto& campi = codice.starts_with("DA") ? d : g;
+      return static_cast<std::size_t>(
+          std::count_if(campi.begin(), campi.end(), [&](const Scritto& c) { return c.codice == codice; }));
+    }
+  };
+  Campi campiDelDipendente(const Valori& dipendente, const Valori& agente = agenteCompleto()) {
+    const auto r = fornitura(agente, {dipendente}, caselle());
+    Campi out;
+    if (r.empty()) return out;
+    out.d = campiDi(r[0]);
+    for (std::size_t i = 1; i < r.size(); ++i) out.g = concat(out.g, campiDi(r[i]));
+    return out;
+  }
+
+  Createlematico build;
+  std::string z;
+};
+
+// --- the whole records ---
+
+TEST_F(EmployeeRecordsTest, AnEmployeeWithEveryFieldGetsItsDRecordAndTwoGRecords) {
+  const auto r = fornitura({dipendenteCompleto()});
+  ASSERT_EQ(r.size(), 3u);
+  const std::string campiD = testo(concat(kCampiSostituto, kCampiLavoratore));
+  EXPECT_EQ(r[0], atteso({{1, "D01234567890     00000001BNCLCU85M01F205Z00001"},
+                          {47, std::string(23, '0')},
+                          {89, "1"},
+                          {90, campiD}}));
+  // 93 fields: 75 in the first G record, 18 in its continuation
+  const auto g = campiRedditi();
+  ASSERT_EQ(g.size(), 93u);
+  const std::string testaG = "G01234567890     00000001BNCLCU85M01F205Z00001";
+  EXPECT_EQ(r[1], atteso({{1, testaG}, {90, testo({g.begin(), g.begin() + 75})}}));
+  EXPECT_EQ(r[2], atteso({{1, testaG}, {90, testo({g.begin() + 75, g.end()})}}));
+  EXPECT_EQ(z.substr(0, 51), "Z" + blanks(14) + "000000001000000001000000001000000002");
+}
+
+TEST_F(EmployeeRecordsTest, TheQuestionComesBetweenDA002004AndDA002005) {
+  // the record under way when the question is shown
+  struct Spia : testing_support::FakeDialogs {
+    platform::Answer show(const platform::MessageBox& box) override {
+      if (box.buttons == platform::Buttons::YesNo) inCorso = basew().recout[telematic::kSlot];
+      return FakeDialogs::show(box);
+    }
+    std::string inCorso;
+  };
+  for (const std::string fornitura : {"A", "S"}) {
+    SCOPED_TRACE(fornitura);
+    auto spia = std::make_shared<Spia>();
+    platform::setDialogs(spia);
+    Insieme insieme;
+    insieme.agente = agenteCompleto();
+    insieme.dipendenti = {recordDipendente(dipendenteCompleto())};
+    insieme.maxdip = "1";
+    scrivi(insieme);
+    auto tx = caselle(fornitura);
+    tx[2] = "123";
+    tx[3] = "42";
+    tx[4] = "1";
+    Createlematico c;
+    ASSERT_EQ(c.createlematico(tx, false, false), Esito::completata);
+    const auto sinoA = campiDi(spia->inCorso);
+    ASSERT_FALSE(sinoA.empty());
+    EXPECT_EQ(sinoA.back().codice, "DA002004");
+    EXPECT_EQ(sinoA.size(), kCampiSostituto.size() + 5);  // DA002002 takes two fields
+
+    const auto r = records();
+    const std::size_t g = fornitura == "A" ? 0 : 2;
+    ASSERT_EQ(r.size(), 3u + 1 + g + 1);
+    const std::string d = r[3];
+    EXPECT_EQ(d.substr(0, 89), "D01234567890     00000001BNCLCU85M01F205Z00001" + std::string(14, '0') + "123" +
+                                   "000042" + blanks(14) + fornitura + blanks(4) + "1");
+    EXPECT_EQ(campiDi(d), concat(kCampiSostituto, kCampiLavoratore));
+    EXPECT_EQ(r.back().substr(33, 18), fornitura == "A" ? "000000001000000000" : "000000001000000002");
+  }
+
+  // No: the D record under way is not written, nor anything after it
+  fake.dialogs->answers = {platform::Answer::No};
+  platform::setDialogs(fake.dialogs);
+  writeFile(output(), "earlier");
+  auto tx = caselle("S");
+  tx[2] = tx[3] = tx[4] = "1";
+  Createlematico c;
+  EXPECT_EQ(c.createlematico(tx, false, false), Esito::fermata);
+  EXPECT_EQ(readFile(output()), "earlier");
+  EXPECT_EQ(c.stato.numrecd, 0);
+}
+
+TEST_F(EmployeeRecordsTest, EachEmployeeIsLoadedWholeFromItsOwnRecord) {
+  Insieme insieme;
+  insieme.maxdip = "2";
+  insieme.dipendenti = {
+      recordDipendente({{"codprevcompl", "F123"}, {"ered2det", "1500.00"}, {"ered3cfsost", "01234567890"}}),
+      recordDipendente({{"cfdip", "VRDNNA90A41L219K"}})};
+  scrivi(insieme);
+  basew().campicu[registry::kCampoSenzaPosto] = "another record's field";
+  struct Visto {
+    std::string a1, a176, b105, b118, a49;
+  };
+  std::vector<Visto> visti;
+  Createlematico c(
+      [&](Createlematico& b) {
+        const auto& bw = basew();
+        visti.push_back({bw.campicu[1], bw.campicu[176], bw.campicu2[105], bw.campicu2[118],
+                         bw.campicu[registry::kCampoSenzaPosto]});
+        return telematic::scrividipendente(b);
+      },
+      [](const Createlematico&) {});
+  ASSERT_EQ(c.createlematico(caselle(), false, false), Esito::completata);
+  ASSERT_EQ(visti.size(), 2u);
+  // a pension code without amounts is kept as stored
+  EXPECT_EQ(visti[0].a176, "F123");
+  EXPECT_EQ(visti[0].b105, records::padTo("1500.00", 12));
+  EXPECT_EQ(visti[0].b118, records::padTo("01234567890", 16));
+  EXPECT_EQ(visti[1].a1, "VRDNNA90A41L219K");
+  EXPECT_EQ(visti[1].b105, blanks(12));
+  EXPECT_EQ(visti[1].b118, blanks(16));
+  for (const Visto& v : visti) EXPECT_EQ(v.a49, "another record's field");
+}
+
+// --- record D ---
+
+TEST_F(EmployeeRecordsTest, TheFixedPartOfRecordD) {
+  const struct {
+    std::string box1, box2, box3;
+    bool singola;
+    std::string protocolli, lettera;
+  } cases[] = {
+      {"N", "", "", false, std::string(23, '0'), " "},
+      {"N", "123", "", false, std::string(14, '0') + "123" + "000000", " "},
+      {"N", " 12 ", "7", true, std::string(15, '0') + "12" + "000007", " "},
+      {"A", "12345678901234567", "123456", false, "12345678901234567123456", "A"},
+      {"S", "170000000000001", "42", false, "00170000000000001000042", "S"},
+      {"N", "123456789012345678", "1234567", true, "12345678901234567123456", " "},  // boxes cut to 17 and 6
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box1 + " '" + c.box2 + "' '" + c.box3 + "'");
+    auto tx = caselle(c.box1);
+    tx[2] = c.box2;
+    tx[3] = c.box3;
+    tx[4] = "1";
+    const auto r = fornitura(agenteCompleto(), std::vector<Valori>{Valori{}}, tx, c.singola);
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(r[0].substr(0, 89), "D01234567890     00000001BNCLCU85M01F205Z00001" + c.protocolli + blanks(14) +
+                                      c.lettera + blanks(4) + "1");
+  }
+}
+
+TEST_F(EmployeeRecordsTest, EmployeesAreNumberedWithoutGaps) {
+  Insieme insieme;
+  insieme.agente = agenteCompleto();
+  insieme.maxdip = "5";
+  insieme.dipendenti = {recordDipendente({{"cfdip", "AAAAAA00A00A000A"}}), telematic_testing::nonInUso(),
+                        recordDipendente({{"cfdip", "CCCCCC00C00C000C"}, {"datanascdip", "00000000"}}),
+                        recordDipendente({{"cfdip", "DDDDDD00D00D000D"}, {"redddet", "100"}}),
+                        recordDipendente({{"cfdip", "EEEEEE00E00E000E"}})};
+  scrivi(insieme);
+  Createlematico c;
+  ASSERT_EQ(c.createlematico(caselle(), false, false), Esito::completata);
+  const auto r = records();
+  std::vector<std::string> teste;
+  for (std::size_t i = 3; i + 1 < r.size(); ++i) teste.push_back(r[i].substr(0, 46));
+  const std::string sost = "01234567890     00000001";
+  EXPECT_EQ(teste, (std::vector<std::string>{"D" + sost + "AAAAAA00A00A000A00001", "G" + sost + "AAAAAA00A00A000A00001",
+                                             "D" + sost + "DDDDDD00D00D000D00002", "G" + sost + "DDDDDD00D00D000D00002",
+                                             "D" + sost + "EEEEEE00E00E000E00003",
+                                             "G" + sost + "EEEEEE00E00E000E00003"}));
+  EXPECT_EQ(r.back().substr(15, 36), "000000001000000001000000003000000003");
+  EXPECT_EQ(c.totali[1], 3);  // employees exported with G records
+}
+
+TEST_F(EmployeeRecordsTest, DFieldsFollowTheirConditions) {
+  const auto senza = [](std::initializer_list<const char*> chiavi) {
+    Valori v = agenteCompleto();
+    for (const char* k : chiavi) v[k] = "";
+    return v;
+  };
+  const struct {
+    std::string name;
+    Valori agente, dipendente;
+    std::vector<Scritto> presenti;
+    std::vector<std::string> assenti;
+  } cases[] = {
+      {"an agent without a first name, town or address",
+       senza({"nomesost", "comunesost", "indirizzosost"}),
+       {},
+       {{"DA001004", blanks(16)}, {"DA001007", blanks(16)}},
+       {"DA001003"}},
+      {"an agent surname of 24 characters",
+       [] {
+         Valori v = agenteCompleto();
+         v["cognomesost"] = "IMPRESA EDILE DEI FRATEL";
+         return v;
+       }(),
+       {},
+       {{"DA001002", "IMPRESA EDILE DE"}, {"DA001002", aSinistra("+I FRATEL")}},
+       {}},
+      {"an agent without post code, phone, e-mail, activity and office",
+       senza({"capsost", "telefonosost", "emailsost", "codattivita", "codsede"}),
+       {},
+       {{"DA001005", aSinistra("RM")}},
+       {"DA001006", "DA001008", "DA001009", "DA001010", "DA001011"}},
+      {"zeros in the numeric agent fields",
+       [] {
+         Valori v = agenteCompleto();
+         v["capsost"] = "00000";
+         v["telefonosost"] = "0";
+         v["codsede"] = "000";
+         return v;
+       }(),
+       {},
+       {},
+       {"DA001006", "DA001008", "DA001011"}},
+      {"an e-mail of exactly 16 characters",
+       [] {
+         Valori v = agenteCompleto();
+         v["emailsost"] = "info@rossi.co.it";
+         return v;
+       }(),
+       {},
+       {{"DA001009", "INFO@ROSSI.CO.IT"}},
+       {}},
+      {"a worker with the state code blank",
+       agenteCompleto(),
+       {{"cfestero", "FR1234567"}, {"locestera", "PARIGI"}, {"indestero", "RUE"}, {"nonresid", "X"}},
+       {},
+       {"DA002040", "DA002041", "DA002042", "DA002043", "DA002044"}},
+      {"a worker with the state code 000",
+       agenteCompleto(),
+       {{"cfestero", "FR1234567"}, {"locestera", "PARIGI"}, {"nonresid", "X"}, {"statoestero", "000"}},
+       {},
+       {"DA002040", "DA002041", "DA002042", "DA002043", "DA002044"}},
+      {"a worker abroad without a foreign code or the non-resident flag",
+       agenteCompleto(),
+       {{"locestera", "PARIGI"}, {"statoestero", "203"}},
+       {{"DA002041", aSinistra("PARIGI")}, {"DA002042", blanks(16)}, {"DA002044", aDestra("203")}},
+       {"DA002040", "DA002043"}},
+      {"a worker without category, events and exclusion",
+       agenteCompleto(),
+       {{"catparticolari", "  "}, {"eventiecc", "0"}, {"esclprecomp", "3"}},
+       {},
+       {"DA002008", "DA002009", "DA002010"}},
+      {"events take their first character; exclusion 2",
+       agenteCompleto(),
+       {{"eventiecc", "12"}, {"esclprecomp", "2"}, {"redddet", "1"}},
+       {{"DA002009", aDestra("1")}, {"DA002010", aDestra("2")}},
+       {}},
+      {"a worker with no personal data but the code and the birth date",
+       agenteCompleto(),
+       {{"cognomedip", ""}, {"nomedip", ""}},
+       {{"DA002002", blanks(16)}, {"DA002003", blanks(16)}, {"DA002004", blanks(16)},
+        {"DA002006", blanks(16)}, {"DA002007", blanks(16)}, {"DA002020", blanks(16)}, {"DA002021", blanks(16)},
+        {"DA002022", blanks(16)}, {"DA002024", blanks(16)}, {"DA002025", blanks(16)}, {"DA002026", blanks(16)},
+        {"DA003002", kFlag}},
+       {}},
+      {"a delivery date missing is written blank",
+       senza({"dataconsegna"}),
+       {},
+       {{"DA003001", blanks(16)}},
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Campi campi = campiDelDipendente(c.dipendente, c.agente);
+    ASSERT_FALSE(campi.d.empty());
+    for (const Scritto& p : c.presenti) {
+      const auto& d = campi.d;
+      EXPECT_NE(std::find(d.begin(), d.end(), p), d.end()) << p;
+    }
+    for (const std::string& codice : c.assenti) EXPECT_EQ(campi.quanti(codice), 0u) << codice;
+    EXPECT_LT(campi.d.size(), 75u);
+  }
+}
+
+// --- the G fields of income, withholdings and tax assistance ---
+
+TEST_F(EmployeeRecordsTest, GFieldsFollowTheirConditions) {
+  const struct {
+    std::string name;
+    Valori dipendente;
+    std::vector<Scritto> presenti;
+    std::vector<std::string> assenti;
+  } cases[] = {
+      {"more than a year of days",
+       {{"ggdetraz", "400"}, {"periodipart", "1"}},
+       {{"DB001006", aDestra("365")}},
+       {"DB001011"}},
+      {"a few days",
+       {{"ggdetraz", "5"}, {"periodipart", "3"}},
+       {{"DB001006", aDestra("005")}, {"DB001011", aDestra("3")}},
+       {}},
+      {"no days and a special period", {{"periodipart", "2"}}, {{"DB001011", aDestra("2")}}, {"DB001006"}},
+      {"a full year and a special period",
+       {{"ggdetraz", "365"}, {"periodipart", "1"}},
+       {{"DB001006", aDestra("365")}},
+       {"DB001011"}},
+      {"a letter as the special period", {{"ggdetraz", "100"}, {"periodipart", "A"}}, {}, {"DB001011"}},
+      {"a start date and no end date", {{"datainizio", "01032019"}}, {{"DB001008", aDestra("01032019")}}, {"DB001009"}},
+      {"a date of zeros", {{"datafine", "00000000"}}, {}, {"DB001009"}},
+      {"in force only with X",
+       {{"inforza", "S"}, {"db001052", "x"}, {"richacconto", "1"}},
+       {},
+       {"DB001010", "DB001052", "DB001123"}},
+      {"indicators 1 and 2", {{"indicatori", "12"}}, {{"DB001054", aDestra("1")}, {"DB001055", aDestra("2")}}, {}},
+      {"indicators 0 and blank", {{"indicatori", "0 9"}}, {}, {"DB001054", "DB001055"}},
+      {"a blank first indicator and a 7", {{"indicatori", " 7"}}, {{"DB001055", aDestra("7")}}, {"DB001054"}},
+      {"region codes 5",
+       {{"codregione", "5"}, {"codregionecon", "5"}},
+       {{"DB001075", aDestra("05")}, {"DB001275", aDestra("05")}},
+       {}},
+      {"region codes 00", {{"codregione", "00"}, {"codregionecon", "00"}}, {{"DB001075", aDestra("00")}}, {"DB001275"}},
+      {"a region code of letters",
+       {{"codregione", "AB"}, {"codregionecon", "AB"}},
+       {{"DB001075", aDestra("AB")}},
+       {"DB001275"}},
+      {"municipality codes of one character",
+       {{"codcomassist", "A"}, {"codcomacconto", " B"}, {"codcomassistcon", "C "}, {"codcomaccontocon", " D  "}},
+       {},
+       {"DB001085", "DB001125", "DB001285", "DB001325"}},
+      {"municipality codes of two or more characters",
+       {{"codcomassist", " A1"}, {"codcomacconto", "H501"}},
+       {{"DB001085", aSinistra("A1")}, {"DB001125", aSinistra("H501")}},
+       {}},
+      {"an assistance text trimmed", {{"db001051", "1"}}, {{"DB001051", aSinistra("1")}}, {}},
+      {"amounts of blanks, 0, below a cent and negative",
+       {{"reddind", "0"}, {"redddet", "0.004"}, {"irpeftratt", "-50.00"}, {"ritirpef", "0,50"}},
+       {},
+       {"DB001001", "DB001002", "DB001021", "DB001061", "DB001003"}},
+      {"half a euro and a rounding",
+       {{"reddind", "0.5"}, {"ritirpef", "12.3456"}, {"addcomacc", "100.00"}},
+       {{"DB001001", "0000000000000,50"}, {"DB001021", aDestra("12,35")}, {"DB001026", aDestra("100,00")}},
+       {}},
+      {"integers",
+       {{"db001341", "0.5"}, {"db001343", "365"}},
+       {{"DB001341", blanks(16)}, {"DB001343", aDestra("365")}},
+       {}},
+      {"the spouse's block blank",
+       {{"redddet", "1000"}},
+       {{"DB001002", aDestra("1000,00")}},
+       {"DB001261", "DB001275", "DB001341", "DB001344"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Campi campi = campiDelDipendente(c.dipendente);
+    for (const Scritto& p : c.presenti) {
+      EXPECT_EQ(campi[p.codice], p.valore) << p.codice;
+      EXPECT_EQ(campi.quanti(p.codice), 1u) << p.codice;
+    }
+    for (const std::string& codice : c.assenti) EXPECT_EQ(campi.quanti(codice), 0u) << codice;
+  }
+}
+
+TEST_F(EmployeeRecordsTest, TheExclusionTestLeavesOutTheIncomeOfAnEmployeeWithoutIt) {
+  // an employee whose every DB001 field of income and assistance is filled
+  const auto escluso = [](std::initializer_list<std::pair<const std::string, std::string>> v) {
+    Valori d = dipendenteCompleto();
+    d["esclprecomp"] = "2";
+    for (const auto& [k, val] : v) d[k] = val;
+    return d;
+  };
+  const struct {
+    std::string name;
+    Valori dipendente;
+    bool esclusi;
+  } cases[] = {
+      {"exclusion 2 with both incomes blank", escluso({{"reddind", ""}, {"redddet", ""}}), true},
+      {"exclusion 2 with both incomes zero", escluso({{"reddind", "0.00"}, {"redddet", "0"}}), true},
+      {"exclusion 2 with an income from employment", escluso({{"reddind", ""}, {"redddet", "100.00"}}), false},
+      {"exclusion 2 with an income of 1000", escluso({{"reddind", "1000"}, {"redddet", ""}}), false},
+      // read as one text, "0.00" and "0.50" would spell 0
+      {"exclusion 2 with 0.00 and 0.50", escluso({{"reddind", "0.00"}, {"redddet", "0.50"}}), false},
+      {"exclusion 1 without income", [] {
+         Valori d = dipendenteCompleto();
+         d["esclprecomp"] = "1";
+         d["reddind"] = d["redddet"] = "";
+         return d;
+       }(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto r = fornitura({c.dipendente});
+    ASSERT_GE(r.size(), 2u);
+    std::vector<Scritto> g;
+    for (std::size_t i = 1; i < r.size(); ++i) g = concat(g, campiDi(r[i]));
+    if (c.esclusi) {
+      EXPECT_EQ(r.size(), 2u);
+      EXPECT_EQ(r[1], atteso({{1, "G01234567890     00000001BNCLCU85M01F205Z00001"}}));
+      EXPECT_TRUE(g.empty());
+      EXPECT_EQ(z.substr(15, 36), "000000001000000001000000001000000001");
+    } else {
+      EXPECT_GT(g.size(), 80u);
+      EXPECT_EQ(g.back(), (Scritto{"DB001344", aDestra("7272,72")}));
+    }
+    EXPECT_EQ(build.totali[1], 1);
+    for (int t : {2, 3, 4, 5, 6, 7, 8, 9, 10, 22}) EXPECT_EQ(build.totali[t] != 0, !c.esclusi) << t;
+  }
+}
+
+TEST_F(EmployeeRecordsTest, IncomeAndWithholdingsFeedTheirTotals) {
+  const std::map<int, std::vector<std::string>> feeds = {
+      {2, {"DB001001", "DB001002", "DB001003", "DB001004"}},
+      {3, {"DB001021"}},
+      {4, {"DB001022"}},
+      {5, {"DB001023"}},
+      {6, {"DB001025"}},
+      {7, {"DB001026", "DB001027"}},
+      {8, {"DB001029"}},
+      {9, {"DB001061", "DB001071", "DB001081", "DB001091", "DB001106", "DB001111", "DB001121", "DB001122",
+           "DB001124", "DB001126", "DB001127", "DB001261", "DB001271", "DB001281", "DB001291", "DB001306",
+           "DB001311", "DB001321", "DB001322", "DB001324", "DB001326", "DB001327"}},
+      {10, {"DB001062", "DB001072", "DB001082", "DB001092", "DB001262", "DB001272", "DB001282", "DB001292"}},
+      {22, {"DB001026"}},
+  };
+  std::map<std::string, int> k;  // the amount number of each code in the full employee
+  for (std::size_t i = 0; i < kRedditi.size(); ++i) {
+    const auto& r = kRedditi[i];
+    if (r.valore.find(',') != std::string::npos)
+      k[r.codice] = std::stoi(r.memorizzato.substr(r.memorizzato.find('.') + 1));
+  }
+  // two employees: the totals add up over them; one has a negative amount
+  Valori secondo = dipendenteCompleto();
+  secondo["irpeftratt"] = "-50.00";
+  fornitura({dipendenteCompleto(), secondo});
+  for (const auto& [totale, codici] : feeds) {
+    double atteso = 0;
+    for (const std::string& codice : codici) atteso += 2 * valoreDi(k.at(codice));
+    if (totale == 9) atteso += -50 - valoreDi(k.at("DB001061"));
+    EXPECT_NEAR(build.totali[totale], atteso, 1e-6) << totale;
+  }
+  EXPECT_EQ(build.totali[1], 2);
+  for (int t : {11, 12, 13, 21, 23, 30}) EXPECT_EQ(build.totali[t], 0) << t;
+}
+
+// --- continuation records ---
+
+TEST_F(EmployeeRecordsTest, SeventyFiveGFieldsFillOneRecordAndLeaveAnEmptyContinuation) {
+  // the first 75 fields of the full employee, and none of the 18 after
+  Valori d = dipendenteCompleto();
+  for (std::size_t i = 75; i < kRedditi.size(); ++i)
+    if (!kRedditi[i].campo.empty()) d[kRedditi[i].campo] = "";
+  const auto r = fornitura({d});
+  ASSERT_EQ(r.size(), 3u);
+  const auto g = campiRedditi();
+  const std::string testaG = "G01234567890     00000001BNCLCU85M01F205Z00001";
+  EXPECT_EQ(r[1], atteso({{1, testaG}, {90, testo({g.begin(), g.begin() + 75})}}));
+  EXPECT_EQ(r[2], atteso({{1, testaG}}));
+  EXPECT_EQ(z.substr(15, 36), "000000001000000001000000001000000002");
+}
+
+TEST_F(EmployeeRecordsTest, MoreThanOneHundredFiftyGFieldsTakeThreeRecords) {
+  // the G fields of the later groups stand in after the income's
+  const int dopo = 60;
+  Insieme insieme;
+  insieme.agente = agenteCompleto();
+  insieme.maxdip = "2";
+  insieme.dipendenti = {recordDipendente(dipendenteCompleto()),
+                        recordDipendente({{"cfdip", "VRDNNA90A41L219K"}, {"redddet", "10"}})};
+  scrivi(insieme);
+  Createlematico c(
+      [&](Createlematico& b) {
+        b.stato.modulo = "00000001";
+        if (!telematic::recordd(b)) return false;
+        if (!telematic::testatag(b)) telematic::campiredditi(b);
+        for (int i = 0; i < dopo; ++i) telematic::aggiungi(b.stato, telematic::Forma::G, "DB002001", "X");
+        return telematic::scrivirecord(b.stato);
+      },
+      [](const Createlematico&) {});
+  ASSERT_EQ(c.createlematico(caselle(), false, false), Esito::completata);
+  const auto r = records();
+  // A, B, C; D and three G records (75, 75, 3); D and one G record (61)
+  ASSERT_EQ(r.size(), 3u + 4 + 2 + 1);
+  const std::string testa1 = "G01234567890     00000001BNCLCU85M01F205Z00001";
+  const std::string testa2 = "G01234567890     00000001VRDNNA90A41L219K00002";
+  const auto g = campiRedditi();
+  std::vector<Scritto> altri(dopo, Scritto{"DB002001", aSinistra("X")});
+  const auto tutti = concat(g, altri);
+  ASSERT_EQ(tutti.size(), 153u);
+  EXPECT_EQ(r[4], atteso({{1, testa1}, {90, testo({tutti.begin(), tutti.begin() + 75})}}));
+  EXPECT_EQ(r[5], atteso({{1, testa1}, {90, testo({tutti.begin() + 75, tutti.begin() + 150})}}));
+  EXPECT_EQ(r[6], atteso({{1, testa1}, {90, testo({tutti.begin() + 150, tutti.end()})}}));
+  EXPECT_EQ(r[7].substr(0, 46), "D01234567890     00000001VRDNNA90A41L219K00002");
+  const std::vector<Scritto> secondo = concat({{"DB001002", aDestra("10,00")}}, altri);
+  EXPECT_EQ(r[8], atteso({{1, testa2}, {90, testo(secondo)}}));
+  EXPECT_EQ(r[9].substr(0, 51), "Z" + blanks(14) + "000000001000000001000000002000000004");
+}
+
+// --- field codes ---
+
+TEST(EmployeeFieldCodesTest, EveryCodeIsOneTheEmployeeRecordCarriesForItsField) {
+  const auto& layout = registry::cudipLayout();
+  std::set<std::string_view> codici;
+  for (const auto tabella : {telematic::campiD(), telematic::campiRedditi()}) {
+    for (const telematic::Campo& c : tabella) {
+      SCOPED_TRACE(std::string(c.codice));
+      EXPECT_TRUE(codici.insert(c.codice).second) << "written twice";
+      switch (c.sorgente.archivio) {
+        case telematic::Archivio::dipendente: {
+          const records::Field& f = layout.at(c.sorgente.nome);
+          EXPECT_TRUE(c.codice == f.code || c.codice == f.code2) << f.label << " carries " << f.code;
+          break;
+        }
+        case telematic::Archivio::sostituto:
+        case telematic::Archivio::nessuno:
+          // the agent's data and the certificate's constant: no employee field
+          EXPECT_TRUE(c.codice.starts_with("DA001") || c.codice.starts_with("DA003"));
+          for (const records::Field& f : layout.fields())
+            EXPECT_TRUE(f.code != c.codice && f.code2 != c.codice) << f.label;
+          break;
+      }
+    }
+  }
+  EXPECT_EQ(telematic::campiD().size(), 34u);
+  EXPECT_EQ(telematic::campiRedditi().size(), 93u);
+}
+
+TEST_F(EmployeeRecordsTest, EveryCodeWrittenComesFromTheFieldThatCarriesIt) {
+  const auto r = fornitura({dipendenteCompleto()});
+  ASSERT_EQ(r.size(), 3u);
+  std::map<std::string_view, const telematic::Campo*> righe;
+  for (const auto tabella : {telematic::campiD(), telematic::campiRedditi()})
+    for (const telematic::Campo& c : tabella) righe[c.codice] = &c;
+  std::size_t scritti = 0;
+  for (const std::string& record : r) {
+    for (const Scritto& s : campiDi(record)) {
+      ++scritti;
+      ASSERT_TRUE(righe.count(s.codice)) << s.codice;
+      const telematic::Campo& c = *righe.at(s.codice);
+      if (c.sorgente.archivio != telematic::Archivio::dipendente) continue;
+      const records::Field& f = registry::cudipLayout().at(c.sorgente.nome);
+      EXPECT_TRUE(s.codice == f.code || s.codice == f.code2) << s.codice << " from " << f.label;
+    }
+  }
+  EXPECT_EQ(scritti, kCampiSostituto.size() + kCampiLavoratore.size() + kRedditi.size());
+}
+
+}  // namespace
