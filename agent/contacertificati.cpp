@@ -20,12 +20,9 @@ namespace {
 
 // Counts the certificates among records 1 to `massimo` of the archive
 // `prefisso` of set codcu, read on `slot`; nothing when a read failed.
-std::optional<int> conta(int slot, const char* prefisso, const records::Layout& layout, double massimo,
-                         bool (*certifica)(const std::string&)) {
+std::optional<int> conta(int slot, const char* prefisso, double massimo, bool (*certifica)(const std::string&)) {
   auto& bw = basew();
-  bw.canale = slot;
-  bw.nomearc[slot] = bw.archivio(prefisso);
-  bw.lunrec[slot] = static_cast<std::int16_t>(layout.recordLength());
+  shell::preparaarchivio(slot, prefisso);
   // the maxima are four-character fields
   const long ultimo = massimo < 1 ? 0 : static_cast<long>(std::min(massimo, 9999.0));
   std::optional<int> n = 0;
@@ -42,13 +39,7 @@ std::optional<int> conta(int slot, const char* prefisso, const records::Layout& 
   return n;
 }
 
-bool apriFcu() {
-  auto& bw = basew();
-  bw.canale = 1;
-  bw.nomearc[1] = bw.archivio("FCU");
-  bw.lunrec[1] = static_cast<std::int16_t>(frontespiziocuLayout().recordLength());
-  return bw.apricanale();
-}
+bool apriFcu() { return shell::apriarchivio(1, "FCU"); }
 
 }  // namespace
 
@@ -82,11 +73,9 @@ bool contacertificati() {
   const double tipo = records::textValue(parametri.tipologiacu);
   std::optional<int> dipendenti = 0, autonomi = 0;
   if (tipo == 1 || tipo == 3)
-    dipendenti = conta(kSlotDipendenti, "DCU", registry::cudipLayout(), records::textValue(parametri.maxdip),
-                       certificatodip);
+    dipendenti = conta(kSlotDipendenti, "DCU", records::textValue(parametri.maxdip), certificatodip);
   if (tipo == 2 || tipo == 3)
-    autonomi = conta(kSlotAutonomi, "ACU", registry::cuautLayout(), records::textValue(parametri.maxaut),
-                     certificatoaut);
+    autonomi = conta(kSlotAutonomi, "ACU", records::textValue(parametri.maxaut), certificatoaut);
   if (!dipendenti || !autonomi) return false;
 
   const auto conteggi = [&](records::Fields& campicu) {

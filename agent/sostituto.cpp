@@ -6,6 +6,7 @@
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/text.h"
+#include "shell/archivi.h"
 #include "shell/current_set.h"
 #include "shell/paramarchivi.h"
 
@@ -15,17 +16,9 @@ using records::basew;
 
 namespace {
 
-constexpr std::int16_t kLunghezzaFcu = 1200;
-
 const records::Field& campo(std::string_view nome) { return frontespiziocuLayout().at(nome); }
 
-bool apriFcu() {
-  auto& bw = basew();
-  bw.canale = 1;
-  bw.nomearc[1] = bw.archivio("FCU");
-  bw.lunrec[1] = kLunghezzaFcu;
-  return bw.apricanale();
-}
+bool apriFcu() { return shell::apriarchivio(1, "FCU"); }
 
 }  // namespace
 

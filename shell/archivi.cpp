@@ -1,11 +1,15 @@
 #include "shell/archivi.h"
 
+#include <stdexcept>
 #include <vector>
 
+#include "agent/frontespizio.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/text.h"
+#include "registry/cuaut.h"
+#include "registry/cudip.h"
 #include "shell/current_set.h"
 
 namespace shell {
@@ -13,11 +17,8 @@ using records::basew;
 
 namespace {
 
-struct Archivio {
-  const char* prefisso;
-  std::int16_t lunghezza;
-};
-constexpr Archivio kArchivi[] = {{"FCU", 1200}, {"DCU", 6000}, {"ACU", 800}, {"RCU", 300}};
+constexpr std::int16_t kLunghezzaRcu = 300;  // withholding rows, kept by a companion program
+constexpr const char* kArchivi[] = {"FCU", "DCU", "ACU", "RCU"};
 
 std::string elencoPercorsi(const std::vector<std::string>& percorsi) {
   std::string out;
@@ -25,16 +26,28 @@ std::string elencoPercorsi(const std::vector<std::string>& percorsi) {
   return out;
 }
 
-// Opens the FCU archive of codcu on slot 1.
-bool apriFcu() {
-  auto& bw = basew();
-  bw.canale = 1;
-  bw.nomearc[1] = bw.archivio("FCU");
-  bw.lunrec[1] = 1200;
-  return bw.apricanale();
+}  // namespace
+
+std::int16_t lunghezzaArchivio(std::string_view prefisso) {
+  const auto lunghezza = [](const records::Layout& l) { return static_cast<std::int16_t>(l.recordLength()); };
+  if (prefisso == "FCU") return lunghezza(agent::frontespiziocuLayout());
+  if (prefisso == "DCU") return lunghezza(registry::cudipLayout());
+  if (prefisso == "ACU") return lunghezza(registry::cuautLayout());
+  if (prefisso == "RCU") return kLunghezzaRcu;
+  throw std::invalid_argument("no archive " + std::string(prefisso));
 }
 
-}  // namespace
+void preparaarchivio(int slot, std::string_view prefisso) {
+  auto& bw = basew();
+  bw.canale = slot;
+  bw.nomearc[slot] = bw.archivio(std::string(prefisso));
+  bw.lunrec[slot] = lunghezzaArchivio(prefisso);
+}
+
+bool apriarchivio(int slot, std::string_view prefisso) {
+  preparaarchivio(slot, prefisso);
+  return basew().apricanale();
+}
 
 int proponiCodice() {
   for (int n = 1; n <= kMaxCodice; ++n)
@@ -46,17 +59,15 @@ void creaArchivi(const Paramarchivi& parametri) {
   auto& bw = basew();
   std::vector<std::string> falliti;
   bool esistente = false;
-  for (const Archivio& a : kArchivi) {
-    bw.canale = 1;
-    bw.nomearc[1] = bw.archivio(a.prefisso);
-    bw.lunrec[1] = a.lunghezza;
+  for (const std::string prefisso : kArchivi) {
+    preparaarchivio(1, prefisso);
     if (platform::fileExists(bw.nomearc[1])) {
       platform::msgbox("Archivio " + bw.nomearc[1] + " Gia' esistente");
       esistente = true;
       continue;
     }
     bool ok = bw.creafile();
-    if (ok && std::string(a.prefisso) == "FCU") {
+    if (ok && prefisso == "FCU") {
       ok = bw.apricanale();
       bw.numrec = 1;
       bw.recout[1] = std::string(1, records::kMarker) + std::string(1199, ' ');
@@ -78,7 +89,7 @@ bool insiemeCorrente() {
 }
 
 bool scriviParametri(const Paramarchivi& parametri) {
-  return apriFcu() && scriviparamarchivi(parametri);
+  return apriarchivio(1, "FCU") && scriviparamarchivi(parametri);
 }
 
 void eliminaArchivi() {

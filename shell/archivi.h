@@ -1,10 +1,19 @@
 #pragma once
 // Creating, changing and deleting the archives of a certificate set.
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "shell/paramarchivi.h"
 
 namespace shell {
+
+// Record length of a set's archive: FCU, DCU, ACU or RCU.
+std::int16_t lunghezzaArchivio(std::string_view prefisso);
+// Slot `slot` becomes current, on archive `prefisso` of set codcu with its
+// record length; preparaarchivio leaves it closed, apriarchivio opens it.
+void preparaarchivio(int slot, std::string_view prefisso);
+bool apriarchivio(int slot, std::string_view prefisso);
 
 // The first code from 1 to 499 without an FCU file, or 0 when all are taken.
 int proponiCodice();

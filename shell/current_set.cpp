@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "records/basew.h"
 #include "records/text.h"
+#include "shell/archivi.h"
 
 namespace shell {
 using records::basew;
@@ -83,7 +84,7 @@ void costruisciElencoCu() {
     if (!platform::fileExists(path)) continue;
     bw.canale = 1;
     bw.nomearc[1] = path;
-    bw.lunrec[1] = 1200;
+    bw.lunrec[1] = lunghezzaArchivio("FCU");
     bw.apricanale();
     bw.numrec = 1;
     if (!bw.leggirec() || bw.recin[1][0] != records::kMarker) continue;

@@ -49,10 +49,7 @@ void Elicu::scegli() {
   auto& bw = basew();
   if (bw.esito != 0) return;
   bw.codcu = codiceDaScelta(bw.scelta);
-  bw.canale = 1;
-  bw.nomearc[1] = bw.archivio("FCU");
-  bw.lunrec[1] = 1200;
-  bw.apricanale();
+  apriarchivio(1, "FCU");
   bw.numrec = 1;
   if (bw.leggirec())
     imposta(nome_, cognomesost(bw.recin[1]) + " " + nomesost(bw.recin[1]));

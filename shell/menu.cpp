@@ -10,6 +10,7 @@
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/text.h"
+#include "shell/archivi.h"
 #include "shell/current_set.h"
 #include "shell/scrol.h"
 #include "shell/windows.h"
@@ -96,10 +97,7 @@ void MenuLavoro::cercacu() {
   if (bw.esito != 0) return;
   bw.codcu = codiceDaScelta(bw.scelta);
   imposta(Tx(1), bw.codcu);
-  bw.canale = 1;
-  bw.nomearc[1] = bw.archivio("FCU");
-  bw.lunrec[1] = 1200;
-  bw.apricanale();
+  apriarchivio(1, "FCU");
   bw.numrec = 1;
   // a failed read leaves another record in the buffer: take nothing from it
   if (bw.leggirec()) {

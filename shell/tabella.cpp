@@ -80,10 +80,7 @@ void Tabella::descrivi() {
 
 void Tabella::mostraInsieme() {
   auto& bw = basew();
-  bw.canale = 1;
-  bw.nomearc[1] = bw.archivio("FCU");
-  bw.lunrec[1] = 1200;
-  bw.apricanale();
+  apriarchivio(1, "FCU");
   bw.numrec = 1;
   if (bw.leggirec()) imposta(nome_, cognomesost(bw.recin[1]) + nomesost(bw.recin[1]));
   if (Paramarchivi p; leggiparamarchivi(p)) {

@@ -16,6 +16,7 @@
 #include "records/layout.h"
 #include "records/text.h"
 #include "registry/cudip.h"
+#include "shell/archivi.h"
 #include "shell/paramarchivi.h"
 #include "telematic/dipendente.h"
 #include "telematic/report.h"
@@ -32,8 +33,6 @@ namespace {
 
 constexpr int kSlotSostituto = 1;
 constexpr int kSlotDipendenti = 2;
-constexpr std::int16_t kLunghezzaSostituto = 1200;
-constexpr std::int16_t kLunghezzaDipendente = 6000;
 constexpr int kCampiSostituto = 44;
 constexpr const char* kFornitura = "CUR20";
 constexpr const char* kCfProduttore = "XKQWJZ71E52Z999Y";
@@ -256,9 +255,7 @@ bool Createlematico::controlli() {
   if (!caricaSostituto()) return false;
 
   auto& bw = basew();
-  bw.canale = kSlotDipendenti;
-  bw.nomearc[kSlotDipendenti] = bw.archivio("DCU");
-  bw.lunrec[kSlotDipendenti] = kLunghezzaDipendente;
+  shell::preparaarchivio(kSlotDipendenti, "DCU");
   if (!platform::fileExists(bw.nomearc[kSlotDipendenti])) return ferma("Archivio Dipendenti inesistente ");
   if (!bw.apricanale()) return false;
   // a single employee that is not there would leave a file without employees
@@ -278,9 +275,7 @@ bool Createlematico::controlli() {
 
 bool Createlematico::caricaSostituto() {
   auto& bw = basew();
-  bw.canale = kSlotSostituto;
-  bw.nomearc[kSlotSostituto] = bw.archivio("FCU");
-  bw.lunrec[kSlotSostituto] = kLunghezzaSostituto;
+  shell::preparaarchivio(kSlotSostituto, "FCU");
   if (!platform::fileExists(bw.nomearc[kSlotSostituto])) return ferma("Archivio inesistente ");
   // a failed read would leave another record in the buffer
   if (!bw.apricanale()) return false;

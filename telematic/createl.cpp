@@ -14,6 +14,7 @@
 #include "records/basew.h"
 #include "records/layout.h"
 #include "records/text.h"
+#include "shell/archivi.h"
 #include "shell/current_set.h"
 
 namespace telematic {
@@ -241,7 +242,7 @@ void Createl::caricamento() {
   // a set whose archive is gone is not opened: that would create it empty
   bw.canale = 1;
   bw.nomearc[1] = bw.percorso + "\\FCU" + bw.codcu + bw.estensione;
-  bw.lunrec[1] = 1200;
+  bw.lunrec[1] = shell::lunghezzaArchivio("FCU");
   std::array<std::string, 51> campi{};
   if (platform::fileExists(bw.nomearc[1]) && bw.apricanale()) {
     bw.numrec = agent::kRecordFrontespizio;

@@ -108,3 +108,15 @@ TEST_F(ArchiviTest, WritesParametersAsRecordTwo) {
   basew().codcu = "77";
   EXPECT_FALSE(shell::insiemeCorrente());
 }
+
+TEST_F(ArchiviTest, EachArchiveOpensWithItsRecordLength) {
+  basew().codcu = "8";
+  const std::pair<const char*, int> lengths[] = {{"FCU", 1200}, {"DCU", 6000}, {"ACU", 800}, {"RCU", 300}};
+  for (const auto& [prefix, length] : lengths) {
+    ASSERT_TRUE(shell::apriarchivio(3, prefix));
+    EXPECT_EQ(basew().canale, 3);
+    EXPECT_EQ(basew().lunrec[3], length) << prefix;
+    EXPECT_EQ(basew().nomearc[3], dati + prefix + "8.019");
+  }
+  basew().chiuditutti();
+}
