@@ -84,6 +84,12 @@ std::string fieldText(std::string_view value, std::size_t width) {
   return padTo(trimBlanks(value), width);
 }
 
+std::string zeroPad(std::string_view text, std::size_t width) {
+  std::string out = trimBlanks(text);
+  if (out.size() < width) out.insert(0, width - out.size(), '0');
+  return out;
+}
+
 std::string mid(std::string_view text, std::size_t pos, std::size_t width) {
   if (pos < 1 || pos > text.size()) return {};
   return std::string(text.substr(pos - 1, width));

@@ -28,6 +28,10 @@ std::string fieldText(std::string_view value, std::size_t width);
 // Exactly `width` characters: cut, or padded on the right with blanks.
 std::string padTo(std::string_view text, std::size_t width);
 
+// The trimmed text with zeros on its left up to `width` characters; a longer
+// text is kept whole.
+std::string zeroPad(std::string_view text, std::size_t width);
+
 // Characters pos (from 1) to pos + width - 1, fewer when the text ends first.
 std::string mid(std::string_view text, std::size_t pos, std::size_t width = std::string::npos);
 

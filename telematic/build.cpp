@@ -28,6 +28,7 @@ using records::basew;
 using records::padTo;
 using records::textValue;
 using records::trimBlanks;
+using records::zeroPad;
 
 namespace {
 
@@ -58,11 +59,7 @@ bool ferma(const std::string& messaggio) {
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
-std::string zeriASinistra(long numero, int cifre) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%0*ld", cifre, numero);
-  return buf;
-}
+std::string zeriASinistra(long numero, std::size_t cifre) { return zeroPad(std::to_string(numero), cifre); }
 
 const records::Field& campoSostituto(int numero) {
   return agent::frontespiziocuLayout().at(std::to_string(numero));
@@ -158,9 +155,7 @@ std::string recordB(const Campifcu& f, Fornitura fornitura) {
     r += sostituto(f, codfisrapp) + sostituto(f, codcarica) + sostituto(f, cognomerapp) +
          padTo(f[nomerapp], 20) + societa;
   }
-  std::string certificati = trimBlanks(f[numcertdip]);
-  if (certificati.size() < 8) certificati.insert(0, 8 - certificati.size(), '0');
-  r += blanks(19) + padTo(certificati, 8);
+  r += blanks(19) + padTo(zeroPad(f[numcertdip], 8), 8);
   r += f[quadroct] == "X" ? "1" : "0";
   r += std::string("1") + sostituto(f, codfisinter) + sostituto(f, tipoimpegno) + sostituto(f, dataimpegno) + "1";
   return r;

@@ -65,12 +65,8 @@ const ElencoCampi& elencoD() {
   return elenco;
 }
 
-// The trimmed text with zeros on its left up to n characters.
-std::string zeriASinistra(const std::string& testo, std::size_t n) {
-  std::string t = records::trimBlanks(testo);
-  if (t.size() < n) t.insert(0, n - t.size(), '0');
-  return padTo(t, n);
-}
+// The trimmed text with zeros on its left, in exactly n characters.
+std::string zeriASinistra(const std::string& testo, std::size_t n) { return padTo(records::zeroPad(testo, n), n); }
 
 std::string parteFissaD(const Createlematico& build) {
   const StatoTelematico& s = build.stato;

@@ -13,6 +13,7 @@ namespace telematic {
 using records::basew;
 using records::mid;
 using records::padTo;
+using records::zeroPad;
 using records::trimBlanks;
 
 namespace {
@@ -133,8 +134,7 @@ std::string valoreAllineato(std::string_view valore, std::size_t n) {
 }
 
 std::string valoreZeri(std::string_view valore, std::size_t n, bool taglia) {
-  std::string testo = trimBlanks(valore);
-  if (testo.size() < n) testo.insert(0, n - testo.size(), '0');
+  std::string testo = zeroPad(valore, n);
   if (taglia && testo.size() > n) testo.resize(n);
   if (testo.size() <= n) return valoreAllineato(testo, n);
   return aDestra(testo, kLunghezzaValore);

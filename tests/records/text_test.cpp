@@ -47,6 +47,9 @@ TEST(FieldText, TrimsPadsAndCutsToTheWidth) {
   EXPECT_EQ(fieldText("", 3), "   ");
   EXPECT_EQ(padTo(" a", 3), " a ");
   EXPECT_EQ(trimBlanks("  a b  "), "a b");
+  EXPECT_EQ(zeroPad(" 42 ", 5), "00042");
+  EXPECT_EQ(zeroPad("", 3), "000");
+  EXPECT_EQ(zeroPad("123456", 3), "123456");
   EXPECT_EQ(mid("abcdef", 2, 3), "bcd");
   EXPECT_EQ(mid("abc", 2, 10), "bc");
   EXPECT_EQ(mid("abc", 4, 1), "");
