@@ -18,8 +18,8 @@ void leggidisco(int slot) {
   bw.lunrec[slot] = 10;
   bw.apricanale();
   bw.numrec = 1;
-  bw.leggirec();
-  bw.disco = records::mid(bw.recin[slot], 1, 2);
+  // a failed read leaves another file's record in the buffer
+  bw.disco = bw.leggirec() ? records::mid(bw.recin[slot], 1, 2) : "  ";
   bw.chiudicanale(slot);
 }
 

@@ -51,8 +51,7 @@ void Elicu::scegli() {
   bw.codcu = codiceDaScelta(bw.scelta);
   apriarchivio(1, "FCU");
   bw.numrec = 1;
-  if (bw.leggirec())
-    imposta(nome_, cognomesost(bw.recin[1]) + " " + nomesost(bw.recin[1]));
+  imposta(nome_, bw.leggirec() ? cognomesost(bw.recin[1]) + " " + nomesost(bw.recin[1]) : "");
   imposta(codice_, bw.codcu);
   bw.chiudicanale(1);
 }

@@ -82,13 +82,15 @@ void Tabella::mostraInsieme() {
   auto& bw = basew();
   apriarchivio(1, "FCU");
   bw.numrec = 1;
-  if (bw.leggirec()) imposta(nome_, cognomesost(bw.recin[1]) + nomesost(bw.recin[1]));
-  if (Paramarchivi p; leggiparamarchivi(p)) {
-    imposta(Tx(1), p.tipologiacu);
-    imposta(Tx(2), p.maxdip);
-    imposta(Tx(3), p.maxaut);
-    imposta(Tx(4), p.maxritenute);
-  }
+  // a failed read shows nothing rather than the previous set's values,
+  // which a confirmation would then store into this set
+  imposta(nome_, bw.leggirec() ? cognomesost(bw.recin[1]) + nomesost(bw.recin[1]) : "");
+  Paramarchivi p;
+  leggiparamarchivi(p);
+  imposta(Tx(1), p.tipologiacu);
+  imposta(Tx(2), p.maxdip);
+  imposta(Tx(3), p.maxaut);
+  imposta(Tx(4), p.maxritenute);
   imposta(codice_, bw.codcu);
 }
 

@@ -106,10 +106,6 @@ bool fileDellInstallazione(const std::string& percorso) {
   if (archivioDiUnInsieme(host)) return true;
   const std::string bersaglio = chiave(host);
   const std::string protetti[] = {
-      bw.archivio("FCU"),
-      bw.archivio("DCU"),
-      bw.archivio("ACU"),
-      bw.archivio("RCU"),
       bw.filedcu(),
       records::Basew::fileinstallazione(),
       bw.tabcom("comici.dat"),
@@ -229,9 +225,9 @@ Esito Createlematico::createlematico(const Caselle& tx, bool singola, bool conre
   numrecb = numrecc = 0;
   basew().chiuditutti();
   // every check runs before the output is touched
-  if (!controlli()) return Esito::fermata;
-  if (!apriUscita() || !scriviTesta() || !cicloDipendenti() || !concludi()) {
+  if (!controlli() || !apriUscita() || !scriviTesta() || !cicloDipendenti() || !concludi()) {
     abbandona();
+    basew().chiuditutti();  // a stopped build, too, ends with every file closed
     return Esito::fermata;
   }
   if (conreport) report_(*this);

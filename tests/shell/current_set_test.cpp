@@ -36,6 +36,16 @@ TEST_F(CurrentSetTest, ReadsTheDriveFromTheInstallationFile) {
   std::filesystem::remove(host("c/disco.ute"));
   shell::leggidisco();  // a missing file is created empty: two blanks
   EXPECT_EQ(basew().disco, "  ");
+
+  // an installation file that cannot be read gives no drive, not the
+  // record another file left in the slot's buffer
+  std::filesystem::remove(host("c/disco.ute"));
+  std::filesystem::create_directories(host("c/disco.ute"));
+  basew().recin[10] = "$A001     ROMA";
+  fake.dialogs->clear();
+  shell::leggidisco();
+  EXPECT_EQ(basew().disco, "  ");
+  EXPECT_FALSE(fake.dialogs->shown.empty());
 }
 
 TEST_F(CurrentSetTest, ReadsOnlyAPlainCodeFromDcuDat) {

@@ -485,6 +485,7 @@ TEST_F(TelematicBuildTest, StopsComeInOrderAndLeaveTheEarlierFile) {
     EXPECT_TRUE(presi.empty());
     EXPECT_EQ(reports, 0);
     EXPECT_EQ(std::filesystem::exists(dati("FCU5.019")), insieme.fcu);  // a missing archive is not made
+    for (int slot = 1; slot < records::kSlots; ++slot) EXPECT_FALSE(records::basew().aperto(slot)) << slot;
   }
 }
 
