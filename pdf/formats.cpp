@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "records/basew.h"
 #include "records/checks.h"
 #include "records/text.h"
 
@@ -52,13 +51,8 @@ std::string indicatorChar(std::string_view indicatori, std::size_t n) { return m
 std::string formattaimporto(std::string_view amount) {
   const double value = records::textValue(amount);
   // Rounded as every amount of the program is, on the magnitude so that the
-  // sign does not shift the rounding; importo is left as it was.
-  records::Basew& bw = records::basew();
-  const double saved = bw.importo;
-  bw.importo = std::fabs(value);
-  records::arrotonda();
-  const double magnitude = bw.importo;
-  bw.importo = saved;
+  // sign does not shift the rounding.
+  const double magnitude = records::arrotondato(std::fabs(value));
   if (magnitude == 0) return std::string(kAmountWidth, ' ');
   if (!(magnitude < 1e10)) return records::padTo(amount, kAmountWidth);
   const long long cents = std::llround(magnitude * 100);

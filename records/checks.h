@@ -15,6 +15,8 @@ void ctrlcf(const std::string& codice);
 void decodcf(const std::string& codice);
 // Rounds importo in place to two decimals.
 void arrotonda();
+// The same rounding of any amount, leaving importo alone.
+double arrotondato(double importo);
 
 // Layout of a `comune` record of comici.dat.
 namespace comune {

@@ -90,6 +90,11 @@ std::string zeroPad(std::string_view text, std::size_t width) {
   return out;
 }
 
+std::string blankIfNul(std::string_view field) {
+  if (field.find_first_not_of('\0') == std::string_view::npos) return std::string(field.size(), ' ');
+  return std::string(field);
+}
+
 std::string mid(std::string_view text, std::size_t pos, std::size_t width) {
   if (pos < 1 || pos > text.size()) return {};
   return std::string(text.substr(pos - 1, width));

@@ -32,6 +32,10 @@ std::string padTo(std::string_view text, std::size_t width);
 // text is kept whole.
 std::string zeroPad(std::string_view text, std::size_t width);
 
+// A field that no write ever reached (only NUL bytes) as as many blanks;
+// any other text unchanged.
+std::string blankIfNul(std::string_view field);
+
 // Characters pos (from 1) to pos + width - 1, fewer when the text ends first.
 std::string mid(std::string_view text, std::size_t pos, std::size_t width = std::string::npos);
 

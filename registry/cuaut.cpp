@@ -1,9 +1,9 @@
 #include "registry/cuaut.h"
 
-#include <algorithm>
 
 #include "platform/cp1252.h"
 #include "records/basew.h"
+#include "records/text.h"
 #include "registry/cudip.h"
 
 namespace registry {
@@ -95,11 +95,8 @@ bool caricaacu() {
   const std::string& record = bw.recin[bw.canale];
   const bool inuso = !record.empty() && record[0] == records::kMarker;
   for (const records::Field& f : cuautLayout().fields()) {
-    std::string campo = inuso ? records::cut(f, record) : std::string(f.width, ' ');
-    // Bytes that no write ever reached read as NULs; such a field is empty.
-    if (std::all_of(campo.begin(), campo.end(), [](char c) { return c == '\0'; }))
-      campo.assign(campo.size(), ' ');
-    bw.campicu[f.index] = platform::upperCp1252(campo);
+    const std::string campo = inuso ? records::cut(f, record) : std::string(f.width, ' ');
+    bw.campicu[f.index] = platform::upperCp1252(records::blankIfNul(campo));
   }
   return letto;
 }

@@ -282,8 +282,7 @@ bool Createlematico::caricaSostituto() {
     f[nomerapp] = blanks(24);
   }
   for (int i = 1; i <= kCampiSostituto; ++i) {
-    if (f[i].find_first_not_of('\0') == std::string::npos) f[i].assign(f[i].size(), ' ');
-    f[i] = platform::upperCp1252(f[i]);
+    f[i] = platform::upperCp1252(records::blankIfNul(f[i]));
   }
 
   shell::Paramarchivi parametri;

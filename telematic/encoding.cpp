@@ -39,6 +39,15 @@ std::string campoDi(std::string_view codice, std::string_view valore) {
   return padTo(codice, kLunghezzaCodice) + padTo(valore, kLunghezzaValore);
 }
 
+// The shared rounding, through importo as every amount of the file goes
+// (importo keeps the last amount rounded).
+double arrotondaInImporto(double valore) {
+  auto& bw = basew();
+  bw.importo = valore;
+  records::arrotonda();
+  return bw.importo;
+}
+
 }  // namespace
 
 bool scrivirecord(StatoTelematico& s) {
@@ -79,12 +88,6 @@ void continuarecord(StatoTelematico& s) {
   basew().recout[kSlot] = parteFissaG(s);
 }
 
-double arrotondato(double valore) {
-  auto& bw = basew();
-  bw.importo = valore;
-  records::arrotonda();
-  return bw.importo;
-}
 
 std::string valoreImporto(double importo) {
   double intero = std::floor(importo);
@@ -105,13 +108,13 @@ std::string valoreIntero(double valore) {
 }
 
 void campoimporto(StatoTelematico& s) {
-  s.valorecampo = arrotondato(s.valorecampo);
+  s.valorecampo = arrotondaInImporto(s.valorecampo);
   if (s.valorecampo <= 0 || s.valorecampo >= kLimiteImporto) return;
   aggiungi(s, Forma::G, s.codicecampo, valoreImporto(s.valorecampo));
 }
 
 void campointero(StatoTelematico& s) {
-  s.valorecampo = arrotondato(s.valorecampo);
+  s.valorecampo = arrotondaInImporto(s.valorecampo);
   if (s.valorecampo <= 0 || s.valorecampo >= kLimiteIntero) return;
   aggiungi(s, Forma::G, s.codicecampo, valoreIntero(s.valorecampo));
 }

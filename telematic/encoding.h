@@ -68,8 +68,6 @@ void normalizzacf(StatoTelematico& s);
 std::string parteFissaG(const StatoTelematico& s);
 
 // --- values, each 16 characters ---
-// The shared two-step rounding to two decimals (through importo).
-double arrotondato(double valore);
 // An amount greater than 0 and already rounded: the integer part right-aligned
 // in 13 (13 zeros when 0), "," and 2 decimals.
 std::string valoreImporto(double importo);

@@ -173,5 +173,8 @@ TEST(Rounding, TwoStepsThroughThousandths) {
     basew().importo = c.in;
     records::arrotonda();
     EXPECT_DOUBLE_EQ(basew().importo, c.out) << c.in;
+    basew().importo = 99;
+    EXPECT_DOUBLE_EQ(records::arrotondato(c.in), c.out) << c.in;
+    EXPECT_EQ(basew().importo, 99);  // the pure form leaves importo alone
   }
 }

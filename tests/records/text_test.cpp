@@ -47,6 +47,8 @@ TEST(FieldText, TrimsPadsAndCutsToTheWidth) {
   EXPECT_EQ(fieldText("", 3), "   ");
   EXPECT_EQ(padTo(" a", 3), " a ");
   EXPECT_EQ(trimBlanks("  a b  "), "a b");
+  EXPECT_EQ(blankIfNul(std::string(3, '\0')), "   ");
+  EXPECT_EQ(blankIfNul(std::string("a\0", 2)), std::string("a\0", 2));
   EXPECT_EQ(zeroPad(" 42 ", 5), "00042");
   EXPECT_EQ(zeroPad("", 3), "000");
   EXPECT_EQ(zeroPad("123456", 3), "123456");
