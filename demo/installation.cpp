@@ -19,6 +19,7 @@
 #include "registry/cuaut.h"
 #include "registry/cudip.h"
 #include "shell/companions.h"
+#include "shell/current_set.h"
 #include "shell/paramarchivi.h"
 
 namespace demo {
@@ -172,7 +173,7 @@ std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
   if (!writeRecords(dati / "ACU1.019", registry::cuautLayout().recordLength(), autonomi))
     return "cannot write ACU1.019";
   if (!writeRecords(dati / "RCU1.019", 0, {})) return "cannot write RCU1.019";  // no withholding rows
-  if (!writeRecords(morvane / "dcu.dat", 8, {std::string(1, records::kMarker) + "1"}))
+  if (!writeRecords(morvane / "dcu.dat", shell::kLunghezzaDcu, {std::string(1, records::kMarker) + "1"}))
     return "cannot write dcu.dat";
   return {};
 }
@@ -192,7 +193,7 @@ std::string writeInstallation(const Options& options) {
   }
   {
     std::ofstream disco(drive / "disco.ute", std::ios::binary | std::ios::trunc);
-    disco << records::padTo("C:", 10);
+    disco << records::padTo("C:", shell::kLunghezzaInstallazione);
     if (!disco) return "cannot write " + (drive / "disco.ute").string();
   }
   if (writeComuni(options.dataDir / "comuni-istat-2020.tsv", morvane / "tabcom" / "comici.dat") < 0)

@@ -70,7 +70,7 @@ void creaArchivi(const Paramarchivi& parametri) {
     if (ok && prefisso == "FCU") {
       ok = bw.apricanale();
       bw.numrec = 1;
-      bw.recout[1] = std::string(1, records::kMarker) + std::string(1199, ' ');
+      bw.recout[1] = records::padTo(std::string(1, records::kMarker), lunghezzaArchivio("FCU"));
       ok = ok && bw.scrivirec();
       ok = ok && scriviparamarchivi(parametri);
     }

@@ -15,7 +15,7 @@ void leggidisco(int slot) {
   auto& bw = basew();
   bw.canale = slot;
   bw.nomearc[slot] = records::Basew::fileinstallazione();
-  bw.lunrec[slot] = 10;
+  bw.lunrec[slot] = kLunghezzaInstallazione;
   bw.apricanale();
   bw.numrec = 1;
   // a failed read leaves another file's record in the buffer
@@ -35,7 +35,7 @@ void leggicodcu() {
   auto& bw = basew();
   bw.canale = 6;
   bw.nomearc[6] = bw.filedcu();
-  bw.lunrec[6] = 8;
+  bw.lunrec[6] = kLunghezzaDcu;
   bw.apricanale();
   bw.numrec = 1;
   // dcu.dat is written by companion programs too: take only a plain code
@@ -49,7 +49,7 @@ bool scrivicodcu() {
   auto& bw = basew();
   bw.canale = 10;
   bw.nomearc[10] = bw.filedcu();
-  bw.lunrec[10] = 8;
+  bw.lunrec[10] = kLunghezzaDcu;
   bool ok = bw.creafile();
   ok = bw.apricanale() && ok;
   bw.numrec = 1;

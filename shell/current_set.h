@@ -1,11 +1,15 @@
 #pragma once
 // The installation drive, the current certificate set in dcu.dat, and the
 // list of existing sets that every set picker shows.
+#include <cstdint>
 #include <string>
 
 namespace shell {
 
 inline constexpr int kMaxCodice = 499;
+// Record lengths of c:\disco.ute (installazione) and dcu.dat (cucorrente).
+inline constexpr std::int16_t kLunghezzaInstallazione = 10;
+inline constexpr std::int16_t kLunghezzaDcu = 8;
 
 // disco := the first two characters of record 1 of c:\disco.ute, read on `slot`.
 void leggidisco(int slot = 10);
