@@ -19,7 +19,6 @@
 #include "records/text.h"
 #include "shell/archivi.h"
 #include "shell/current_set.h"
-#include "shell/scrol.h"
 #include "shell/windows.h"
 
 namespace agent {
@@ -245,7 +244,7 @@ void Bascu::mostrainsieme() {
 void Bascu::cercaattivita() {
   auto& bw = basew();
   elencoattivita();
-  shell::mostraScrol(this);
+  shell::mostraScrol();
   if (bw.esito != 0) return;
   imposta(Tx(27), codiceattivita(bw.scelta));
   imposta(ateco_, descrizioneattivita(bw.scelta));
@@ -254,7 +253,7 @@ void Bascu::cercaattivita() {
 void Bascu::cercacarica() {
   auto& bw = basew();
   elencocariche();
-  shell::mostraScrol(this);
+  shell::mostraScrol();
   if (bw.esito == 0) {
     imposta(Tx(10), codicecarica(bw.scelta));
     imposta(carica_, descrizionecarica(bw.scelta));
@@ -265,7 +264,7 @@ void Bascu::cercacarica() {
 void Bascu::selezionacu() {
   auto& bw = basew();
   shell::costruisciElencoCu();
-  shell::mostraScrol(this);
+  shell::mostraScrol();
   if (bw.esito != 0) return;
   bw.codcu = shell::codiceDaScelta(bw.scelta);
   shell::scrivicodcu();

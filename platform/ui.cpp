@@ -1,6 +1,7 @@
 #include "platform/ui.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -13,6 +14,11 @@ std::shared_ptr<Dialogs>& dialogsSlot() {
 std::shared_ptr<Launcher>& launcherSlot() {
   static std::shared_ptr<Launcher> l;
   return l;
+}
+
+std::shared_ptr<Picker>& pickerSlot() {
+  static std::shared_ptr<Picker> p;
+  return p;
 }
 
 Answer showBox(const std::string& text, const std::string& title, Icon icon, Buttons buttons) {
@@ -32,7 +38,13 @@ Launcher& launcher() {
   return *launcherSlot();
 }
 
+Picker& picker() {
+  if (!pickerSlot()) throw std::logic_error("no pick list installed");
+  return *pickerSlot();
+}
+
 void setDialogs(std::shared_ptr<Dialogs> d) { dialogsSlot() = std::move(d); }
+std::shared_ptr<Picker> setPicker(std::shared_ptr<Picker> p) { return std::exchange(pickerSlot(), std::move(p)); }
 void setLauncher(std::shared_ptr<Launcher> l) { launcherSlot() = std::move(l); }
 
 void msgbox(const std::string& text, const std::string& title) {

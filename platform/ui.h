@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -38,11 +39,27 @@ class Launcher {
   virtual bool openInViewer(const std::filesystem::path& file) = 0;
 };
 
-// The installed implementations; both must be set before a box is shown.
+// The pick list: shows the lines and says which one the user confirmed, or,
+// when the list was cancelled, which one was chosen last (-1: none).
+struct Pick {
+  bool confirmed = false;
+  int line = -1;  // from 0
+};
+
+class Picker {
+ public:
+  virtual ~Picker() = default;
+  virtual Pick pick(const std::vector<std::string>& lines) = 0;
+};
+
+// The installed implementations; each must be set before it is used.
 Dialogs& dialogs();
 Launcher& launcher();
+Picker& picker();
 void setDialogs(std::shared_ptr<Dialogs> d);
 void setLauncher(std::shared_ptr<Launcher> l);
+// Returns the one installed before.
+std::shared_ptr<Picker> setPicker(std::shared_ptr<Picker> p);
 
 // The box styles of the program. An empty title means the program's title.
 void msgbox(const std::string& text, const std::string& title = {});

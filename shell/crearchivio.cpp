@@ -11,7 +11,6 @@
 #include "records/text.h"
 #include "shell/archivi.h"
 #include "shell/current_set.h"
-#include "shell/scrol.h"
 
 namespace shell {
 using records::basew;
@@ -104,7 +103,7 @@ void Crearchivio::crea() {
 
 void Crearchivio::elenca() {
   costruisciElencoCu();
-  mostraScrol(this);
+  mostraScrol();
   basew().chiudicanale(1);
 }
 

@@ -1,9 +1,11 @@
 #include "shell/current_set.h"
 
 #include <cctype>
+#include <vector>
 
 #include "agent/frontespizio.h"
 #include "platform/paths.h"
+#include "platform/ui.h"
 #include "records/basew.h"
 #include "records/text.h"
 #include "shell/archivi.h"
@@ -29,6 +31,21 @@ bool codiceValido(const std::string& codice) {
     if (!std::isdigit(static_cast<unsigned char>(c))) return false;
   const int n = std::stoi(codice);
   return n >= 1 && n <= kMaxCodice;
+}
+
+void mostraScrol() {
+  auto& bw = basew();
+  const std::vector<std::string> righe(bw.elenco.begin() + 1, bw.elenco.begin() + 1 + bw.nelenco);
+  const platform::Pick scelta = platform::picker().pick(righe);
+  const bool valida = scelta.line >= 0 && scelta.line < static_cast<int>(righe.size());
+  if (scelta.confirmed && valida) {
+    bw.esito = 0;
+    bw.scelta = righe[static_cast<std::size_t>(scelta.line)];
+    bw.indscelta = scelta.line + 1;
+  } else {
+    bw.esito = 1;
+    bw.scelta = std::string(valida ? righe[static_cast<std::size_t>(scelta.line)].size() : 0, ' ');
+  }
 }
 
 void leggicodcu() {

@@ -30,6 +30,11 @@ std::string archivioDi(const std::string& prefisso, int codice);
 std::string cognomesost(const std::string& record1);
 std::string nomesost(const std::string& record1);
 
+// Shows elenco(1..nelenco) in the pick list. Confirmed: esito 0, scelta the
+// line, indscelta its position from 1. Cancelled: esito 1, scelta as many
+// blanks as the line chosen last had characters, indscelta unchanged.
+void mostraScrol();
+
 // elenco/nelenco := one line per existing set from 1 to 499, in code order:
 // the code in three columns, a blank, the surname, a blank, the name.
 void costruisciElencoCu();

@@ -8,7 +8,6 @@
 #include "records/basew.h"
 #include "shell/archivi.h"
 #include "shell/current_set.h"
-#include "shell/scrol.h"
 
 namespace shell {
 using records::basew;
@@ -45,7 +44,7 @@ Elicu::Elicu(QWidget* parent) : Finestra(parent, "Elimina Certificazione", "Elic
 
 void Elicu::scegli() {
   costruisciElencoCu();
-  mostraScrol(this);
+  mostraScrol();
   auto& bw = basew();
   if (bw.esito != 0) return;
   bw.codcu = codiceDaScelta(bw.scelta);

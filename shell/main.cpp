@@ -4,6 +4,7 @@
 
 #include "platform/paths.h"
 #include "platform/qt_platform.h"
+#include "shell/scrol.h"
 #include "shell/startup.h"
 
 int main(int argc, char* argv[]) {
@@ -11,5 +12,6 @@ int main(int argc, char* argv[]) {
   platform::setLocations(platform::locationsFromArguments(args));
   QApplication app(argc, argv);
   platform::installQtPlatform();
+  shell::installaScrol();
   return shell::run(app);
 }

@@ -12,7 +12,6 @@
 #include "records/text.h"
 #include "shell/archivi.h"
 #include "shell/current_set.h"
-#include "shell/scrol.h"
 #include "shell/windows.h"
 
 namespace shell {
@@ -92,7 +91,7 @@ void MenuLavoro::programma(const char* name, const std::string& caption, const G
 
 void MenuLavoro::cercacu() {
   costruisciElencoCu();
-  mostraScrol(this);
+  mostraScrol();
   auto& bw = basew();
   if (bw.esito != 0) return;
   bw.codcu = codiceDaScelta(bw.scelta);

@@ -1,5 +1,6 @@
 #include "shell/scrol.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -12,25 +13,21 @@
 #include <QVBoxLayout>
 
 #include "platform/ui.h"
-#include "records/basew.h"
 #include "shell/forms.h"
 
 namespace shell {
-using records::basew;
 
-Scrol::Scrol(QWidget* parent) : QDialog(parent) {
+Scrol::Scrol(QWidget* parent, const std::vector<std::string>& righe) : QDialog(parent) {
   setObjectName("scrol");
   setWindowTitle("Selezione ");
   setModal(true);
-  auto& bw = basew();
-  bw.scelta.clear();
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel("Seleziona un elemento della lista", this));
   lista_ = new QListWidget(this);
   lista_->setObjectName("List1");
   lista_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  for (int i = 1; i <= bw.nelenco; ++i) lista_->addItem(qt(bw.elenco[i]));
+  for (const std::string& riga : righe) lista_->addItem(qt(riga));
   lista_->setMinimumWidth(lista_->fontMetrics().horizontalAdvance(QString(60, 'M')));
   layout->addWidget(lista_);
   layout->addWidget(new QLabel("Elemento selezionato", this));
@@ -62,7 +59,6 @@ Scrol::Scrol(QWidget* parent) : QDialog(parent) {
     const auto items = lista_->selectedItems();
     if (items.isEmpty()) return;
     riga_ = lista_->row(items.front());
-    basew().scelta = testo(items.front()->text());
     scelto_->setText(items.front()->text());
   });
   connect(ok, &QPushButton::clicked, this, &Scrol::conferma);
@@ -70,21 +66,16 @@ Scrol::Scrol(QWidget* parent) : QDialog(parent) {
 }
 
 void Scrol::conferma() {
-  auto& bw = basew();
-  bw.esito = 0;
-  if (bw.scelta.empty()) {
+  if (riga_ < 0) {
     platform::msgboxCritical("Scegli un elemento oppure clicca Annulla", "Selezione");
     return;
   }
-  bw.indscelta = riga_ + 1;
+  confermato_ = true;
   chiuso_ = true;
   accept();
 }
 
 void Scrol::annulla() {
-  auto& bw = basew();
-  bw.esito = 1;
-  bw.scelta = std::string(bw.scelta.size(), ' ');
   lista_->clear();
   chiuso_ = true;
   reject();
@@ -102,9 +93,14 @@ void Scrol::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void mostraScrol(QWidget* parent) {
-  Scrol scrol(parent);
+platform::Pick ScrolPicker::pick(const std::vector<std::string>& righe) {
+  QWidget* sopra = QApplication::activeModalWidget();
+  if (!sopra) sopra = QApplication::activeWindow();
+  Scrol scrol(sopra, righe);
   scrol.exec();
+  return scrol.esito();
 }
+
+void installaScrol() { platform::setPicker(std::make_shared<ScrolPicker>()); }
 
 }  // namespace shell

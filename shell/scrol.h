@@ -1,7 +1,10 @@
 #pragma once
-// The pick list: shows elenco(1..nelenco) and leaves the outcome in esito,
-// scelta and indscelta.
+// The pick list window "Selezione ": the desktop's answer to platform::Picker.
 #include <QDialog>
+#include <string>
+#include <vector>
+
+#include "platform/ui.h"
 
 class QListWidget;
 class QLineEdit;
@@ -11,7 +14,10 @@ namespace shell {
 class Scrol : public QDialog {
   Q_OBJECT
  public:
-  explicit Scrol(QWidget* parent);
+  Scrol(QWidget* parent, const std::vector<std::string>& righe);
+
+  // What the user did, once the window has closed.
+  platform::Pick esito() const { return {confermato_, riga_}; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -24,10 +30,17 @@ class Scrol : public QDialog {
   QListWidget* lista_;
   QLineEdit* scelto_;
   int riga_ = -1;  // the chosen line, from 0
+  bool confermato_ = false;
   bool chiuso_ = false;
 };
 
-// Shows the pick list modally over `parent` and returns when it is closed.
-void mostraScrol(QWidget* parent);
+// Shows the pick list modally over the active window.
+class ScrolPicker : public platform::Picker {
+ public:
+  platform::Pick pick(const std::vector<std::string>& righe) override;
+};
+
+// Installs the window as the program's pick list.
+void installaScrol();
 
 }  // namespace shell

@@ -12,7 +12,6 @@
 #include "shell/crearchivio.h"
 #include "shell/current_set.h"
 #include "shell/paramarchivi.h"
-#include "shell/scrol.h"
 
 namespace shell {
 using records::basew;
@@ -96,7 +95,7 @@ void Tabella::mostraInsieme() {
 
 void Tabella::scegli() {
   costruisciElencoCu();
-  mostraScrol(this);
+  mostraScrol();
   auto& bw = basew();
   if (bw.esito != 0) return;
   bw.codcu = codiceDaScelta(bw.scelta);

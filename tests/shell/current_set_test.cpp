@@ -98,6 +98,47 @@ TEST_F(CurrentSetTest, ListsAll499Sets) {
   EXPECT_EQ(basew().elenco[499].substr(0, 4), "499 ");
 }
 
+TEST_F(CurrentSetTest, PickListOutcomes) {
+  auto& bw = basew();
+  const std::string long53 = "5   " + records::padTo("ROSSI", 24) + " " + records::padTo("MARIO", 24);
+  const std::vector<std::string> lines{"1   UNO", "2   DUE", long53};
+  struct Case {
+    platform::Pick answer;
+    int esito;
+    std::string scelta;
+    int indscelta;
+  } cases[] = {
+      {{true, 2}, 0, long53, 3},
+      {{true, 0}, 0, "1   UNO", 1},
+      {{false, 2}, 1, std::string(53, ' '), 1},  // cancelled after choosing: blanks, position kept
+      {{false, -1}, 1, "", 1},
+  };
+  testing_support::ScriptedPicks picks;
+  for (const auto& c : cases) {
+    bw.nelenco = 0;
+    for (const auto& l : lines) bw.elenco[++bw.nelenco] = l;
+    picks.picker->answers = {c.answer};
+    shell::mostraScrol();
+    EXPECT_EQ(bw.esito, c.esito);
+    EXPECT_EQ(bw.scelta, c.scelta);
+    EXPECT_EQ(bw.indscelta, c.indscelta);
+    EXPECT_EQ(picks.picker->shown.back(), lines);
+  }
+}
+
+TEST_F(CurrentSetTest, PickingASetThroughTheList) {
+  writeAgent(4, "BIANCHI", "ANNA");
+  writeAgent(9, "VERDI", "LUCA");
+  testing_support::ScriptedPicks picks;
+  picks.picker->answers = {{true, 1}};
+  shell::costruisciElencoCu();
+  shell::mostraScrol();
+  ASSERT_EQ(basew().esito, 0);
+  EXPECT_EQ(shell::codiceDaScelta(basew().scelta), "9");
+  ASSERT_EQ(picks.picker->shown.size(), 1u);
+  EXPECT_EQ(picks.picker->shown[0].size(), 2u);
+}
+
 TEST(CodeOfALine, ValueOfTheFirstThreeCharacters) {
   EXPECT_EQ(shell::codiceDaScelta("12  ROSSI"), "12");
   EXPECT_EQ(shell::codiceDaScelta("499 X"), "499");

@@ -15,6 +15,7 @@
 #include "shell/crearchivio.h"
 #include "shell/elicu.h"
 #include "shell/frmmain.h"
+#include "shell/current_set.h"
 #include "shell/scrol.h"
 #include "shell/tabella.h"
 #include "tests/support/installation.h"
@@ -117,7 +118,7 @@ TEST_F(ShellWindowTest, PickListConfirmsTheChosenLine) {
     EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), "3   TRE");
     click(w, "Command3");
   });
-  shell::mostraScrol(nullptr);
+  shell::mostraScrol();
   EXPECT_EQ(basew().esito, 0);
   EXPECT_EQ(basew().scelta, "3   TRE");
   EXPECT_EQ(basew().indscelta, 3);
@@ -133,7 +134,7 @@ TEST_F(ShellWindowTest, PickListConfirmsTheChosenLine) {
     stillOpen = stillOpen && w->isVisible();
     click(w, "Command1");
   });
-  shell::mostraScrol(nullptr);
+  shell::mostraScrol();
   EXPECT_TRUE(stillOpen);
   ASSERT_EQ(fake.dialogs->shown.size(), 1u);
   const auto& box = fake.dialogs->shown[0];
@@ -151,7 +152,7 @@ TEST_F(ShellWindowTest, CancelAndCloseBoxLeaveBlanksOfTheChosenLength) {
     child<QListWidget>(w, "List1")->setCurrentRow(0);
     click(w, "Command1");
   });
-  shell::mostraScrol(nullptr);
+  shell::mostraScrol();
   EXPECT_EQ(basew().esito, 1);
   EXPECT_EQ(basew().scelta, std::string(53, ' '));
 
@@ -161,7 +162,7 @@ TEST_F(ShellWindowTest, CancelAndCloseBoxLeaveBlanksOfTheChosenLength) {
     w->close();
   });
   basew().esito = 0;
-  shell::mostraScrol(nullptr);
+  shell::mostraScrol();
   EXPECT_EQ(basew().esito, 1);
   EXPECT_EQ(basew().scelta, std::string(53, ' '));
 }

@@ -28,6 +28,17 @@ bool FakeLauncher::openInViewer(const std::filesystem::path& file) {
   return true;
 }
 
+platform::Pick FakePicker::pick(const std::vector<std::string>& lines) {
+  shown.push_back(lines);
+  if (answers.empty()) return {};
+  const platform::Pick p = answers.front();
+  answers.pop_front();
+  return p;
+}
+
+ScriptedPicks::ScriptedPicks() : previous_(platform::setPicker(picker)) {}
+ScriptedPicks::~ScriptedPicks() { platform::setPicker(previous_); }
+
 FakePlatform::FakePlatform() {
   platform::setDialogs(dialogs);
   platform::setLauncher(launcher);

@@ -36,6 +36,29 @@ class FakeLauncher : public platform::Launcher {
   bool startSucceeds = true;
 };
 
+// Scripted answers of the pick list (a cancel with no line when the script is
+// empty); keeps the lines of every showing.
+class FakePicker : public platform::Picker {
+ public:
+  platform::Pick pick(const std::vector<std::string>& lines) override;
+
+  std::deque<platform::Pick> answers;
+  std::vector<std::vector<std::string>> shown;
+};
+
+// Installs a FakePicker for its own lifetime, then puts back the pick list
+// installed before (window tests answer the real one).
+struct ScriptedPicks {
+  ScriptedPicks();
+  ~ScriptedPicks();
+  ScriptedPicks(const ScriptedPicks&) = delete;
+  ScriptedPicks& operator=(const ScriptedPicks&) = delete;
+  std::shared_ptr<FakePicker> picker = std::make_shared<FakePicker>();
+
+ private:
+  std::shared_ptr<platform::Picker> previous_;
+};
+
 struct FakePlatform {
   std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
   std::shared_ptr<FakeLauncher> launcher = std::make_shared<FakeLauncher>();

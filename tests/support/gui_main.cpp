@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "shell/scrol.h"
+
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
+  shell::installaScrol();  // window tests answer the real pick list
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
