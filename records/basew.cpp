@@ -163,8 +163,13 @@ std::string Basew::cartelladati() const { return disco + "\\morvane\\mv770\\" + 
 std::string Basew::archivio(const std::string& prefisso) const {
   return cartelladati() + "\\" + prefisso + codcu + estensione;
 }
+std::string Basew::archivio(const std::string& prefisso, int codice) const {
+  return cartelladati() + "\\" + prefisso + std::to_string(codice) + estensione;
+}
 std::string Basew::filedcu() const { return disco + "\\morvane\\dcu.dat"; }
 std::string Basew::tabcom(const std::string& nome) const { return disco + "\\morvane\\tabcom\\" + nome; }
+
+void Basew::impostaestensione() { estensione = "." + mid(anno, 2, 3); }
 
 void Basew::reset() {
   chiuditutti();

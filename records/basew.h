@@ -75,9 +75,13 @@ class Basew : public BasewState {
   std::string cartellaanno() const;                       // disco\morvane\mv770\2019\  .
   std::string cartelladati() const;                       // disco\morvane\mv770\<anno>\DATI
   std::string archivio(const std::string& prefisso) const;  // data folder\FCU<codcu><estensione>
+  std::string archivio(const std::string& prefisso, int codice) const;  // the same for set `codice`
   std::string filedcu() const;                            // disco\morvane\dcu.dat
   std::string tabcom(const std::string& nome) const;      // disco\morvane\tabcom\<nome>
   static std::string fileinstallazione() { return "c:\\disco.ute"; }
+
+  // estensione := "." followed by characters 2 to 4 of anno (".019").
+  void impostaestensione();
 
   // Back to the state of a fresh start: every file closed, every variable empty.
   void reset();

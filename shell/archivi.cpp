@@ -51,7 +51,7 @@ bool apriarchivio(int slot, std::string_view prefisso) {
 
 int proponiCodice() {
   for (int n = 1; n <= kMaxCodice; ++n)
-    if (!platform::fileExists(archivioDi("FCU", n))) return n;
+    if (!platform::fileExists(basew().archivio("FCU", n))) return n;
   return 0;
 }
 

@@ -80,11 +80,6 @@ std::string codiceDaScelta(const std::string& scelta) {
   return records::trimBlanks(records::numberText(records::textValue(records::mid(scelta, 1, 3))));
 }
 
-std::string archivioDi(const std::string& prefisso, int codice) {
-  const auto& bw = basew();
-  return bw.cartelladati() + "\\" + prefisso + std::to_string(codice) + bw.estensione;
-}
-
 std::string cognomesost(const std::string& record1) {
   return records::cut(agent::frontespiziocuLayout().at("cognomesost"), record1);
 }
@@ -97,7 +92,7 @@ void costruisciElencoCu() {
   auto& bw = basew();
   bw.nelenco = 0;
   for (int n = 1; n <= kMaxCodice; ++n) {
-    const std::string path = archivioDi("FCU", n);
+    const std::string path = bw.archivio("FCU", n);
     if (!platform::fileExists(path)) continue;
     bw.canale = 1;
     bw.nomearc[1] = path;

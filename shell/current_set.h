@@ -23,8 +23,6 @@ bool codiceValido(const std::string& codice);
 // The code of a pick-list line: the value of its first three characters, in
 // decimal without blanks.
 std::string codiceDaScelta(const std::string& scelta);
-// Path of an archive of set `codice` (prefix FCU, DCU, ACU, RCU).
-std::string archivioDi(const std::string& prefisso, int codice);
 
 // The agent's surname and name fields of an agent record, as stored.
 std::string cognomesost(const std::string& record1);

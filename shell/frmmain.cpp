@@ -8,7 +8,6 @@
 #include <QStatusBar>
 
 #include "records/basew.h"
-#include "records/text.h"
 #include "shell/current_set.h"
 #include "shell/windows.h"
 
@@ -62,7 +61,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   // load step
   auto& bw = records::basew();
   bw.anno = "2019";
-  bw.estensione = "." + records::mid(bw.anno, 2, 3);
+  bw.impostaestensione();
   versione_->setText("Versione 20.70");
   leggidisco();
 

@@ -2,7 +2,6 @@
 
 #include "platform/ui.h"
 #include "records/basew.h"
-#include "records/text.h"
 #include "shell/current_set.h"
 
 namespace shell {
@@ -29,7 +28,7 @@ Mendip::Mendip(QWidget* parent) : MenuLavoro(parent, "Men\xF9 dipendente CU", "m
   // load step
   auto& bw = records::basew();
   leggidisco();
-  bw.estensione = "." + records::mid(bw.anno, 2, 3);
+  bw.impostaestensione();
   leggicodcu();
 }
 

@@ -162,15 +162,9 @@ void recordC(StatoTelematico& s) {
   const auto campo = [&s](std::string_view codice, const std::string& valore) {
     aggiungi(s, Forma::CD, codice, valore);
   };
-  const auto campi = [&s](const std::vector<std::string>& elenco) {
-    for (const std::string& c : elenco) {
-      s.campo = c;
-      aggiungicampo(s, Forma::CD);
-    }
-  };
   campo("CT001001", f[codfissost]);
   if (textValue(f[cellsost]) > 0) campo("CT001002", f[cellsost]);
-  campi(campiEmail("CT001003", f[emailsost]));
+  aggiungicampi(s, Forma::CD, campiEmail("CT001003", f[emailsost]));
   if (f[tiposcelta] != "B") {
     if (f[fisconline] == "X") campo("CT002001", valoreFlag());
     else campo("CT002002", f[sedeentratel]);
@@ -179,7 +173,7 @@ void recordC(StatoTelematico& s) {
   campo("CT003001", f[codfisinter]);
   campo("CT003002", f[sedeinter]);
   if (textValue(f[cellinter]) > 0) campo("CT003003", f[cellinter]);
-  campi(campiEmail("CT003004", f[emailinter]));
+  aggiungicampi(s, Forma::CD, campiEmail("CT003004", f[emailinter]));
   campo("CT003005", valoreFlag());
 }
 

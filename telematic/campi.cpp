@@ -69,13 +69,6 @@ bool offerto(Condizione condizione, const std::string& testo) {
   return false;
 }
 
-void aggiungiCampi(StatoTelematico& s, Forma forma, const std::vector<std::string>& campi) {
-  for (const std::string& c : campi) {
-    s.campo = c;
-    aggiungicampo(s, forma);
-  }
-}
-
 // Amounts and integers: encoded and appended by their own operation, then
 // added to their totals as that operation leaves them.
 void numero(Createlematico& build, const Campo& campo, const std::string& testo) {
@@ -96,8 +89,8 @@ void aggiungiCampo(Createlematico& build, Forma forma, const Campo& campo, const
   switch (campo.tipo.genere) {
     case Genere::testo: return valore(testo);
     case Genere::rifilato: return valore(trimBlanks(testo));
-    case Genere::testoLungo: return aggiungiCampi(s, forma, campiTestoLungo(campo.codice, testo));
-    case Genere::email: return aggiungiCampi(s, forma, campiEmail(campo.codice, testo));
+    case Genere::testoLungo: return aggiungicampi(s, forma, campiTestoLungo(campo.codice, testo));
+    case Genere::email: return aggiungicampi(s, forma, campiEmail(campo.codice, testo));
     case Genere::flag: return valore(valoreFlag());
     case Genere::data: return valore(valoreData(testo));
     case Genere::allineato: return valore(valoreAllineato(testo, campo.tipo.n));

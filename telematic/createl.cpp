@@ -227,7 +227,7 @@ void Createl::caricamento() {
   conreport_ = true;
   auto& bw = basew();
   shell::leggidisco();
-  bw.estensione = "." + records::mid(bw.anno, 2, 3);
+  bw.impostaestensione();
   shell::leggicodcu();
   bw.percorso = bw.disco + "\\morvane\\mv770\\" + bw.anno + "\\dati";
 

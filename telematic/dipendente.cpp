@@ -70,8 +70,7 @@ std::string zeriASinistra(const std::string& testo, std::size_t n) { return padT
 
 std::string parteFissaD(const Createlematico& build) {
   const StatoTelematico& s = build.stato;
-  std::string d = "D";
-  d += padTo(s.campifcu[3], 16) + padTo(s.modulo, 8) + padTo(basew().campicu[1], 16) + padTo(s.progressivo, 5);
+  std::string d = intestazione('D', s);
   d += zeriASinistra(s.campifcu[42], 17) + zeriASinistra(s.campifcu[43], 6);
   d += std::string(14, ' ') + padTo(build.letteraFornitura(), 1) + std::string(4, ' ') + "1";
   return d;

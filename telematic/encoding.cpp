@@ -76,10 +76,19 @@ void aggiungi(StatoTelematico& s, Forma forma, std::string_view codice, std::str
   aggiungicampo(s, forma);
 }
 
-std::string parteFissaG(const StatoTelematico& s) {
-  return std::string("G") + padTo(s.campifcu[3], 16) + padTo(s.modulo, 8) + padTo(basew().campicu[1], 16) +
-         padTo(s.progressivo, 5) + std::string(43, ' ');
+void aggiungicampi(StatoTelematico& s, Forma forma, const std::vector<std::string>& campi) {
+  for (const std::string& c : campi) {
+    s.campo = c;
+    aggiungicampo(s, forma);
+  }
 }
+
+std::string intestazione(char tipo, const StatoTelematico& s) {
+  return std::string(1, tipo) + padTo(s.campifcu[3], 16) + padTo(s.modulo, 8) + padTo(basew().campicu[1], 16) +
+         padTo(s.progressivo, 5);
+}
+
+std::string parteFissaG(const StatoTelematico& s) { return intestazione('G', s) + std::string(43, ' '); }
 
 void continuarecord(StatoTelematico& s) {
   s.campig = 0;

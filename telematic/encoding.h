@@ -54,6 +54,8 @@ bool scrivirecord(StatoTelematico& s);
 void aggiungicampo(StatoTelematico& s, Forma forma);
 // campo := codice followed by valore, then aggiungicampo.
 void aggiungi(StatoTelematico& s, Forma forma, std::string_view codice, std::string_view valore);
+// Each of `campi` (code and value) appended in turn.
+void aggiungicampi(StatoTelematico& s, Forma forma, const std::vector<std::string>& campi);
 // Writes the full G record and begins its continuation, same fixed part.
 void continuarecord(StatoTelematico& s);
 // valorecampo rounded to two decimals (and left so); appended as a G field
@@ -63,8 +65,11 @@ void campointero(StatoTelematico& s);
 // cfcampo trimmed and encoded in place; cferrato 0 when it may be written.
 void normalizzacf(StatoTelematico& s);
 
-// The fixed part of a G record: "G", the agent's fiscal code, modulo, the
-// employee's fiscal code (campicu(1)), progressivo and blanks.
+// The 46 characters that records D and G begin with: the record letter, the
+// agent's fiscal code, modulo, the employee's fiscal code (campicu(1)) and
+// progressivo.
+std::string intestazione(char tipo, const StatoTelematico& s);
+// The fixed part of a G record: the heading and 43 blanks.
 std::string parteFissaG(const StatoTelematico& s);
 
 // --- values, each 16 characters ---
