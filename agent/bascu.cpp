@@ -13,20 +13,20 @@
 
 #include "agent/contacertificati.h"
 #include "agent/elenchi.h"
-#include "agent/frontespizio.h"
+#include "archives/frontespizio.h"
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/text.h"
-#include "shell/archivi.h"
-#include "shell/current_set.h"
-#include "shell/windows.h"
+#include "archives/archivi.h"
+#include "archives/current_set.h"
+#include "ui/finestre.h"
 
 namespace agent {
 
 using records::basew;
-using shell::imposta;
-using shell::qt;
-using shell::testo;
+using ui::imposta;
+using ui::qt;
+using ui::testo;
 
 namespace {
 
@@ -43,15 +43,15 @@ Bascu::Bascu(QWidget* parent) : Finestra(parent, "Frontespizio - Dati sostituto"
 
   // boxes 1 to 46 hold exactly their fields; 0 and 47 have no limit
   aggiungiCasella(kCasellaDitta);
-  for (const records::Field& f : frontespiziocuLayout().fields()) {
-    shell::Casella* box = aggiungiCasella(f.index, f.width);
+  for (const records::Field& f : archives::frontespiziocuLayout().fields()) {
+    ui::Casella* box = aggiungiCasella(f.index, f.width);
     larghezza(box, std::min<int>(f.width, 35));
     if (!campopagina(f.index)) box->hide();
   }
   aggiungiCasella(kCasellaCodice);
   larghezza(Tx(kCasellaDitta), 4);
   larghezza(Tx(kCasellaCodice), 4);
-  impostaNavigazione({.primo = 1, .ultimo = kCampiFrontespizio, .taglia = true, .esc = true});
+  impostaNavigazione({.primo = 1, .ultimo = archives::kCampiFrontespizio, .taglia = true, .esc = true});
   impostaAiuti({
       {0, " Codice ditta prelievo dati"},
       {1, " Tipo comunicazione"},
@@ -111,8 +111,8 @@ Bascu::Bascu(QWidget* parent) : Finestra(parent, "Frontespizio - Dati sostituto"
     c->setMinimumContentsLength(14);
     connect(c, &QComboBox::activated, this, [this, c, box](int row) {
       const std::string riga = testo(c->itemText(row));
-      imposta(Tx(box), records::mid(riga, 1, 1));
-      c->setEditText(qt(records::mid(riga, 5)));
+      ui::imposta(Tx(box), records::mid(riga, 1, 1));
+      c->setEditText(ui::qt(records::mid(riga, 5)));
     });
     return c;
   };
@@ -124,7 +124,7 @@ Bascu::Bascu(QWidget* parent) : Finestra(parent, "Frontespizio - Dati sostituto"
   combo1_->addItems({"Vrendo Paghe", "Vrendo Marittimi", "Zanfir Contabilita'"});
   combo1_->setCurrentIndex(-1);
   connect(combo1_, &QComboBox::activated, this,
-          [this](int row) { imposta(Tx(24), std::to_string(row + 1)); });
+          [this](int row) { ui::imposta(Tx(24), std::to_string(row + 1)); });
 
   auto piccolo = [this](const char* name, const char* tooltip, QStyle::StandardPixmap icon) {
     auto* b = pulsante(name, "", tooltip, icon);
@@ -206,8 +206,8 @@ Bascu::Bascu(QWidget* parent) : Finestra(parent, "Frontespizio - Dati sostituto"
   Tx(kCasellaCodice)->setFocus();
 
   // load step
-  shell::leggidisco();
-  shell::leggicodcu();
+  archives::leggidisco();
+  archives::leggicodcu();
   mostrainsieme();
 
   if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
@@ -215,26 +215,26 @@ Bascu::Bascu(QWidget* parent) : Finestra(parent, "Frontespizio - Dati sostituto"
 
 Caselle Bascu::caselle() const {
   Caselle tx;
-  for (int i = 0; i < static_cast<int>(tx.size()); ++i) tx[i] = testo(Tx(i));
+  for (int i = 0; i < static_cast<int>(tx.size()); ++i) tx[i] = ui::testo(Tx(i));
   return tx;
 }
 
 void Bascu::riempi(const Caselle& tx) {
-  for (int i = 0; i < static_cast<int>(tx.size()); ++i) imposta(Tx(i), tx[i]);
+  for (int i = 0; i < static_cast<int>(tx.size()); ++i) ui::imposta(Tx(i), tx[i]);
 }
 
 void Bascu::mostrainsieme() {
   auto& bw = basew();
   caricato_.clear();
   Caselle tx;
-  for (const records::Field& f : frontespiziocuLayout().fields()) tx[f.index] = std::string(f.width, ' ');
+  for (const records::Field& f : archives::frontespiziocuLayout().fields()) tx[f.index] = std::string(f.width, ' ');
   nome_->clear();
   // a set that no longer exists is shown as no set: opening it would leave an
   // empty archive behind under its code
-  if (shell::insiemeCorrente() && caricasostituto(tipologia_)) {
+  if (archives::insiemeCorrente() && caricasostituto(tipologia_)) {
     caricato_ = bw.codcu;
     tx = casellesostituto(bw.campicu, bw.codcu);
-    imposta(nome_, nomesostituto(bw.campicu));
+    ui::imposta(nome_, nomesostituto(bw.campicu));
   } else {
     tipologia_ = 0;
   }
@@ -244,37 +244,37 @@ void Bascu::mostrainsieme() {
 void Bascu::cercaattivita() {
   auto& bw = basew();
   elencoattivita();
-  shell::mostraScrol();
+  archives::mostraScrol();
   if (bw.esito != 0) return;
-  imposta(Tx(27), codiceattivita(bw.scelta));
-  imposta(ateco_, descrizioneattivita(bw.scelta));
+  ui::imposta(Tx(27), codiceattivita(bw.scelta));
+  ui::imposta(ateco_, descrizioneattivita(bw.scelta));
 }
 
 void Bascu::cercacarica() {
   auto& bw = basew();
   elencocariche();
-  shell::mostraScrol();
+  archives::mostraScrol();
   if (bw.esito == 0) {
-    imposta(Tx(10), codicecarica(bw.scelta));
-    imposta(carica_, descrizionecarica(bw.scelta));
+    ui::imposta(Tx(10), codicecarica(bw.scelta));
+    ui::imposta(carica_, descrizionecarica(bw.scelta));
   }
   svuotaelenco();
 }
 
 void Bascu::selezionacu() {
   auto& bw = basew();
-  shell::costruisciElencoCu();
-  shell::mostraScrol();
+  archives::costruisciElencoCu();
+  archives::mostraScrol();
   if (bw.esito != 0) return;
-  bw.codcu = shell::codiceDaScelta(bw.scelta);
-  shell::scrivicodcu();
+  bw.codcu = archives::codiceDaScelta(bw.scelta);
+  archives::scrivicodcu();
   mostrainsieme();
 }
 
 void Bascu::oggi() {
   const std::string giorno = dataodierna();
-  imposta(Tx(26), giorno);
-  basew().campicu[frontespiziocuLayout().at("dataconsegna").index] = giorno;
+  ui::imposta(Tx(26), giorno);
+  basew().campicu[archives::frontespiziocuLayout().at("dataconsegna").index] = giorno;
 }
 
 void Bascu::conferma() {
@@ -297,7 +297,7 @@ void Bascu::conferma() {
 void Bascu::avanti() {
   QWidget* principale = parentWidget();
   close();
-  shell::mostraFinestra("inter", principale);
+  ui::mostraFinestra(ui::NomeFinestra::inter, principale);
 }
 
 void Bascu::indietro() {

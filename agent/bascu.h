@@ -1,6 +1,6 @@
 #pragma once
 #include "agent/sostituto.h"
-#include "shell/forms.h"
+#include "ui/forms.h"
 
 class QComboBox;
 class QLineEdit;
@@ -9,7 +9,7 @@ namespace agent {
 
 // "Frontespizio - Dati sostituto", page 1 of 3 of the agent record of the
 // current set: the agent itself, its representative and the counts.
-class Bascu : public shell::Finestra {
+class Bascu : public ui::Finestra {
   Q_OBJECT
  public:
   explicit Bascu(QWidget* parent);

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <optional>
 
-#include "agent/frontespizio.h"
+#include "archives/frontespizio.h"
 #include "records/basew.h"
 #include "records/text.h"
-#include "registry/cuaut.h"
-#include "registry/cudip.h"
-#include "shell/archivi.h"
-#include "shell/paramarchivi.h"
+#include "archives/cuaut.h"
+#include "archives/cudip.h"
+#include "archives/archivi.h"
+#include "archives/paramarchivi.h"
 
 namespace agent {
 
@@ -22,7 +22,7 @@ namespace {
 // `prefisso` of set codcu, read on `slot`; nothing when a read failed.
 std::optional<int> conta(int slot, const char* prefisso, double massimo, bool (*certifica)(const std::string&)) {
   auto& bw = basew();
-  shell::preparaarchivio(slot, prefisso);
+  archives::preparaarchivio(slot, prefisso);
   // the maxima are four-character fields
   const long ultimo = massimo < 1 ? 0 : static_cast<long>(std::min(massimo, 9999.0));
   std::optional<int> n = 0;
@@ -39,7 +39,7 @@ std::optional<int> conta(int slot, const char* prefisso, double massimo, bool (*
   return n;
 }
 
-bool apriFcu() { return shell::apriarchivio(1, "FCU"); }
+bool apriFcu() { return archives::apriarchivio(1, "FCU"); }
 
 }  // namespace
 
@@ -54,20 +54,20 @@ bool certificato(const std::string& record, const records::Layout& layout,
 }
 
 bool certificatodip(const std::string& record) {
-  return certificato(record, registry::cudipLayout(),
+  return certificato(record, archives::cudipLayout(),
                      {"reddind", "redddet", "impostalorda", "arrdet", "arrnodet", "imponprev"});
 }
 
 bool certificatoaut(const std::string& record) {
-  return certificato(record, registry::cuautLayout(), {"aut22", "aut23", "aut24", "aut25", "aut26"});
+  return certificato(record, archives::cuautLayout(), {"aut22", "aut23", "aut24", "aut25", "aut26"});
 }
 
 bool contacertificati() {
   auto& bw = basew();
   // a set that no longer exists is not brought back as an empty archive
-  if (!shell::insiemeCorrente()) return false;
-  shell::Paramarchivi parametri;
-  const bool letti = apriFcu() && shell::leggiparamarchivi(parametri);
+  if (!archives::insiemeCorrente()) return false;
+  archives::Paramarchivi parametri;
+  const bool letti = apriFcu() && archives::leggiparamarchivi(parametri);
   bw.chiudicanale(1);
   if (!letti) return false;
   const double tipo = records::textValue(parametri.tipologiacu);
@@ -79,11 +79,11 @@ bool contacertificati() {
   if (!dipendenti || !autonomi) return false;
 
   const auto conteggi = [&](records::Fields& campicu) {
-    const auto& layout = frontespiziocuLayout();
+    const auto& layout = archives::frontespiziocuLayout();
     records::store(layout.at("numcertdip"), std::to_string(*dipendenti), campicu);
     records::store(layout.at("numcertaut"), std::to_string(*autonomi), campicu);
   };
-  const bool scritto = apriFcu() && riscrivifrontespizio(conteggi);
+  const bool scritto = apriFcu() && archives::riscrivifrontespizio(conteggi);
   bw.chiudicanale(1);
   return scritto;
 }

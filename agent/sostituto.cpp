@@ -2,13 +2,13 @@
 
 #include <ctime>
 
-#include "agent/frontespizio.h"
+#include "archives/frontespizio.h"
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/text.h"
-#include "shell/archivi.h"
-#include "shell/current_set.h"
-#include "shell/paramarchivi.h"
+#include "archives/archivi.h"
+#include "archives/current_set.h"
+#include "archives/paramarchivi.h"
 
 namespace agent {
 
@@ -16,9 +16,9 @@ using records::basew;
 
 namespace {
 
-const records::Field& campo(std::string_view nome) { return frontespiziocuLayout().at(nome); }
+const records::Field& campo(std::string_view nome) { return archives::frontespiziocuLayout().at(nome); }
 
-bool apriFcu() { return shell::apriarchivio(1, "FCU"); }
+bool apriFcu() { return archives::apriarchivio(1, "FCU"); }
 
 }  // namespace
 
@@ -28,12 +28,12 @@ bool caricasostituto(int& tipologia) {
   auto& bw = basew();
   tipologia = 0;
   apriFcu();
-  bw.numrec = kRecordFrontespizio;
+  bw.numrec = archives::kRecordFrontespizio;
   const bool letto = bw.leggirec();
   if (letto) {
-    leggifrontespizio();
+    archives::leggifrontespizio();
     records::store(campo("firma"), "X", bw.campicu);
-    if (shell::Paramarchivi p; shell::leggiparamarchivi(p))
+    if (archives::Paramarchivi p; archives::leggiparamarchivi(p))
       tipologia = static_cast<int>(records::textValue(p.tipologiacu));
   }
   bw.chiudicanale(1);
@@ -42,7 +42,7 @@ bool caricasostituto(int& tipologia) {
 
 Caselle casellesostituto(const records::Fields& campicu, const std::string& codcu) {
   Caselle tx;
-  for (const records::Field& f : frontespiziocuLayout().fields()) tx[f.index] = campicu[f.index];
+  for (const records::Field& f : archives::frontespiziocuLayout().fields()) tx[f.index] = campicu[f.index];
   tx[kCasellaCodice] = codcu;
   const records::Field& coge = campo("dittacoge");
   const double procedura = records::textValue(campicu[campo("procedura").index]);
@@ -65,18 +65,18 @@ bool memorizzasostituto(Caselle& tx) {
   auto& bw = basew();
   const std::string codice = records::trimBlanks(tx[kCasellaCodice]);
   // the code names the archives every later window opens
-  if (!shell::codiceValido(codice)) {
+  if (!archives::codiceValido(codice)) {
     platform::msgbox("Codice CU non valido: indicare un numero da 1 a 499");
     return false;
   }
   tx[kCasellaCodice] = std::to_string(std::stoi(codice));  // "007" names FCU7
   if (!apriFcu()) return false;
-  bw.numrec = kRecordFrontespizio;
-  for (int i = 1; i <= kCampiFrontespizio; ++i)
+  bw.numrec = archives::kRecordFrontespizio;
+  for (int i = 1; i <= archives::kCampiFrontespizio; ++i)
     if (campopagina(i)) bw.campicu[i] = tx[i];
   records::store(campo("firma"), "X", bw.campicu);
-  for (int i = 1; i <= kCampiFrontespizio; ++i) tx[i] = bw.campicu[i];
-  return scrivifrontespizio(tx);
+  for (int i = 1; i <= archives::kCampiFrontespizio; ++i) tx[i] = bw.campicu[i];
+  return archives::scrivifrontespizio(tx);
 }
 
 std::string dataodierna() {

@@ -40,7 +40,7 @@ std::string nomesostituto(const records::Fields& campicu);
 // and names the archives from then on): anything else is refused with a
 // message and nothing is written. Otherwise campicu takes the page's own
 // fields from `tx` (field 17 always "X"), the boxes 1 to 46 take campicu, and
-// scrivifrontespizio writes record 1 and confirms it. Returns whether the
+// archives::scrivifrontespizio writes record 1 and confirms it. Returns whether the
 // record was written; `tx` is left as the page must show it.
 bool memorizzasostituto(Caselle& tx);
 

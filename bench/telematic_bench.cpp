@@ -13,14 +13,14 @@
 #include <string>
 #include <unistd.h>
 
-#include "agent/frontespizio.h"
+#include "archives/frontespizio.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/layout.h"
 #include "records/text.h"
-#include "registry/cudip.h"
-#include "shell/paramarchivi.h"
+#include "archives/cudip.h"
+#include "archives/paramarchivi.h"
 #include "telematic/build.h"
 
 namespace fs = std::filesystem;
@@ -54,7 +54,7 @@ void writeBytes(const fs::path& file, const std::string& bytes) {
 
 void writeSet(const fs::path& dati, long employees) {
   records::Fields agente{};
-  const auto& layout = agent::frontespiziocuLayout();
+  const auto& layout = archives::frontespiziocuLayout();
   const std::pair<const char*, const char*> values[] = {
       {"codfissost", "01234567890"}, {"cognomesost", "ROSSI COSTRUZIONI SRL"}, {"codcarica", "01"},
       {"numcertdip", "9999"},         {"quadroct", "X"},                       {"tiposcelta", "A"},
@@ -64,11 +64,11 @@ void writeSet(const fs::path& dati, long employees) {
   for (const auto& [name, value] : values) records::store(layout.at(name), value, agente);
   // maxdip has four digits: a set reaches 9999 employees at most
   const std::string parametri =
-      shell::immagineParametri({"1", std::to_string(std::min(employees, 9999L)), "0", "0"});
-  writeBytes(dati / "FCU1.019", agent::immaginefrontespizio(agente) + records::padTo(parametri, 1200));
+      archives::immagineParametri({"1", std::to_string(std::min(employees, 9999L)), "0", "0"});
+  writeBytes(dati / "FCU1.019", archives::immaginefrontespizio(agente) + records::padTo(parametri, 1200));
 
   std::mt19937 random(7);
-  const auto& cudip = registry::cudipLayout();
+  const auto& cudip = archives::cudipLayout();
   std::string dcu;
   dcu.reserve(static_cast<std::size_t>(employees) * 6000);
   records::Fields campicu{}, campicu2{};
@@ -92,7 +92,7 @@ void writeSet(const fs::path& dati, long employees) {
         records::store(*f, std::to_string(random() % 100000) + "." + std::to_string(random() % 100), campicu,
                        campicu2);
     }
-    dcu += records::padTo(registry::immaginecu(campicu, campicu2), 6000);
+    dcu += records::padTo(archives::immaginecu(campicu, campicu2), 6000);
   }
   writeBytes(dati / "DCU1.019", dcu);
 }

@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "agent/elenchi.h"
-#include "agent/frontespizio.h"
+#include "archives/frontespizio.h"
 #include "pdf/templates.h"
 #include "platform/cp1252.h"
 #include "records/basew.h"
 #include "records/checks.h"
 #include "records/text.h"
-#include "registry/cuaut.h"
-#include "registry/cudip.h"
+#include "archives/cuaut.h"
+#include "archives/cudip.h"
 #include "shell/companions.h"
-#include "shell/current_set.h"
-#include "shell/paramarchivi.h"
+#include "archives/current_set.h"
+#include "archives/paramarchivi.h"
 
 namespace demo {
 namespace fs = std::filesystem;
@@ -123,7 +123,7 @@ std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
   righe.push_back(std::string(atecoLayout.recordLength(), ' '));  // the end of the table
   if (!writeRecords(year / "ateco.dat", atecoLayout.recordLength(), righe)) return "cannot write ateco.dat";
 
-  const auto sostituto = campi(agent::frontespiziocuLayout(), {
+  const auto sostituto = campi(archives::frontespiziocuLayout(), {
       {"tipocomunicazione", "0"}, {"tipoditta", "S"}, {"codfissost", "02847160161"},
       {"tipocertificazione", "3"}, {"cognomesost", "LEGNOARTE ESEMPIO S.R.L."},
       {"telefonosost", "035 4123456"}, {"emailsost", "amministrazione@legnoarte.example"},
@@ -134,8 +134,8 @@ std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
       {"indirizzosost", "VIA DEI MILLE 12"},
   });
   const fs::path dati = year / "DATI";
-  const std::string fcu = agent::immaginefrontespizio(sostituto->campicu);
-  const std::string parametri = shell::immagineParametri({"3", "50", "50", "100"});
+  const std::string fcu = archives::immaginefrontespizio(sostituto->campicu);
+  const std::string parametri = archives::immagineParametri({"3", "50", "50", "100"});
   if (!writeRecords(dati / "FCU1.019", fcu.size(), {fcu, parametri})) return "cannot write FCU1.019";
 
   std::vector<std::string> dipendenti;
@@ -154,10 +154,10 @@ std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
            {{"cfdip", "GLLSRA98A50A794X"}, {"cognomedip", "GALLI"}, {"nomedip", "SARA"}, {"sessodip", "F"},
             {"datanascdip", "10011998"}, {"comnascdip", "BERGAMO"}, {"provnascdip", "BG"}},
        }) {
-    const auto c = campi(registry::cudipLayout(), d);
-    dipendenti.push_back(registry::immaginecu(c->campicu, c->campicu2));
+    const auto c = campi(archives::cudipLayout(), d);
+    dipendenti.push_back(archives::immaginecu(c->campicu, c->campicu2));
   }
-  if (!writeRecords(dati / "DCU1.019", registry::cudipLayout().recordLength(), dipendenti))
+  if (!writeRecords(dati / "DCU1.019", archives::cudipLayout().recordLength(), dipendenti))
     return "cannot write DCU1.019";
 
   std::vector<std::string> autonomi;
@@ -169,11 +169,11 @@ std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
             {"datanascaut", "30051988"}, {"comnascaut", "ROMA"}, {"provnascaut", "RM"},
             {"tiposoggaut", "0"}, {"aut22", "2500.00"}},
        })
-    autonomi.push_back(registry::immagineacu(campi(registry::cuautLayout(), a)->campicu));
-  if (!writeRecords(dati / "ACU1.019", registry::cuautLayout().recordLength(), autonomi))
+    autonomi.push_back(archives::immagineacu(campi(archives::cuautLayout(), a)->campicu));
+  if (!writeRecords(dati / "ACU1.019", archives::cuautLayout().recordLength(), autonomi))
     return "cannot write ACU1.019";
   if (!writeRecords(dati / "RCU1.019", 0, {})) return "cannot write RCU1.019";  // no withholding rows
-  if (!writeRecords(morvane / "dcu.dat", shell::kLunghezzaDcu, {std::string(1, records::kMarker) + "1"}))
+  if (!writeRecords(morvane / "dcu.dat", archives::kLunghezzaDcu, {std::string(1, records::kMarker) + "1"}))
     return "cannot write dcu.dat";
   return {};
 }
@@ -193,7 +193,7 @@ std::string writeInstallation(const Options& options) {
   }
   {
     std::ofstream disco(drive / "disco.ute", std::ios::binary | std::ios::trunc);
-    disco << records::padTo("C:", shell::kLunghezzaInstallazione);
+    disco << records::padTo("C:", archives::kLunghezzaInstallazione);
     if (!disco) return "cannot write " + (drive / "disco.ute").string();
   }
   if (writeComuni(options.dataDir / "comuni-istat-2020.tsv", morvane / "tabcom" / "comici.dat") < 0)

@@ -9,16 +9,16 @@
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/text.h"
-#include "shell/archivi.h"
-#include "shell/current_set.h"
+#include "archives/archivi.h"
+#include "archives/current_set.h"
 
 namespace shell {
 using records::basew;
 
-void righeRecords(QGridLayout* grid, int riga, QWidget* owner, Casella* dip, Casella* aut, Casella* rit) {
+void righeRecords(QGridLayout* grid, int riga, QWidget* owner, ui::Casella* dip, ui::Casella* aut, ui::Casella* rit) {
   grid->addWidget(new QLabel("TIPO ARCHIVIO", owner), riga, 0);
   grid->addWidget(new QLabel("RECORDS", owner), riga, 1);
-  const std::pair<const char*, Casella*> righe[] = {
+  const std::pair<const char*, ui::Casella*> righe[] = {
       {"1   Lavoratori Dipendenti", dip}, {"2   Lavoratori Autonomi", aut}, {"3   Ritenute ST\\SV", rit}};
   for (const auto& [etichetta, box] : righe) {
     ++riga;
@@ -43,7 +43,7 @@ Crearchivio::Crearchivio(QWidget* parent) : Finestra(parent, "Creazioni Archivi 
   tipologie_->addItems({"1=Lavoro dipendente", "2=Lavoro autonomo", "3=Lavoro dip.+auton."});
   tipologie_->setMaximumHeight(tipologie_->sizeHintForRow(0) * 3 + 6);
   connect(tipologie_, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) imposta(Tx(2), std::to_string(row + 1));
+    if (row >= 0) ui::imposta(Tx(2), std::to_string(row + 1));
   });
 
   auto* proposta = pulsante("Command2", "Crea Nuova Certificazione");
@@ -79,31 +79,31 @@ Crearchivio::Crearchivio(QWidget* parent) : Finestra(parent, "Creazioni Archivi 
 }
 
 void Crearchivio::proponi() {
-  const int codice = proponiCodice();
+  const int codice = archives::proponiCodice();
   if (codice == 0) {
     platform::msgbox("Nessun codice libero: i codici da 1 a 499 sono tutti utilizzati");
     return;
   }
-  imposta(Tx(1), std::to_string(codice));
-  imposta(Tx(2), "3");
-  imposta(Tx(3), "50");
-  imposta(Tx(4), "50");
-  imposta(Tx(5), "100");
+  ui::imposta(Tx(1), std::to_string(codice));
+  ui::imposta(Tx(2), "3");
+  ui::imposta(Tx(3), "50");
+  ui::imposta(Tx(4), "50");
+  ui::imposta(Tx(5), "100");
 }
 
 void Crearchivio::crea() {
-  const std::string codice = records::trimBlanks(testo(Tx(1)));
-  if (!codiceValido(codice)) {
+  const std::string codice = records::trimBlanks(ui::testo(Tx(1)));
+  if (!archives::codiceValido(codice)) {
     platform::msgbox("Codice non valido: premere prima Crea Nuova Certificazione (codici da 1 a 499)");
     return;
   }
   basew().codcu = codice;
-  creaArchivi({testo(Tx(2)), testo(Tx(3)), testo(Tx(4)), testo(Tx(5))});
+  archives::creaArchivi({ui::testo(Tx(2)), ui::testo(Tx(3)), ui::testo(Tx(4)), ui::testo(Tx(5))});
 }
 
 void Crearchivio::elenca() {
-  costruisciElencoCu();
-  mostraScrol();
+  archives::costruisciElencoCu();
+  archives::mostraScrol();
   basew().chiudicanale(1);
 }
 

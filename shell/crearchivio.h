@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/forms.h"
+#include "ui/forms.h"
 
 class QGridLayout;
 class QListWidget;
@@ -8,10 +8,10 @@ namespace shell {
 
 // The rows "TIPO ARCHIVIO" / "RECORDS" of the archive windows, from `riga` on:
 // employees, self-employed workers and withholding rows.
-void righeRecords(QGridLayout* grid, int riga, QWidget* owner, Casella* dip, Casella* aut, Casella* rit);
+void righeRecords(QGridLayout* grid, int riga, QWidget* owner, ui::Casella* dip, ui::Casella* aut, ui::Casella* rit);
 
 // "Creazioni Archivi CU/770": proposes a free code and creates its archives.
-class Crearchivio : public Finestra {
+class Crearchivio : public ui::Finestra {
   Q_OBJECT
  public:
   explicit Crearchivio(QWidget* parent);

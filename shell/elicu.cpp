@@ -6,8 +6,8 @@
 
 #include "platform/ui.h"
 #include "records/basew.h"
-#include "shell/archivi.h"
-#include "shell/current_set.h"
+#include "archives/archivi.h"
+#include "archives/current_set.h"
 
 namespace shell {
 using records::basew;
@@ -38,32 +38,32 @@ Elicu::Elicu(QWidget* parent) : Finestra(parent, "Elimina Certificazione", "Elic
   layout->addLayout(grid);
   layout->addLayout(buttons);
 
-  leggidisco();
-  imposta(codice_, basew().codcu);
+  archives::leggidisco();
+  ui::imposta(codice_, basew().codcu);
 }
 
 void Elicu::scegli() {
-  costruisciElencoCu();
-  mostraScrol();
+  archives::costruisciElencoCu();
+  archives::mostraScrol();
   auto& bw = basew();
   if (bw.esito != 0) return;
-  bw.codcu = codiceDaScelta(bw.scelta);
-  apriarchivio(1, "FCU");
+  bw.codcu = archives::codiceDaScelta(bw.scelta);
+  archives::apriarchivio(1, "FCU");
   bw.numrec = 1;
-  imposta(nome_, bw.leggirec() ? cognomesost(bw.recin[1]) + " " + nomesost(bw.recin[1]) : "");
-  imposta(codice_, bw.codcu);
+  ui::imposta(nome_, bw.leggirec() ? archives::cognomesost(bw.recin[1]) + " " + archives::nomesost(bw.recin[1]) : "");
+  ui::imposta(codice_, bw.codcu);
   bw.chiudicanale(1);
 }
 
 void Elicu::elimina() {
-  if (!codiceValido(basew().codcu)) {
+  if (!archives::codiceValido(basew().codcu)) {
     platform::msgbox("Selezionare prima una certificazione");
     return;
   }
   auto& bw = basew();
   bw.confmod();
   if (bw.risposta != 6) return;
-  eliminaArchivi();
+  archives::eliminaArchivi();
 }
 
 }  // namespace shell

@@ -1,10 +1,10 @@
 #pragma once
-#include "shell/forms.h"
+#include "ui/forms.h"
 
 namespace shell {
 
 // "Elimina Certificazione": deletes the archives of a set.
-class Elicu : public Finestra {
+class Elicu : public ui::Finestra {
   Q_OBJECT
  public:
   explicit Elicu(QWidget* parent);

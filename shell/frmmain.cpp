@@ -8,8 +8,8 @@
 #include <QStatusBar>
 
 #include "records/basew.h"
-#include "shell/current_set.h"
-#include "shell/windows.h"
+#include "archives/current_set.h"
+#include "ui/finestre.h"
 
 namespace shell {
 
@@ -25,19 +25,19 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   struct Voce {
     const char* name;
     const char* caption;
-    const char* window;
+    ui::NomeFinestra window;
   };
   const Voce voci[] = {
-      {"archivi", "Creazione archivi", "crearchivio"}, {"tabarchivi", "Tabella archivi", "tabella"},
-      {"frontespizio", "Frontespizio", "bascu"},      {"dipendente", "Lavoro dipendente", "mendip"},
-      {"autonomo", "Lavoro autonomo", "menlap"},      {"impt", "Impegno Trasmissione ", "ImpeCU"},
-      {"eli", "Elimina Certificazione", "Elicu"},
+      {"archivi", "Creazione archivi", ui::NomeFinestra::crearchivio}, {"tabarchivi", "Tabella archivi", ui::NomeFinestra::tabella},
+      {"frontespizio", "Frontespizio", ui::NomeFinestra::bascu},      {"dipendente", "Lavoro dipendente", ui::NomeFinestra::mendip},
+      {"autonomo", "Lavoro autonomo", ui::NomeFinestra::menlap},      {"impt", "Impegno Trasmissione ", ui::NomeFinestra::ImpeCU},
+      {"eli", "Elimina Certificazione", ui::NomeFinestra::Elicu},
   };
   for (const Voce& v : voci) {
     QAction* a = cu->addAction(v.caption);
     a->setObjectName(v.name);
-    const std::string window = v.window;
-    connect(a, &QAction::triggered, this, [this, window] { apriFinestra(window, this); });
+    const ui::NomeFinestra window = v.window;
+    connect(a, &QAction::triggered, this, [this, window] { ui::apriFinestra(window, this); });
   }
   QAction* esci = cu->addAction("Esci");
   esci->setObjectName("esci");
@@ -47,7 +47,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   m770->setObjectName("menu770Menu");
   QAction* gestione = m770->addAction("Gestione Dichiarazione");
   gestione->setObjectName("menu770");
-  connect(gestione, &QAction::triggered, this, [this] { apriFinestra("men770", this); });
+  connect(gestione, &QAction::triggered, this, [this] { ui::apriFinestra(ui::NomeFinestra::men770, this); });
 
   versione_ = new QLineEdit(this);
   versione_->setObjectName("Text1");
@@ -63,7 +63,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   bw.anno = "2019";
   bw.impostaestensione();
   versione_->setText("Versione 20.70");
-  leggidisco();
+  archives::leggidisco();
 
   if (const QScreen* screen = this->screen()) {
     const QRect area = screen->availableGeometry();

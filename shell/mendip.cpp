@@ -2,13 +2,13 @@
 
 #include "platform/ui.h"
 #include "records/basew.h"
-#include "shell/current_set.h"
+#include "archives/current_set.h"
 
 namespace shell {
 
 Mendip::Mendip(QWidget* parent) : MenuLavoro(parent, "Men\xF9 dipendente CU", "mendip") {
   const Guardia g{"Devi prima selezionare la CU su cui lavorare", "quelba2020"};
-  finestra("Command1", "Dati anagrafici generali", g, "anagrafica1");
+  finestra("Command1", "Dati anagrafici generali", g, ui::NomeFinestra::anagrafica1);
   programma("Command2", "Dati familiari a carico", g, Ruolo::Familiari);
   programma("Command3", "Dati fiscali", g, Ruolo::FiscaliDipendenti);
   programma("Command4", "Assistenza Fiscale", g, Ruolo::AssistenzaFiscale);
@@ -20,16 +20,16 @@ Mendip::Mendip(QWidget* parent) : MenuLavoro(parent, "Men\xF9 dipendente CU", "m
   azione("Command12", "Preleva da Procedure Paghe", g, [this] { prelevaPaghe(); });
   programma("Command13", "Tabulato Controllo Certificazione", g, Ruolo::TabulatoDipendenti);
   programma("Command14", "Distinta Certificazione Dipendenti", g, Ruolo::DistintaDipendenti);
-  finestra("Command15", "Stampa CU Ordinaria", g, "stordn");
-  finestra("Command16", "Stampa CU Sintetica Lavoratori", g, "stsint");
-  finestra("Command17", "Telematico CU Lavoro Dipendente", g, "createl");
+  finestra("Command15", "Stampa CU Ordinaria", g, ui::NomeFinestra::stordn);
+  finestra("Command16", "Stampa CU Sintetica Lavoratori", g, ui::NomeFinestra::stsint);
+  finestra("Command17", "Telematico CU Lavoro Dipendente", g, ui::NomeFinestra::createl);
   programma("Command18", "Arretrati anni precedenti", g, Ruolo::Arretrati);
 
   // load step
   auto& bw = records::basew();
-  leggidisco();
+  archives::leggidisco();
   bw.impostaestensione();
-  leggicodcu();
+  archives::leggicodcu();
 }
 
 void Mendip::caricato() { procedura_ = records::basew().campicu[24]; }

@@ -4,8 +4,8 @@ namespace shell {
 
 Menlap::Menlap(QWidget* parent) : MenuLavoro(parent, "Men\xF9 CU Lavoro Autonomo", "menlap") {
   const Guardia g{"Devi prima selezionare la CU su cui lavorare", ""};
-  finestra("Command1", "Dati anagrafici generali", g, "anagrafica3");
-  finestra("Command2", "Stampa Certificazione", g, "stlau");
+  finestra("Command1", "Dati anagrafici generali", g, ui::NomeFinestra::anagrafica3);
+  finestra("Command2", "Stampa Certificazione", g, ui::NomeFinestra::stlau);
   programma("Command3", "Dati fiscali", g, Ruolo::FiscaliAutonomi);
   programma("Command4", "Telematico Lavoro Autonomo", g, Ruolo::TelematicoAutonomi);
   programma("Command6", "Distinta Certificazioni", g, Ruolo::DistintaAutonomi);

@@ -6,13 +6,13 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "agent/frontespizio.h"
+#include "archives/frontespizio.h"
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/text.h"
-#include "shell/archivi.h"
-#include "shell/current_set.h"
-#include "shell/windows.h"
+#include "archives/archivi.h"
+#include "archives/current_set.h"
+#include "ui/finestre.h"
 
 namespace shell {
 using records::basew;
@@ -64,7 +64,7 @@ void MenuLavoro::azione(const char* name, const std::string& caption, const Guar
   azioni_->addWidget(b, numeroAzioni_ / 2, numeroAzioni_ % 2);
   ++numeroAzioni_;
   connect(b, &QPushButton::clicked, this, [this, guardia, esegui] {
-    if (!guardia.rifiuto.empty() && records::textValue(testo(Tx(1))) == 0) {
+    if (!guardia.rifiuto.empty() && records::textValue(ui::testo(Tx(1))) == 0) {
       platform::msgbox(guardia.rifiuto, guardia.titolo);
       return;
     }
@@ -79,9 +79,8 @@ void MenuLavoro::showEvent(QShowEvent* event) {
 }
 
 void MenuLavoro::finestra(const char* name, const std::string& caption, const Guardia& guardia,
-                          const char* window) {
-  const std::string nome = window;
-  azione(name, caption, guardia, [this, nome] { apriFinestra(nome, this); });
+                          ui::NomeFinestra window) {
+  azione(name, caption, guardia, [this, window] { ui::apriFinestra(window, this); });
 }
 
 void MenuLavoro::programma(const char* name, const std::string& caption, const Guardia& guardia,
@@ -90,23 +89,23 @@ void MenuLavoro::programma(const char* name, const std::string& caption, const G
 }
 
 void MenuLavoro::cercacu() {
-  costruisciElencoCu();
-  mostraScrol();
+  archives::costruisciElencoCu();
+  archives::mostraScrol();
   auto& bw = basew();
   if (bw.esito != 0) return;
-  bw.codcu = codiceDaScelta(bw.scelta);
-  imposta(Tx(1), bw.codcu);
-  apriarchivio(1, "FCU");
+  bw.codcu = archives::codiceDaScelta(bw.scelta);
+  ui::imposta(Tx(1), bw.codcu);
+  archives::apriarchivio(1, "FCU");
   bw.numrec = 1;
   // a failed read leaves another record in the buffer: take nothing from it
   if (bw.leggirec()) {
-    agent::leggifrontespizio();
-    imposta(Tx(2), bw.campicu[5] + " " + bw.campicu[6]);
+    archives::leggifrontespizio();
+    ui::imposta(Tx(2), bw.campicu[5] + " " + bw.campicu[6]);
     bw.ragsoc = records::trimBlanks(bw.campicu[5]) + " " + records::trimBlanks(bw.campicu[6]);
     caricato();
   }
   bw.chiudicanale(1);
-  scrivicodcu();
+  archives::scrivicodcu();
 }
 
 void MenuLavoro::paintEvent(QPaintEvent* event) {

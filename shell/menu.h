@@ -5,13 +5,14 @@
 #include <string>
 
 #include "shell/companions.h"
-#include "shell/forms.h"
+#include "ui/finestre.h"
+#include "ui/forms.h"
 
 class QGridLayout;
 
 namespace shell {
 
-class MenuLavoro : public Finestra {
+class MenuLavoro : public ui::Finestra {
   Q_OBJECT
  public:
   MenuLavoro(QWidget* parent, const std::string& caption, const char* name);
@@ -26,7 +27,7 @@ class MenuLavoro : public Finestra {
   // An action button; a guarded one refuses while box 1 holds no number.
   void azione(const char* name, const std::string& caption, const Guardia& guardia,
               std::function<void()> esegui);
-  void finestra(const char* name, const std::string& caption, const Guardia& guardia, const char* window);
+  void finestra(const char* name, const std::string& caption, const Guardia& guardia, ui::NomeFinestra window);
   void programma(const char* name, const std::string& caption, const Guardia& guardia, Ruolo ruolo);
 
   // Runs after the agent record of a picked set was split into campicu.

@@ -8,10 +8,10 @@
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/text.h"
-#include "shell/archivi.h"
+#include "archives/archivi.h"
 #include "shell/crearchivio.h"
-#include "shell/current_set.h"
-#include "shell/paramarchivi.h"
+#include "archives/current_set.h"
+#include "archives/paramarchivi.h"
 
 namespace shell {
 using records::basew;
@@ -61,17 +61,17 @@ Tabella::Tabella(QWidget* parent) : Finestra(parent, "Tabella archivi", "tabella
   layout->addLayout(buttons);
   layout->addWidget(barraStato());
 
-  leggidisco();
+  archives::leggidisco();
   // a set that no longer exists is not opened: opening would leave an empty
   // archive behind that keeps its code from ever being proposed again
-  if (records::textValue(basew().codcu) > 0 && insiemeCorrente()) {
+  if (records::textValue(basew().codcu) > 0 && archives::insiemeCorrente()) {
     mostraInsieme();
     basew().chiudicanale(1);
   }
 }
 
 void Tabella::descrivi() {
-  const double tipo = records::textValue(testo(Tx(1)));
+  const double tipo = records::textValue(ui::testo(Tx(1)));
   if (tipo == 1) descrizione_->setText("Lavoro Dipendente");
   else if (tipo == 2) descrizione_->setText("Lavoro Autonomo");
   else if (tipo == 3) descrizione_->setText("Lavoro Dip+Autonomo");
@@ -79,38 +79,38 @@ void Tabella::descrivi() {
 
 void Tabella::mostraInsieme() {
   auto& bw = basew();
-  apriarchivio(1, "FCU");
+  archives::apriarchivio(1, "FCU");
   bw.numrec = 1;
   // a failed read shows nothing rather than the previous set's values,
   // which a confirmation would then store into this set
-  imposta(nome_, bw.leggirec() ? cognomesost(bw.recin[1]) + nomesost(bw.recin[1]) : "");
-  Paramarchivi p;
-  leggiparamarchivi(p);
-  imposta(Tx(1), p.tipologiacu);
-  imposta(Tx(2), p.maxdip);
-  imposta(Tx(3), p.maxaut);
-  imposta(Tx(4), p.maxritenute);
-  imposta(codice_, bw.codcu);
+  ui::imposta(nome_, bw.leggirec() ? archives::cognomesost(bw.recin[1]) + archives::nomesost(bw.recin[1]) : "");
+  archives::Paramarchivi p;
+  archives::leggiparamarchivi(p);
+  ui::imposta(Tx(1), p.tipologiacu);
+  ui::imposta(Tx(2), p.maxdip);
+  ui::imposta(Tx(3), p.maxaut);
+  ui::imposta(Tx(4), p.maxritenute);
+  ui::imposta(codice_, bw.codcu);
 }
 
 void Tabella::scegli() {
-  costruisciElencoCu();
-  mostraScrol();
+  archives::costruisciElencoCu();
+  archives::mostraScrol();
   auto& bw = basew();
   if (bw.esito != 0) return;
-  bw.codcu = codiceDaScelta(bw.scelta);
+  bw.codcu = archives::codiceDaScelta(bw.scelta);
   mostraInsieme();
 }
 
 void Tabella::conferma() {
-  if (!insiemeCorrente()) {
+  if (!archives::insiemeCorrente()) {
     platform::msgbox("Selezionare prima una certificazione");
     return;
   }
   auto& bw = basew();
   bw.confmod();
   if (bw.risposta != 6) return;
-  scriviParametri({testo(Tx(1)), testo(Tx(2)), testo(Tx(3)), testo(Tx(4))});
+  archives::scriviParametri({ui::testo(Tx(1)), ui::testo(Tx(2)), ui::testo(Tx(3)), ui::testo(Tx(4))});
 }
 
 }  // namespace shell

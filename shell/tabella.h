@@ -1,10 +1,10 @@
 #pragma once
-#include "shell/forms.h"
+#include "ui/forms.h"
 
 namespace shell {
 
 // "Tabella archivi": shows and changes the parameters of a set.
-class Tabella : public Finestra {
+class Tabella : public ui::Finestra {
   Q_OBJECT
  public:
   explicit Tabella(QWidget* parent);
@@ -18,7 +18,7 @@ class Tabella : public Finestra {
   void mostraInsieme();  // name and parameters of the set codcu, FCU left open on slot 1
   void descrivi();       // the description follows box 1
 
-  Casella* codice_;
+  ui::Casella* codice_;
   QLineEdit* descrizione_;
   QLineEdit* nome_;
 };

@@ -7,16 +7,16 @@
 #include <string_view>
 #include <system_error>
 
-#include "agent/frontespizio.h"
+#include "archives/frontespizio.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/layout.h"
 #include "records/text.h"
-#include "registry/cudip.h"
-#include "shell/archivi.h"
-#include "shell/paramarchivi.h"
+#include "archives/cudip.h"
+#include "archives/archivi.h"
+#include "archives/paramarchivi.h"
 #include "telematic/dipendente.h"
 #include "telematic/report.h"
 
@@ -61,7 +61,7 @@ std::string blanks(std::size_t n) { return std::string(n, ' '); }
 std::string zeriASinistra(long numero, std::size_t cifre) { return zeroPad(std::to_string(numero), cifre); }
 
 const records::Field& campoSostituto(int numero) {
-  return agent::frontespiziocuLayout().at(std::to_string(numero));
+  return archives::frontespiziocuLayout().at(std::to_string(numero));
 }
 
 // An agent field at exactly its width, whatever was put in its place.
@@ -124,7 +124,7 @@ bool fileDellInstallazione(const std::string& percorso) {
 // every field of the layout, and nothing else, from the record in hand.
 void caricadipendente() {
   auto& bw = basew();
-  records::split(registry::cudipLayout(), bw.recin[kSlotDipendenti], bw.campicu, bw.campicu2);
+  records::split(archives::cudipLayout(), bw.recin[kSlotDipendenti], bw.campicu, bw.campicu2);
 }
 
 // --- records A, B, C and Z ---
@@ -239,7 +239,7 @@ bool Createlematico::controlli() {
   if (!caricaSostituto()) return false;
 
   auto& bw = basew();
-  shell::preparaarchivio(kSlotDipendenti, "DCU");
+  archives::preparaarchivio(kSlotDipendenti, "DCU");
   if (!platform::fileExists(bw.nomearc[kSlotDipendenti])) return ferma("Archivio Dipendenti inesistente ");
   if (!bw.apricanale()) return false;
   // a single employee that is not there would leave a file without employees
@@ -259,15 +259,15 @@ bool Createlematico::controlli() {
 
 bool Createlematico::caricaSostituto() {
   auto& bw = basew();
-  shell::preparaarchivio(kSlotSostituto, "FCU");
+  archives::preparaarchivio(kSlotSostituto, "FCU");
   if (!platform::fileExists(bw.nomearc[kSlotSostituto])) return ferma("Archivio inesistente ");
   // a failed read would leave another record in the buffer
   if (!bw.apricanale()) return false;
-  bw.numrec = agent::kRecordFrontespizio;
+  bw.numrec = archives::kRecordFrontespizio;
   if (!bw.leggirec()) return false;
 
   Campifcu& f = stato.campifcu;
-  for (const records::Field& campo : agent::frontespiziocuLayout().fields())
+  for (const records::Field& campo : archives::frontespiziocuLayout().fields())
     if (campo.index <= kCampiSostituto) f[campo.index] = records::cut(campo, bw.recin[kSlotSostituto]);
   if (textValue(f[codcarica]) == 0) {
     f[codcarica] = "00";
@@ -279,8 +279,8 @@ bool Createlematico::caricaSostituto() {
     f[i] = platform::upperCp1252(records::blankIfNul(f[i]));
   }
 
-  shell::Paramarchivi parametri;
-  if (!shell::leggiparamarchivi(parametri)) return false;
+  archives::Paramarchivi parametri;
+  if (!archives::leggiparamarchivi(parametri)) return false;
   // the loop goes while its number is not above the maximum
   maxdip_ = static_cast<long>(std::floor(std::clamp(textValue(parametri.maxdip), -1.0, kMassimoRecord)));
   if (textValue(parametri.tipologiacu) == 2)
@@ -333,7 +333,7 @@ Createlematico::Lettura Createlematico::dipendente(long numero) {
   if (bw.recin[kSlotDipendenti].empty() || bw.recin[kSlotDipendenti][0] != records::kMarker)
     return Lettura::saltata;
   caricadipendente();
-  const bool nato = textValue(bw.campicu[registry::cudipLayout().at("datanascdip").index]) != 0;
+  const bool nato = textValue(bw.campicu[archives::cudipLayout().at("datanascdip").index]) != 0;
   return nato ? Lettura::presa : Lettura::saltata;
 }
 

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "agent/frontespizio.h"
+#include "archives/frontespizio.h"
 #include "records/basew.h"
 #include "records/text.h"
-#include "registry/cudip.h"
+#include "archives/cudip.h"
 #include "telematic/build.h"
 
 namespace telematic {
@@ -22,8 +22,8 @@ constexpr double kGiorniAnno = 365;
 const records::Field* campoDi(const Sorgente& sorgente) {
   switch (sorgente.archivio) {
     case Archivio::nessuno: return nullptr;
-    case Archivio::sostituto: return &agent::frontespiziocuLayout().at(sorgente.nome);
-    case Archivio::dipendente: return &registry::cudipLayout().at(sorgente.nome);
+    case Archivio::sostituto: return &archives::frontespiziocuLayout().at(sorgente.nome);
+    case Archivio::dipendente: return &archives::cudipLayout().at(sorgente.nome);
   }
   return nullptr;
 }
@@ -39,7 +39,7 @@ std::string testoDi(const Createlematico& build, const Sorgente& sorgente, const
 }
 
 bool residenzaEstera() {
-  static const std::size_t statoestero = registry::cudipLayout().at("statoestero").index;
+  static const std::size_t statoestero = archives::cudipLayout().at("statoestero").index;
   return textValue(basew().campicu[statoestero]) > 0;
 }
 
@@ -49,7 +49,7 @@ std::string giorni(const std::string& testo) {
 }
 
 bool annoParziale() {
-  static const std::size_t ggdetraz = registry::cudipLayout().at("ggdetraz").index;
+  static const std::size_t ggdetraz = archives::cudipLayout().at("ggdetraz").index;
   return textValue(giorni(basew().campicu[ggdetraz])) < kGiorniAnno;
 }
 

@@ -9,19 +9,19 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "agent/frontespizio.h"
+#include "archives/frontespizio.h"
 #include "platform/paths.h"
 #include "records/basew.h"
 #include "records/layout.h"
 #include "records/text.h"
-#include "shell/archivi.h"
-#include "shell/current_set.h"
+#include "archives/archivi.h"
+#include "archives/current_set.h"
 
 namespace telematic {
 
 using records::basew;
-using shell::imposta;
-using shell::testo;
+using ui::imposta;
+using ui::testo;
 
 namespace {
 
@@ -129,7 +129,7 @@ Createl::Createl(QWidget* parent) : Finestra(parent, "Creazione Telematico CU", 
       "RELATIVA ALL'ANNO",
       this);
   riferimento->setWordWrap(true);
-  auto* annoRiferimento = new QLabel(shell::qt(basew().anno.empty() ? "2019" : basew().anno), this);
+  auto* annoRiferimento = new QLabel(ui::qt(basew().anno.empty() ? "2019" : basew().anno), this);
   QFont fa = annoRiferimento->font();
   fa.setBold(true);
   annoRiferimento->setFont(fa);
@@ -226,9 +226,9 @@ void Createl::caricamento() {
   singola_ = false;
   conreport_ = true;
   auto& bw = basew();
-  shell::leggidisco();
+  archives::leggidisco();
   bw.impostaestensione();
-  shell::leggicodcu();
+  archives::leggicodcu();
   bw.percorso = bw.disco + "\\morvane\\mv770\\" + bw.anno + "\\dati";
 
   for (int i : {7, 10, 11}) Tx(i)->setEnabled(false);
@@ -237,37 +237,37 @@ void Createl::caricamento() {
   combo_->setCurrentIndex(0);
   abilitaProtocolli(false);
   for (int i = 0; i <= 13; ++i) Tx(i)->clear();
-  imposta(Tx(1), "N");
+  ui::imposta(Tx(1), "N");
 
   // a set whose archive is gone is not opened: that would create it empty
   bw.canale = 1;
   bw.nomearc[1] = bw.percorso + "\\FCU" + bw.codcu + bw.estensione;
-  bw.lunrec[1] = shell::lunghezzaArchivio("FCU");
+  bw.lunrec[1] = archives::lunghezzaArchivio("FCU");
   std::array<std::string, 51> campi{};
   if (platform::fileExists(bw.nomearc[1]) && bw.apricanale()) {
-    bw.numrec = agent::kRecordFrontespizio;
+    bw.numrec = archives::kRecordFrontespizio;
     // a failed read leaves another record in the buffer: nothing is taken
     if (bw.leggirec())
-      records::split(agent::frontespiziocuLayout(), bw.recin[1], campi);
+      records::split(archives::frontespiziocuLayout(), bw.recin[1], campi);
   }
-  imposta(Tx(13), campi[14]);
+  ui::imposta(Tx(13), campi[14]);
   if (!campi[5].empty() || !campi[6].empty())
-    imposta(Tx(12), records::trimBlanks(campi[5]) + " " + records::trimBlanks(campi[6]));
-  imposta(Tx(0), bw.codcu);
-  imposta(Tx(7), campi[20]);
-  imposta(Tx(8), campi[21]);
-  imposta(Tx(9), campi[22]);
-  imposta(Tx(10), campi[39]);
-  imposta(Tx(11), campi[41]);
+    ui::imposta(Tx(12), records::trimBlanks(campi[5]) + " " + records::trimBlanks(campi[6]));
+  ui::imposta(Tx(0), bw.codcu);
+  ui::imposta(Tx(7), campi[20]);
+  ui::imposta(Tx(8), campi[21]);
+  ui::imposta(Tx(9), campi[22]);
+  ui::imposta(Tx(10), campi[39]);
+  ui::imposta(Tx(11), campi[41]);
 
-  if (campi[1] == "1") imposta(Tx(1), "A");
-  else if (campi[1] == "2") imposta(Tx(1), "S");
-  const std::string fornitura = testo(Tx(1));
+  if (campi[1] == "1") ui::imposta(Tx(1), "A");
+  else if (campi[1] == "2") ui::imposta(Tx(1), "S");
+  const std::string fornitura = ui::testo(Tx(1));
   abilitaProtocolli(fornitura == "A" || fornitura == "S");
 
-  imposta(Tx(6), "TCU" + bw.codcu);
+  ui::imposta(Tx(6), "TCU" + bw.codcu);
   Messaggio(kTipologia);
-  imposta(Tx(5), bw.percorso);
+  ui::imposta(Tx(5), bw.percorso);
   riquadro_->show();
 }
 
@@ -279,7 +279,7 @@ void Createl::sceltaFornitura(int voce) {
   const char lettera = kVoci[voce][0];
   // each choice sets the whole state of the supply
   singola_ = lettera == 'T';
-  imposta(Tx(1), lettera == 'T' ? "N" : std::string(1, lettera));
+  ui::imposta(Tx(1), lettera == 'T' ? "N" : std::string(1, lettera));
   const bool protocolli = lettera != 'N';
   if (!protocolli)
     for (int i = 2; i <= 4; ++i) Tx(i)->clear();
@@ -288,7 +288,7 @@ void Createl::sceltaFornitura(int voce) {
 
 void Createl::elabora() {
   Caselle tx;
-  for (int i = 0; i < kCaselle; ++i) tx[i] = testo(Tx(i));
+  for (int i = 0; i < kCaselle; ++i) tx[i] = ui::testo(Tx(i));
   // a completed build leaves the window as freshly opened
   if (costruzione_.createlematico(tx, singola_, conreport_) == Esito::completata) caricamento();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // "Creazione Telematico CU": the window that builds the employees' telematic
 // file of the current certificate set.
-#include "shell/forms.h"
+#include "ui/forms.h"
 #include "telematic/build.h"
 
 class QComboBox;
@@ -10,7 +10,7 @@ class QLabel;
 
 namespace telematic {
 
-class Createl : public shell::Finestra {
+class Createl : public ui::Finestra {
   Q_OBJECT
  public:
   explicit Createl(QWidget* parent);

@@ -2,7 +2,7 @@
 
 #include "records/basew.h"
 #include "records/text.h"
-#include "registry/cudip.h"
+#include "archives/cudip.h"
 #include "telematic/build.h"
 #include "telematic/redditi.h"
 
@@ -79,7 +79,7 @@ std::string parteFissaD(const Createlematico& build) {
 // An employee who is left out of the prefilled return and has no income
 // from employment: the fields up to DB001474 say nothing of them.
 bool esclusoDaiRedditi() {
-  static const auto& layout = registry::cudipLayout();
+  static const auto& layout = archives::cudipLayout();
   static const std::size_t esclprecomp = layout.at("esclprecomp").index, reddind = layout.at("reddind").index,
                            redddet = layout.at("redddet").index;
   const auto& campicu = basew().campicu;

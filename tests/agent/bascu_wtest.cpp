@@ -14,29 +14,29 @@
 #include <QTest>
 
 #include "agent/elenchi.h"
-#include "agent/frontespizio.h"
+#include "archives/frontespizio.h"
 #include "records/basew.h"
 #include "records/text.h"
-#include "registry/cuaut.h"
-#include "registry/cudip.h"
+#include "archives/cuaut.h"
+#include "archives/cudip.h"
 #include "shell/frmmain.h"
-#include "shell/paramarchivi.h"
-#include "shell/windows.h"
+#include "archives/paramarchivi.h"
+#include "ui/finestre.h"
 #include "tests/support/installation.h"
 #include "tests/support/modal.h"
 #include "tests/support/records_fixture.h"
 
 using records::basew;
-using shell::imposta;
+using ui::imposta;
 using testing_support::child;
 using testing_support::fullRecord;
 using testing_support::whenShown;
 
 namespace {
 
-const records::Layout& layout() { return agent::frontespiziocuLayout(); }
+const records::Layout& layout() { return archives::frontespiziocuLayout(); }
 
-std::string text(const QLineEdit* box) { return shell::testo(box); }
+std::string text(const QLineEdit* box) { return ui::testo(box); }
 
 class BascuTest : public testing_support::InstallationTest {
  protected:
@@ -50,7 +50,7 @@ class BascuTest : public testing_support::InstallationTest {
     return host("c/morvane/mv770/2019/DATI/" + prefix + std::to_string(code) + ".019");
   }
   static std::string parameters(const std::string& tipo = "3") {
-    return shell::immagineParametri({tipo, "50", "50", "100"});
+    return archives::immagineParametri({tipo, "50", "50", "100"});
   }
   // An agent record of a set in use: the hidden fields and 46 filled, 17 unsigned.
   static std::string storedRecord() {
@@ -120,7 +120,7 @@ TEST_F(BascuTest, OpensOnTheCurrentSetWithEveryFieldInItsBox) {
   campicu[17] = " ";
   campicu[24] = "2";  // a payroll source
   campicu[25] = "123";
-  const std::string record = agent::immaginefrontespizio(campicu);
+  const std::string record = archives::immaginefrontespizio(campicu);
   writeSet(record);
 
   agent::Bascu page(nullptr);
@@ -223,10 +223,10 @@ TEST_F(BascuTest, StoreWritesRecordOneFromTheBoxesByteForByte) {
 
   // leaving recounts: the count typed and stored gives way to the archives'
   writeFile(archive("DCU"),
-            fullRecord(registry::cudipLayout(), {{"reddind", "100"}}) +
-                fullRecord(registry::cudipLayout(), {{"reddind", "100"}, {"imponprev", "-100"}}) +
-                fullRecord(registry::cudipLayout(), {{"impostalorda", "20"}}));
-  writeFile(archive("ACU"), fullRecord(registry::cuautLayout(), {{"aut22", "5"}}));
+            fullRecord(archives::cudipLayout(), {{"reddind", "100"}}) +
+                fullRecord(archives::cudipLayout(), {{"reddind", "100"}, {"imponprev", "-100"}}) +
+                fullRecord(archives::cudipLayout(), {{"impostalorda", "20"}}));
+  writeFile(archive("ACU"), fullRecord(archives::cuautLayout(), {{"aut22", "5"}}));
   const std::string stored = recordOne();
   click(&page, "indietro");
   EXPECT_FALSE(page.isVisible());
@@ -239,10 +239,10 @@ TEST_F(BascuTest, StoreWritesRecordOneFromTheBoxesByteForByte) {
 
 TEST_F(BascuTest, BackRecountsIntoTheRecordAsStoredAndBringsTheMainWindowForward) {
   writeSet(storedRecord(), 3, "1");
-  writeFile(archive("DCU"), fullRecord(registry::cudipLayout(), {{"reddind", "100"}}) +
-                                fullRecord(registry::cudipLayout(), {{"A1", "RSSMRA80A01H501U"}}) +
-                                fullRecord(registry::cudipLayout(), {{"arrdet", "1"}}));
-  writeFile(archive("ACU"), fullRecord(registry::cuautLayout(), {{"aut22", "5"}}));
+  writeFile(archive("DCU"), fullRecord(archives::cudipLayout(), {{"reddind", "100"}}) +
+                                fullRecord(archives::cudipLayout(), {{"A1", "RSSMRA80A01H501U"}}) +
+                                fullRecord(archives::cudipLayout(), {{"arrdet", "1"}}));
+  writeFile(archive("ACU"), fullRecord(archives::cuautLayout(), {{"aut22", "5"}}));
   shell::FrmMain main;
   showActive(&main);
   agent::Bascu page(&main);
@@ -260,7 +260,7 @@ TEST_F(BascuTest, BackRecountsIntoTheRecordAsStoredAndBringsTheMainWindowForward
 
 TEST_F(BascuTest, EscAndTheCloseBoxLeaveTheFileAsItWas) {
   writeSet(storedRecord());
-  writeFile(archive("DCU"), fullRecord(registry::cudipLayout(), {{"reddind", "100"}}));
+  writeFile(archive("DCU"), fullRecord(archives::cudipLayout(), {{"reddind", "100"}}));
   const std::string before = readFile(archive("FCU"));
   for (bool esc : {true, false}) {
     agent::Bascu page(nullptr);
@@ -534,7 +534,7 @@ TEST_F(BascuTest, AvantiClosesThePageWithoutStoring) {
 TEST_F(BascuTest, AWindowOpenedWithoutBlockingComesAfterTheCallerAndDeletesItself) {
   shell::FrmMain main;
   showActive(&main);
-  shell::mostraFinestra("tabella", &main);
+  ui::mostraFinestra(ui::NomeFinestra::tabella, &main);
   EXPECT_EQ(testing_support::visibleWindow("tabella"), nullptr);  // not yet: the caller closes first
   QPointer<QWidget> window;
   ASSERT_TRUE(
@@ -544,7 +544,7 @@ TEST_F(BascuTest, AWindowOpenedWithoutBlockingComesAfterTheCallerAndDeletesItsel
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   window->close();
   EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
-  shell::mostraFinestra("no such window", &main);  // opens nothing
+  ui::mostraFinestra(ui::NomeFinestra::laser770, &main);  // not built yet: opens nothing
 }
 
 TEST_F(BascuTest, TheMainMenuOpensThePageModallyOnTheCurrentSet) {

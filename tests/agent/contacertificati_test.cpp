@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "agent/frontespizio.h"
+#include "archives/frontespizio.h"
 #include "records/basew.h"
 #include "records/text.h"
-#include "registry/cuaut.h"
-#include "registry/cudip.h"
-#include "shell/paramarchivi.h"
+#include "archives/cuaut.h"
+#include "archives/cudip.h"
+#include "archives/paramarchivi.h"
 #include "tests/support/installation.h"
 #include "tests/support/records_fixture.h"
 
@@ -30,7 +30,7 @@ class ContacertificatiTest : public testing_support::InstallationTest {
   }
   // Record 1 with fields that other pages own, and old counts.
   static std::string agentRecord() {
-    return fullRecord(agent::frontespiziocuLayout(), {{"3", "02847160161"},
+    return fullRecord(archives::frontespiziocuLayout(), {{"3", "02847160161"},
                                                       {"5", "ROSSI"},
                                                       {"14", "99"},
                                                       {"15", "88"},
@@ -41,7 +41,7 @@ class ContacertificatiTest : public testing_support::InstallationTest {
                                                       {"46", "E"}});
   }
   void writeSet(const std::string& tipo, const std::string& maxdip, const std::string& maxaut) {
-    writeFile(archive("FCU"), agentRecord() + shell::immagineParametri({tipo, maxdip, maxaut, "100"}));
+    writeFile(archive("FCU"), agentRecord() + archives::immagineParametri({tipo, maxdip, maxaut, "100"}));
   }
   static std::string join(const std::vector<std::string>& records) {
     std::string out;
@@ -49,15 +49,15 @@ class ContacertificatiTest : public testing_support::InstallationTest {
     return out;
   }
   static std::string dip(FieldValues values, char marker = '$') {
-    return fullRecord(registry::cudipLayout(), values, marker);
+    return fullRecord(archives::cudipLayout(), values, marker);
   }
   static std::string aut(FieldValues values, char marker = '$') {
-    return fullRecord(registry::cuautLayout(), values, marker);
+    return fullRecord(archives::cuautLayout(), values, marker);
   }
   // Record 1 as the recount must leave it.
   static std::string counted(const std::string& dipendenti, const std::string& autonomi) {
     std::string expected = agentRecord();
-    const auto& layout = agent::frontespiziocuLayout();
+    const auto& layout = archives::frontespiziocuLayout();
     for (const auto& [key, value] :
          {std::pair{"numcertdip", dipendenti}, std::pair{"numcertaut", autonomi}}) {
       const records::Field& f = layout.at(key);

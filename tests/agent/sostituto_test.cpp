@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "agent/elenchi.h"
-#include "agent/frontespizio.h"
+#include "archives/frontespizio.h"
 #include "records/basew.h"
 #include "records/text.h"
-#include "shell/paramarchivi.h"
+#include "archives/paramarchivi.h"
 #include "tests/support/installation.h"
 #include "tests/support/records_fixture.h"
 
@@ -16,7 +16,7 @@ using testing_support::fullRecord;
 
 namespace {
 
-const records::Layout& layout() { return agent::frontespiziocuLayout(); }
+const records::Layout& layout() { return archives::frontespiziocuLayout(); }
 
 class SostitutoTest : public testing_support::InstallationTest {
  protected:
@@ -41,7 +41,7 @@ class SostitutoTest : public testing_support::InstallationTest {
                                  {"43", "000001"},
                                  {"44", "77"}});
   }
-  static std::string parameters() { return shell::immagineParametri({"2", "50", "50", "100"}); }
+  static std::string parameters() { return archives::immagineParametri({"2", "50", "50", "100"}); }
 };
 
 TEST_F(SostitutoTest, LoadingASetSignsTheRecordAndReadsItsType) {

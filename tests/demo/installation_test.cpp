@@ -4,14 +4,14 @@
 
 #include "agent/contacertificati.h"
 #include "agent/elenchi.h"
-#include "agent/frontespizio.h"
+#include "archives/frontespizio.h"
 #include "agent/sostituto.h"
 #include "records/basew.h"
 #include "records/checks.h"
 #include "records/text.h"
-#include "registry/cuaut.h"
-#include "registry/cudip.h"
-#include "shell/current_set.h"
+#include "archives/cuaut.h"
+#include "archives/cudip.h"
+#include "archives/current_set.h"
 #include "tests/support/installation.h"
 
 class DemoInstallationTest : public testing_support::InstallationTest {};
@@ -46,9 +46,9 @@ TEST_F(DemoInstallationTest, WritesTheInstallationFileTreeAndMunicipalities) {
 TEST_F(DemoInstallationTest, HoldsACurrentSetWithAnAgentAndWorkersThatTheRecountFinds) {
   ASSERT_EQ(demo::writeInstallation({root, CU2020_DATA_DIR}), "");
   auto& bw = records::basew();
-  shell::leggicodcu();
+  archives::leggicodcu();
   ASSERT_EQ(bw.codcu, "1");
-  shell::costruisciElencoCu();
+  archives::costruisciElencoCu();
   ASSERT_EQ(bw.nelenco, 1);
   EXPECT_EQ(bw.elenco[1].substr(0, 28), "1   LEGNOARTE ESEMPIO S.R.L.");
 
@@ -56,7 +56,7 @@ TEST_F(DemoInstallationTest, HoldsACurrentSetWithAnAgentAndWorkersThatTheRecount
   ASSERT_TRUE(agent::caricasostituto(tipologia));
   EXPECT_EQ(tipologia, 3);
   const auto campo = [&](const char* name) {
-    return records::trimBlanks(bw.campicu[agent::frontespiziocuLayout().at(name).index]);
+    return records::trimBlanks(bw.campicu[archives::frontespiziocuLayout().at(name).index]);
   };
   records::ctrlpiva(campo("codfissost"));
   EXPECT_EQ(bw.esito, 0);
@@ -71,7 +71,7 @@ TEST_F(DemoInstallationTest, HoldsACurrentSetWithAnAgentAndWorkersThatTheRecount
 
   // every worker's fiscal code is sound
   const std::pair<const char*, const records::Layout*> archives[] = {
-      {"DCU1.019", &registry::cudipLayout()}, {"ACU1.019", &registry::cuautLayout()}};
+      {"DCU1.019", &archives::cudipLayout()}, {"ACU1.019", &archives::cuautLayout()}};
   for (const auto& [file, layout] : archives) {
     const std::string bytes = readFile(host("c/morvane/mv770/2019/DATI/") / file);
     ASSERT_FALSE(bytes.empty()) << file;

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "agent/frontespizio.h"
+#include "archives/frontespizio.h"
 #include "records/basew.h"
-#include "shell/archivi.h"
+#include "archives/archivi.h"
 #include "shell/companions.h"
 #include "shell/men770.h"
 #include "shell/mendip.h"
@@ -31,10 +31,10 @@ class MenusTest : public testing_support::InstallationTest {
   void installCompanion(shell::Ruolo ruolo) { writeFile(yearFolder() / shell::programmaDi(ruolo), "#!/bin/sh\n"); }
   void createSet(int code, testing_support::FieldValues agent) {
     basew().codcu = std::to_string(code);
-    shell::creaArchivi({"3", "50", "50", "100"});
+    archives::creaArchivi({"3", "50", "50", "100"});
     const auto fcu = host("c/morvane/mv770/2019/DATI/FCU" + std::to_string(code) + ".019");
     std::string bytes = readFile(fcu);
-    bytes.replace(0, 1200, testing_support::fullRecord(agent::frontespiziocuLayout(), agent));
+    bytes.replace(0, 1200, testing_support::fullRecord(archives::frontespiziocuLayout(), agent));
     writeFile(fcu, bytes);
     fake.dialogs->clear();
   }

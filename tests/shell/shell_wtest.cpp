@@ -11,12 +11,12 @@
 
 #include "records/basew.h"
 #include "records/text.h"
-#include "shell/archivi.h"
+#include "archives/archivi.h"
 #include "shell/crearchivio.h"
 #include "shell/elicu.h"
 #include "shell/frmmain.h"
-#include "shell/current_set.h"
-#include "shell/scrol.h"
+#include "archives/current_set.h"
+#include "ui/scrol.h"
 #include "shell/tabella.h"
 #include "tests/support/installation.h"
 #include "tests/support/modal.h"
@@ -49,7 +49,7 @@ class ShellWindowTest : public testing_support::InstallationTest {
   }
   void createSet(int code, const std::string& cognome = "", const std::string& nome = "") {
     basew().codcu = std::to_string(code);
-    shell::creaArchivi({"3", "50", "50", "100"});
+    archives::creaArchivi({"3", "50", "50", "100"});
     std::string rec(1200, ' ');
     rec[0] = '$';
     rec.replace(20, 24, records::padTo(cognome, 24));
@@ -118,7 +118,7 @@ TEST_F(ShellWindowTest, PickListConfirmsTheChosenLine) {
     EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), "3   TRE");
     click(w, "Command3");
   });
-  shell::mostraScrol();
+  archives::mostraScrol();
   EXPECT_EQ(basew().esito, 0);
   EXPECT_EQ(basew().scelta, "3   TRE");
   EXPECT_EQ(basew().indscelta, 3);
@@ -134,7 +134,7 @@ TEST_F(ShellWindowTest, PickListConfirmsTheChosenLine) {
     stillOpen = stillOpen && w->isVisible();
     click(w, "Command1");
   });
-  shell::mostraScrol();
+  archives::mostraScrol();
   EXPECT_TRUE(stillOpen);
   ASSERT_EQ(fake.dialogs->shown.size(), 1u);
   const auto& box = fake.dialogs->shown[0];
@@ -152,7 +152,7 @@ TEST_F(ShellWindowTest, CancelAndCloseBoxLeaveBlanksOfTheChosenLength) {
     child<QListWidget>(w, "List1")->setCurrentRow(0);
     click(w, "Command1");
   });
-  shell::mostraScrol();
+  archives::mostraScrol();
   EXPECT_EQ(basew().esito, 1);
   EXPECT_EQ(basew().scelta, std::string(53, ' '));
 
@@ -162,7 +162,7 @@ TEST_F(ShellWindowTest, CancelAndCloseBoxLeaveBlanksOfTheChosenLength) {
     w->close();
   });
   basew().esito = 0;
-  shell::mostraScrol();
+  archives::mostraScrol();
   EXPECT_EQ(basew().esito, 1);
   EXPECT_EQ(basew().scelta, std::string(53, ' '));
 }

@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "shell/scrol.h"
+#include "app/finestre.h"
+#include "ui/scrol.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
-  shell::installaScrol();  // window tests answer the real pick list
+  ui::installaScrol();  // window tests answer the real pick list
+  app::installaTabellaFinestre();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Readable record fixtures: a record image built from field labels or names
 // and their values, instead of byte blobs.
-//   recordImage(registry::cudipLayout(), {{"A1", "RSSMRA80A01H501U"}, {"B3", "X"}})
+//   recordImage(archives::cudipLayout(), {{"A1", "RSSMRA80A01H501U"}, {"B3", "X"}})
 #include <initializer_list>
 #include <string>
 #include <string_view>

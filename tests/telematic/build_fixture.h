@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "agent/frontespizio.h"
+#include "archives/frontespizio.h"
 #include "records/layout.h"
 #include "records/text.h"
-#include "registry/cudip.h"
-#include "shell/paramarchivi.h"
+#include "archives/cudip.h"
+#include "archives/paramarchivi.h"
 #include "telematic/build.h"
 #include "tests/support/installation.h"
 #include "tests/support/records_fixture.h"
@@ -61,7 +61,7 @@ inline Valori agenteBase() {
 
 inline std::string dipendente(const std::string& cf, const std::string& cognome, const std::string& nome,
                               const std::string& nascita) {
-  return recordDi(registry::cudipLayout(),
+  return recordDi(archives::cudipLayout(),
                   {{"cfdip", cf}, {"cognomedip", cognome}, {"nomedip", nome}, {"datanascdip", nascita}});
 }
 inline std::string nonInUso() { return std::string(6000, ' '); }
@@ -71,12 +71,12 @@ struct Insieme {
   std::string tipologia = "1", maxdip = "3";
   // record 1 taken, 2 not in use, 3 taken
   std::vector<std::string> dipendenti = {
-      recordDi(registry::cudipLayout(), {{"cfdip", "BNCLCU85M01F205Z"}, {"cognomedip", "BIANCHI"},
+      recordDi(archives::cudipLayout(), {{"cfdip", "BNCLCU85M01F205Z"}, {"cognomedip", "BIANCHI"},
                                          {"nomedip", "LUCA"}, {"sessodip", "M"}, {"datanascdip", "01081985"},
                                          {"reddind", "28500.00"}, {"ggdetraz", "365"}, {"ritirpef", "6100.50"},
                                          {"addreg", "420.10"}, {"addcomacc", "95"}}),
       nonInUso(),
-      recordDi(registry::cudipLayout(), {{"cfdip", "VRDNNA90A41L219K"}, {"cognomedip", "VERDI"},
+      recordDi(archives::cudipLayout(), {{"cfdip", "VRDNNA90A41L219K"}, {"cognomedip", "VERDI"},
                                          {"nomedip", "ANNA"}, {"sessodip", "F"}, {"datanascdip", "01011990"},
                                          {"redddet", "12400"}, {"ggdetraz", "180"}, {"datainizio", "01072019"},
                                          {"periodipart", "2"}, {"irpefrimb", "310.00"}})};
@@ -97,8 +97,8 @@ class BuildTest : public testing_support::InstallationTest {
 
   void scrivi(const Insieme& insieme) {
     const std::string parametri =
-        recordDi(shell::paramarchiviLayout(), {{"tipologiacu", insieme.tipologia}, {"maxdip", insieme.maxdip}});
-    if (insieme.fcu) writeFile(dati("FCU5.019"), recordDi(agent::frontespiziocuLayout(), insieme.agente) + parametri);
+        recordDi(archives::paramarchiviLayout(), {{"tipologiacu", insieme.tipologia}, {"maxdip", insieme.maxdip}});
+    if (insieme.fcu) writeFile(dati("FCU5.019"), recordDi(archives::frontespiziocuLayout(), insieme.agente) + parametri);
     std::string dcu;
     for (const std::string& r : insieme.dipendenti) dcu += r;
     if (insieme.dcu) writeFile(dati("DCU5.019"), dcu);

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "records/basew.h"
-#include "shell/windows.h"
+#include "ui/finestre.h"
 #include "tests/support/modal.h"
 #include "tests/telematic/build_fixture.h"
 
@@ -253,7 +253,7 @@ TEST_F(CreatelTest, TheShellOpensItByName) {
     seen = w->isModal() && QApplication::activeModalWidget() == w;
     child<QPushButton>(w, "command3")->click();
   });
-  shell::apriFinestra("createl", nullptr);
+  ui::apriFinestra(ui::NomeFinestra::createl, nullptr);
   EXPECT_TRUE(seen);
 }
 

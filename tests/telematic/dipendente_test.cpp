@@ -8,7 +8,7 @@
 #include <set>
 
 #include "records/basew.h"
-#include "registry/cudip.h"
+#include "archives/cudip.h"
 #include "telematic/build.h"
 #include "telematic/redditi.h"
 #include "tests/telematic/build_fixture.h"
@@ -237,7 +237,7 @@ class EmployeeRecordsTest : public telematic_testing::BuildTest {
     Valori v = {{"cfdip", "BNCLCU85M01F205Z"}, {"cognomedip", "BIANCHI"}, {"nomedip", "LUCA"},
                 {"datanascdip", "01081985"}};
     for (const auto& [k, val] : valori) v[k] = val;
-    return telematic_testing::recordDi(registry::cudipLayout(), v);
+    return telematic_testing::recordDi(archives::cudipLayout(), v);
   }
 
   // The one employee's fields: of its D record, and of its G records run
@@ -348,7 +348,7 @@ TEST_F(EmployeeRecordsTest, EachEmployeeIsLoadedWholeFromItsOwnRecord) {
       recordDipendente({{"codprevcompl", "F123"}, {"ered2det", "1500.00"}, {"ered3cfsost", "01234567890"}}),
       recordDipendente({{"cfdip", "VRDNNA90A41L219K"}})};
   scrivi(insieme);
-  basew().campicu[registry::kCampoSenzaPosto] = "another record's field";
+  basew().campicu[archives::kCampoSenzaPosto] = "another record's field";
   struct Visto {
     std::string a1, a176, b105, b118, a49;
   };
@@ -357,7 +357,7 @@ TEST_F(EmployeeRecordsTest, EachEmployeeIsLoadedWholeFromItsOwnRecord) {
       [&](Createlematico& b) {
         const auto& bw = basew();
         visti.push_back({bw.campicu[1], bw.campicu[176], bw.campicu2[105], bw.campicu2[118],
-                         bw.campicu[registry::kCampoSenzaPosto]});
+                         bw.campicu[archives::kCampoSenzaPosto]});
         return telematic::scrividipendente(b);
       },
       [](const Createlematico&) {});
@@ -742,7 +742,7 @@ TEST_F(EmployeeRecordsTest, MoreThanOneHundredFiftyGFieldsTakeThreeRecords) {
 // --- field codes ---
 
 TEST(EmployeeFieldCodesTest, EveryCodeIsOneTheEmployeeRecordCarriesForItsField) {
-  const auto& layout = registry::cudipLayout();
+  const auto& layout = archives::cudipLayout();
   std::set<std::string_view> codici;
   for (const auto tabella : {telematic::campiD(), telematic::campiRedditi()}) {
     for (const telematic::Campo& c : tabella) {
@@ -781,7 +781,7 @@ TEST_F(EmployeeRecordsTest, EveryCodeWrittenComesFromTheFieldThatCarriesIt) {
       ASSERT_TRUE(righe.count(s.codice)) << s.codice;
       const telematic::Campo& c = *righe.at(s.codice);
       if (c.sorgente.archivio != telematic::Archivio::dipendente) continue;
-      const records::Field& f = registry::cudipLayout().at(c.sorgente.nome);
+      const records::Field& f = archives::cudipLayout().at(c.sorgente.nome);
       EXPECT_TRUE(s.codice == f.code || s.codice == f.code2) << s.codice << " from " << f.label;
     }
   }

@@ -1,0 +1,84 @@
+#include "app/finestre.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "agent/bascu.h"
+#include "shell/crearchivio.h"
+#include "shell/elicu.h"
+#include "shell/men770.h"
+#include "shell/mendip.h"
+#include "shell/menlap.h"
+#include "shell/tabella.h"
+#include "telematic/createl.h"
+
+namespace app {
+namespace {
+
+using ui::NomeFinestra;
+using Fabbrica = std::function<QDialog*(QWidget*)>;
+
+template <typename W>
+Fabbrica fabbrica() {
+  return [](QWidget* parent) { return new W(parent); };
+}
+
+const std::map<NomeFinestra, Fabbrica>& finestre() {
+  static const std::map<NomeFinestra, Fabbrica> table = {
+      {NomeFinestra::crearchivio, fabbrica<shell::Crearchivio>()},
+      {NomeFinestra::tabella, fabbrica<shell::Tabella>()},
+      {NomeFinestra::Elicu, fabbrica<shell::Elicu>()},
+      {NomeFinestra::mendip, fabbrica<shell::Mendip>()},
+      {NomeFinestra::menlap, fabbrica<shell::Menlap>()},
+      {NomeFinestra::men770, fabbrica<shell::Men770>()},
+      {NomeFinestra::createl, fabbrica<telematic::Createl>()},
+      {NomeFinestra::bascu, fabbrica<agent::Bascu>()},
+  };
+  return table;
+}
+
+}  // namespace
+
+const std::vector<NomeFinestra>& finestreDaCostruire() {
+  static const std::vector<NomeFinestra> daCostruire = {
+      NomeFinestra::inter,       NomeFinestra::quact,       NomeFinestra::anagrafica1, NomeFinestra::anagrafica2,
+      NomeFinestra::anagrafica3, NomeFinestra::anagrafica4, NomeFinestra::stordn,      NomeFinestra::stsint,
+      NomeFinestra::stlau,       NomeFinestra::laser770,    NomeFinestra::Impe77,      NomeFinestra::ImpeCU,
+  };
+  return daCostruire;
+}
+
+bool TabellaFinestre::costruita(NomeFinestra finestra) { return finestre().contains(finestra); }
+
+void TabellaFinestre::apri(NomeFinestra finestra, QWidget* parent) {
+  const auto it = finestre().find(finestra);
+  if (it == finestre().end()) return;
+  std::unique_ptr<QDialog> window(it->second(parent));
+  window->exec();
+}
+
+void TabellaFinestre::mostra(NomeFinestra finestra, QWidget* parent) {
+  const auto it = finestre().find(finestra);
+  if (it == finestre().end()) return;
+  const Fabbrica fabbrica = it->second;
+  QPointer<QWidget> sopra(parent);
+  QTimer::singleShot(0, qApp, [fabbrica, sopra, conPadre = parent != nullptr] {
+    if (conPadre && !sopra) return;  // the window it belonged to is gone
+    QDialog* window = fabbrica(sopra);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    window->show();
+  });
+}
+
+void installaTabellaFinestre() {
+  static TabellaFinestre tabella;
+  ui::installaFinestre(&tabella);
+}
+
+}  // namespace app

@@ -1,0 +1,109 @@
+#include "archives/archivi.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "archives/frontespizio.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+#include "records/basew.h"
+#include "records/text.h"
+#include "archives/cuaut.h"
+#include "archives/cudip.h"
+#include "archives/current_set.h"
+
+namespace archives {
+using records::basew;
+
+namespace {
+
+constexpr std::int16_t kLunghezzaRcu = 300;  // withholding rows, kept by a companion program
+constexpr const char* kArchivi[] = {"FCU", "DCU", "ACU", "RCU"};
+
+std::string elencoPercorsi(const std::vector<std::string>& percorsi) {
+  std::string out;
+  for (const auto& p : percorsi) out += (out.empty() ? "" : ", ") + p;
+  return out;
+}
+
+}  // namespace
+
+std::int16_t lunghezzaArchivio(std::string_view prefisso) {
+  const auto lunghezza = [](const records::Layout& l) { return static_cast<std::int16_t>(l.recordLength()); };
+  if (prefisso == "FCU") return lunghezza(archives::frontespiziocuLayout());
+  if (prefisso == "DCU") return lunghezza(archives::cudipLayout());
+  if (prefisso == "ACU") return lunghezza(archives::cuautLayout());
+  if (prefisso == "RCU") return kLunghezzaRcu;
+  throw std::invalid_argument("no archive " + std::string(prefisso));
+}
+
+void preparaarchivio(int slot, std::string_view prefisso) {
+  auto& bw = basew();
+  bw.canale = slot;
+  bw.nomearc[slot] = bw.archivio(std::string(prefisso));
+  bw.lunrec[slot] = lunghezzaArchivio(prefisso);
+}
+
+bool apriarchivio(int slot, std::string_view prefisso) {
+  preparaarchivio(slot, prefisso);
+  return basew().apricanale();
+}
+
+int proponiCodice() {
+  for (int n = 1; n <= kMaxCodice; ++n)
+    if (!platform::fileExists(basew().archivio("FCU", n))) return n;
+  return 0;
+}
+
+void creaArchivi(const Paramarchivi& parametri) {
+  auto& bw = basew();
+  std::vector<std::string> falliti;
+  bool esistente = false;
+  for (const std::string prefisso : kArchivi) {
+    preparaarchivio(1, prefisso);
+    if (platform::fileExists(bw.nomearc[1])) {
+      platform::msgbox("Archivio " + bw.nomearc[1] + " Gia' esistente");
+      esistente = true;
+      continue;
+    }
+    bool ok = bw.creafile();
+    if (ok && prefisso == "FCU") {
+      ok = bw.apricanale();
+      bw.numrec = 1;
+      bw.recout[1] = records::padTo(std::string(1, records::kMarker), lunghezzaArchivio("FCU"));
+      ok = ok && bw.scrivirec();
+      ok = ok && scriviparamarchivi(parametri);
+    }
+    bw.chiudicanale(1);
+    if (!ok) falliti.push_back(bw.nomearc[1]);
+  }
+  if (!falliti.empty())
+    platform::msgbox("Archivi non creati correttamente: " + elencoPercorsi(falliti));
+  else if (!esistente)
+    platform::msgbox("Archivi correttamente creati");
+}
+
+bool insiemeCorrente() {
+  const auto& bw = basew();
+  return codiceValido(bw.codcu) && platform::fileExists(bw.archivio("FCU"));
+}
+
+bool scriviParametri(const Paramarchivi& parametri) {
+  return apriarchivio(1, "FCU") && scriviparamarchivi(parametri);
+}
+
+void eliminaArchivi() {
+  auto& bw = basew();
+  bw.chiuditutti();
+  std::vector<std::string> rimasti;
+  for (const char* prefisso : {"FCU", "ACU", "DCU"}) {
+    const std::string path = bw.archivio(prefisso);
+    if (!platform::removeFile(path)) rimasti.push_back(path);
+  }
+  if (rimasti.empty())
+    platform::msgbox("Certificazione eliminata");
+  else
+    platform::msgbox("Certificazione non eliminata: restano " + elencoPercorsi(rimasti));
+}
+
+}  // namespace archives

@@ -1,0 +1,34 @@
+#pragma once
+// Creating, changing and deleting the archives of a certificate set.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "archives/paramarchivi.h"
+
+namespace archives {
+
+// Record length of a set's archive: FCU, DCU, ACU or RCU.
+std::int16_t lunghezzaArchivio(std::string_view prefisso);
+// Slot `slot` becomes current, on archive `prefisso` of set codcu with its
+// record length; preparaarchivio leaves it closed, apriarchivio opens it.
+void preparaarchivio(int slot, std::string_view prefisso);
+bool apriarchivio(int slot, std::string_view prefisso);
+
+// The first code from 1 to 499 without an FCU file, or 0 when all are taken.
+int proponiCodice();
+
+// Creates the four archives of set codcu, showing what exists already and,
+// only when all four were created and written, "Archivi correttamente creati".
+void creaArchivi(const Paramarchivi& parametri);
+
+// Whether codcu names a set whose agent archive exists.
+bool insiemeCorrente();
+
+// Writes record 2 of the FCU archive of codcu (left open on slot 1).
+bool scriviParametri(const Paramarchivi& parametri);
+
+// Deletes the FCU, ACU and DCU archives of codcu; RCU stays. Shows the outcome.
+void eliminaArchivi();
+
+}  // namespace archives

@@ -1,0 +1,58 @@
+#pragma once
+// The employee record `cudip`: one 6000-character DCU record per employee,
+// its layout with the telematic field codes, its loader and its writers.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "records/layout.h"
+
+namespace archives {
+
+// The 617 fields A1 to A48, A50 to A500 (campicu) and B1 to B118 (campicu2),
+// at positions 2 to 5425 of a 6000-character record. campicu(49) has no
+// place in the record: other records keep their own field in that entry.
+const records::Layout& cudipLayout();
+inline constexpr int kCampoSenzaPosto = 49;
+// Page 2's image ends with this field.
+inline constexpr std::string_view kUltimoCampoPagina2 = "B104";
+
+// A named run of consecutive fields, as the other parts of the program name
+// them (`anagdip`, `redditi`, ...). `primo` may be a field with no place.
+struct Blocco {
+  std::string_view nome, primo, ultimo;
+  std::size_t inizio, fine;  // first and last column
+};
+std::span<const Blocco> cudipBlocchi();
+
+// Page 1's image, 5425 characters: "$", A1 to A48, A50 to A500, B1 to B118.
+std::string immaginecu(const records::Fields& campicu, const records::Fields& campicu2);
+// Page 2's image, 5265 characters: the same up to B104; the heirs' rows 2 and
+// 3 and the rest of the record keep what the archive holds.
+std::string immaginecu2(const records::Fields& campicu, const records::Fields& campicu2);
+// The blank record of a deleted employee: 6000 blanks.
+std::string recordvuotocu();
+
+// Loads record numrec of the current slot into campicu and campicu2: every
+// field of the layout is cut from the read buffer (a record not in use alike),
+// campicu(49) is left alone, and A176 becomes blank when A177, A178 and A179
+// add up to 0. Returns false when the read failed; the fields are then cut
+// from the buffer as the failed read left it, which is no record of this
+// slot, so the caller must not save them back.
+bool caricacu();
+
+// The record image writes, the last step of the pages' saves (the pages first
+// store their own boxes into campicu): slot 1, record recdip.
+bool salvacu();   // page 1's image
+bool salvacu2();  // page 2's image
+
+// Writes `immagine` as record recdip of slot 1, the worker archive that the
+// registry pages keep open.
+bool scrivirecdip(std::string immagine);
+
+// The blank record write of page 1: 6000 blanks at record recdip of slot 1,
+// then the record is loaded again. Returns whether both the write and the
+// load succeeded.
+bool cancellacu();
+
+}  // namespace archives

@@ -1,0 +1,40 @@
+#pragma once
+// The installation drive, the current certificate set in dcu.dat, and the
+// list of existing sets that every set picker shows.
+#include <cstdint>
+#include <string>
+
+namespace archives {
+
+inline constexpr int kMaxCodice = 499;
+// Record lengths of c:\disco.ute (installazione) and dcu.dat (cucorrente).
+inline constexpr std::int16_t kLunghezzaInstallazione = 10;
+inline constexpr std::int16_t kLunghezzaDcu = 8;
+
+// disco := the first two characters of record 1 of c:\disco.ute, read on `slot`.
+void leggidisco(int slot = 10);
+// codcu := the code stored in dcu.dat; empty when the file holds no valid code.
+void leggicodcu();
+// dcu.dat := "$" followed by codcu, the file emptied first.
+bool scrivicodcu();
+
+// A set code as companion programs may write it: only digits, 1 to 499.
+bool codiceValido(const std::string& codice);
+// The code of a pick-list line: the value of its first three characters, in
+// decimal without blanks.
+std::string codiceDaScelta(const std::string& scelta);
+
+// The agent's surname and name fields of an agent record, as stored.
+std::string cognomesost(const std::string& record1);
+std::string nomesost(const std::string& record1);
+
+// Shows elenco(1..nelenco) in the pick list. Confirmed: esito 0, scelta the
+// line, indscelta its position from 1. Cancelled: esito 1, scelta as many
+// blanks as the line chosen last had characters, indscelta unchanged.
+void mostraScrol();
+
+// elenco/nelenco := one line per existing set from 1 to 499, in code order:
+// the code in three columns, a blank, the surname, a blank, the name.
+void costruisciElencoCu();
+
+}  // namespace archives

@@ -1,0 +1,110 @@
+#include "archives/frontespizio.h"
+
+#include "platform/ui.h"
+#include "records/basew.h"
+#include "records/text.h"
+
+namespace archives {
+
+using records::basew;
+
+namespace {
+
+constexpr auto A = records::FieldArray::campicu;
+
+// label, name, array, index, position, width
+constexpr records::Field kCampi[] = {
+    {"1", "tipocomunicazione", A, 1, 2, 1, "", ""},
+    {"2", "tipoditta", A, 2, 3, 1, "", ""},
+    {"3", "codfissost", A, 3, 4, 16, "", ""},
+    {"4", "tipocertificazione", A, 4, 20, 1, "", ""},
+    {"5", "cognomesost", A, 5, 21, 24, "", ""},
+    {"6", "nomesost", A, 6, 45, 24, "", ""},
+    {"7", "telefonosost", A, 7, 69, 12, "", ""},
+    {"8", "emailsost", A, 8, 81, 35, "", ""},
+    {"9", "codfisrapp", A, 9, 116, 16, "", ""},
+    {"10", "codcarica", A, 10, 132, 2, "", ""},
+    {"11", "codfissoc", A, 11, 134, 11, "", ""},
+    {"12", "cognomerapp", A, 12, 145, 24, "", ""},
+    {"13", "nomerapp", A, 13, 169, 24, "", ""},
+    {"14", "numcertdip", A, 14, 193, 4, "", ""},
+    {"15", "numcertaut", A, 15, 197, 4, "", ""},
+    {"16", "quadroct", A, 16, 201, 1, "", ""},
+    {"17", "firma", A, 17, 202, 1, "", ""},
+    {"18", "codinter", A, 18, 203, 2, "", ""},
+    {"19", "tipoforn", A, 19, 205, 2, "", ""},
+    {"20", "codfisinter", A, 20, 207, 16, "", ""},
+    {"21", "tipoimpegno", A, 21, 223, 1, "", ""},
+    {"22", "dataimpegno", A, 22, 224, 8, "", ""},
+    {"23", "firmainter", A, 23, 232, 1, "", ""},
+    {"24", "procedura", A, 24, 233, 1, "", ""},
+    {"25", "dittapaghe", A, 25, 234, 3, "", ""},
+    {"26", "dataconsegna", A, 26, 237, 8, "", ""},
+    {"27", "codattivita", A, 27, 245, 6, "", ""},
+    {"28", "comunesost", A, 28, 251, 24, "", ""},
+    {"29", "provsost", A, 29, 275, 2, "", ""},
+    {"30", "capsost", A, 30, 277, 5, "", ""},
+    {"31", "indirizzosost", A, 31, 282, 24, "", ""},
+    {"32", "codsede", A, 32, 306, 3, "", ""},
+    {"33", "tiposcelta", A, 33, 309, 1, "", ""},
+    {"34", "cellsost", A, 34, 310, 12, "", ""},
+    {"35", "fisconline", A, 35, 322, 1, "", ""},
+    {"36", "entratel", A, 36, 323, 1, "", ""},
+    {"37", "sedeentratel", A, 37, 324, 3, "", ""},
+    {"38", "sedeinter", A, 38, 327, 3, "", ""},
+    {"39", "cellinter", A, 39, 330, 12, "", ""},
+    {"40", "riservato", A, 40, 342, 1, "", ""},
+    {"41", "emailinter", A, 41, 343, 45, "", ""},
+    {"42", "protocollo1", A, 42, 388, 17, "", ""},
+    {"43", "protocollo2", A, 43, 405, 6, "", ""},
+    {"44", "dittacoge", A, 44, 411, 3, "", ""},
+    {"45", "codfisstraord", A, 45, 414, 16, "", ""},
+    {"46", "eventisost", A, 46, 430, 1, "", ""},
+};
+
+constexpr std::size_t kLunghezza = 1200;
+
+}  // namespace
+
+const records::Layout& frontespiziocuLayout() {
+  static const records::Layout layout("frontespiziocu", kLunghezza, kCampi);
+  return layout;
+}
+
+std::string immaginefrontespizio(const records::Fields& campicu) {
+  return records::padTo(records::image(frontespiziocuLayout(), campicu), kLunghezza);
+}
+
+void leggifrontespizio() {
+  auto& bw = basew();
+  if (bw.canale < 0 || bw.canale >= records::kSlots) return;
+  records::split(frontespiziocuLayout(), bw.recin[bw.canale], bw.campicu);
+}
+
+bool scrivifrontespizio(const std::array<std::string, 48>& tx) {
+  auto& bw = basew();
+  bw.codcu = records::trimBlanks(tx[47]);
+  const auto& layout = frontespiziocuLayout();
+  for (const records::Field& f : layout.fields()) records::store(f, tx[f.index], bw.campicu);
+  records::store(layout.at("firma"), "X", bw.campicu);
+  bw.canale = 1;
+  bw.numrec = kRecordFrontespizio;
+  bw.recout[1] = immaginefrontespizio(bw.campicu);
+  const bool scritto = bw.scrivirec();
+  if (scritto) platform::msgbox("Memorizzazione effettuata");
+  bw.chiudicanale(1);
+  return scritto;
+}
+
+bool riscrivifrontespizio(const std::function<void(records::Fields& campicu)>& sostituisci) {
+  auto& bw = basew();
+  bw.canale = 1;
+  bw.numrec = kRecordFrontespizio;
+  if (!bw.leggirec()) return false;
+  leggifrontespizio();
+  sostituisci(bw.campicu);
+  bw.recout[1] = immaginefrontespizio(bw.campicu);
+  return bw.scrivirec();
+}
+
+}  // namespace archives

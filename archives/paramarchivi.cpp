@@ -1,0 +1,66 @@
+#include "archives/paramarchivi.h"
+
+#include <array>
+
+#include "records/basew.h"
+
+namespace archives {
+
+using records::basew;
+
+namespace {
+
+constexpr auto A = records::FieldArray::campicu;
+
+// label, name, array, index, position, width
+constexpr records::Field kCampi[] = {
+    {"tipologiacu", "tipologiacu", A, 1, 2, 1, "", ""},
+    {"maxdip", "maxdip", A, 2, 3, 4, "", ""},
+    {"maxaut", "maxaut", A, 3, 7, 4, "", ""},
+    {"maxritenute", "maxritenute", A, 4, 11, 4, "", ""},
+};
+
+constexpr std::size_t kLunghezza = 1200;
+
+using Campi = std::array<std::string, 5>;
+
+Campi campiDi(const Paramarchivi& p) { return {"", p.tipologiacu, p.maxdip, p.maxaut, p.maxritenute}; }
+
+}  // namespace
+
+const records::Layout& paramarchiviLayout() {
+  static const records::Layout layout("paramarchivi", kLunghezza, kCampi);
+  return layout;
+}
+
+Paramarchivi paramarchiviDa(std::string_view record) {
+  Campi campi;
+  records::split(paramarchiviLayout(), record, campi);
+  return {campi[1], campi[2], campi[3], campi[4]};
+}
+
+std::string immagineParametri(const Paramarchivi& parametri) {
+  const Campi digitati = campiDi(parametri);
+  Campi campi;
+  for (const records::Field& f : paramarchiviLayout().fields())
+    records::store(f, digitati[f.index], campi);
+  return records::image(paramarchiviLayout(), campi);
+}
+
+bool leggiparamarchivi(Paramarchivi& parametri) {
+  auto& bw = basew();
+  bw.numrec = kRecordParamarchivi;
+  if (!bw.leggirec()) return false;
+  parametri = paramarchiviDa(bw.recin[bw.canale]);
+  return true;
+}
+
+bool scriviparamarchivi(const Paramarchivi& parametri) {
+  auto& bw = basew();
+  if (bw.canale < 0 || bw.canale >= records::kSlots) return false;
+  bw.numrec = kRecordParamarchivi;
+  bw.recout[bw.canale] = immagineParametri(parametri);
+  return bw.scrivirec();
+}
+
+}  // namespace archives

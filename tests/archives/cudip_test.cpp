@@ -1,0 +1,343 @@
+#include "archives/cudip.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+#include <vector>
+
+#include "records/basew.h"
+#include "records/text.h"
+#include "tests/support/installation.h"
+#include "tests/support/records_fixture.h"
+
+using records::basew;
+using records::FieldArray;
+using testing_support::fieldArrays;
+using testing_support::recordImage;
+
+namespace {
+
+const records::Layout& layout() { return archives::cudipLayout(); }
+
+std::string labelOf(FieldArray array, int index) {
+  return (array == FieldArray::campicu ? "A" : "B") + std::to_string(index);
+}
+
+TEST(CudipLayoutTest, SixHundredSeventeenFieldsRunFromColumnTwoTo5425) {
+  const auto fields = layout().fields();
+  ASSERT_EQ(fields.size(), 617u);
+  std::size_t next = 2, widths = 0;
+  for (const records::Field& f : fields) {
+    EXPECT_EQ(f.pos, next) << f.label;
+    EXPECT_GT(f.width, 0) << f.label;
+    next = f.end() + 1;
+    widths += f.width;
+  }
+  EXPECT_EQ(next - 1, 5425u);
+  EXPECT_EQ(widths, 5424u);
+  EXPECT_EQ(layout().imageLength(), 5425u);
+  EXPECT_EQ(layout().recordLength(), 6000u);
+}
+
+TEST(CudipLayoutTest, FieldsAreA1ToA500AndB1ToB118WithoutA49) {
+  std::vector<std::string> expected;
+  for (int i = 1; i <= 500; ++i)
+    if (i != archives::kCampoSenzaPosto) expected.push_back("A" + std::to_string(i));
+  for (int i = 1; i <= 118; ++i) expected.push_back("B" + std::to_string(i));
+  std::vector<std::string> labels;
+  for (const records::Field& f : layout().fields()) {
+    labels.emplace_back(f.label);
+    EXPECT_EQ(labelOf(f.array, f.index), f.label);
+  }
+  EXPECT_EQ(labels, expected);
+  EXPECT_EQ(layout().find("A49"), nullptr);
+  EXPECT_EQ(layout().at("A48").end(), 509u);
+  EXPECT_EQ(layout().at("A50").pos, 510);
+}
+
+TEST(CudipLayoutTest, ColumnsThatOtherPartsOfTheProgramRelyOn) {
+  struct Pin {
+    const char* field;
+    int pos, width;
+  } const pins[] = {
+      {"A478", 3994, 1}, {"A477", 3982, 12}, {"A479", 3995, 12},  // a one-character field
+      {"B104", 5260, 6}, {"B105", 5266, 12},                      // end of page 2's image
+      {"A22", 234, 12},  {"A23", 246, 12},   {"A150", 1509, 12},  // read by the recount
+      {"A251", 2542, 12}, {"A252", 2554, 12}, {"A365", 3303, 12},
+      {"A176", 1786, 4},
+  };
+  for (const Pin& p : pins) {
+    EXPECT_EQ(layout().at(p.field).pos, p.pos) << p.field;
+    EXPECT_EQ(layout().at(p.field).width, p.width) << p.field;
+  }
+}
+
+TEST(CudipLayoutTest, BlocksCoverTheirColumnsInOrder) {
+  std::size_t next = 2;
+  for (const archives::Blocco& b : archives::cudipBlocchi()) {
+    EXPECT_EQ(b.inizio, next) << b.nome;
+    // the block's first field, or the next one when the first has no place
+    const records::Field* first = layout().find(b.primo);
+    if (first == nullptr) {
+      EXPECT_EQ(b.primo, "A" + std::to_string(archives::kCampoSenzaPosto)) << b.nome;
+      first = &layout().fields()[layout().indexOf("A50")];
+    }
+    EXPECT_EQ(first->pos, b.inizio) << b.nome;
+    EXPECT_EQ(layout().at(b.ultimo).end(), b.fine) << b.nome;
+    next = b.fine + 1;
+  }
+  EXPECT_EQ(next - 1, 5425u);
+  EXPECT_EQ(archives::cudipBlocchi().size(), 27u);
+}
+
+TEST(CudipLayoutTest, NamesAreUniqueAndUnnamedFieldsHaveNoCode) {
+  std::set<std::string_view> names;
+  int unnamed = 0;
+  for (const records::Field& f : layout().fields()) {
+    if (f.name.empty()) {
+      ++unnamed;
+      EXPECT_TRUE(f.code.empty()) << f.label;
+    } else {
+      EXPECT_TRUE(names.insert(f.name).second) << f.name;
+      EXPECT_EQ(layout().find(f.label), layout().find(f.name));
+    }
+    if (f.code.empty()) {
+      EXPECT_TRUE(f.code2.empty()) << f.label;
+    }
+  }
+  EXPECT_EQ(unnamed + 1, 123);  // the 123 fields without a name count A49 too
+}
+
+TEST(CudipLayoutTest, EachCodeBelongsToOneFieldOutsideTheSharedGroups) {
+  std::map<std::string_view, std::vector<std::string>> fieldsOfCode;
+  const std::regex codeForm("[A-Z]{2}[0-9]{3}[0-9A-Z][0-9]{2}");
+  for (const records::Field& f : layout().fields())
+    for (std::string_view code : {f.code, f.code2})
+      if (!code.empty()) {
+        EXPECT_TRUE(std::regex_match(std::string(code), codeForm)) << f.label << " " << code;
+        fieldsOfCode[code].emplace_back(f.label);
+      }
+  // The month flags of one group, the relation flags of one dependant row,
+  // the day and month of one INAIL date and the rows of the heirs' modules.
+  using Labels = std::vector<std::string>;
+  auto run = [](char array, int first, int last) {
+    Labels labels;
+    for (int i = first; i <= last; ++i) labels.push_back(array + std::to_string(i));
+    return labels;
+  };
+  std::map<std::string_view, Labels> shared = {
+      {"DC001008", run('A', 369, 380)}, {"DC001048", run('A', 386, 397)},
+      {"DC001073", run('A', 442, 443)}, {"DC001074", run('A', 444, 445)},
+  };
+  const char* rows[] = {"DB603001", "DB604001", "DB605001", "DB606001", "DB607001"};
+  for (int row = 0; row < 5; ++row) shared[rows[row]] = run('A', 305 + 8 * row, 307 + 8 * row);
+  const char* heirs[] = {"DB001520", "DB001521", "DB001522", "DB001523",
+                         "DB001524", "DB001525", "DB001526"};
+  for (int i = 0; i < 7; ++i)
+    shared[heirs[i]] = {"A" + std::to_string(256 + i), "B" + std::to_string(105 + i),
+                        "B" + std::to_string(112 + i)};
+  for (const auto& [code, labels] : fieldsOfCode) {
+    const auto group = shared.find(code);
+    if (group == shared.end())
+      EXPECT_EQ(labels.size(), 1u) << code;
+    else
+      EXPECT_EQ(labels, group->second) << code;
+  }
+  for (const auto& [code, labels] : shared) EXPECT_TRUE(fieldsOfCode.count(code)) << code;
+}
+
+TEST(CudipImageTest, PageImagesReadBackTheSameFields) {
+  // every field a different value of its own width
+  records::Fields campicu, campicu2;
+  int n = 0;
+  for (const records::Field& f : layout().fields()) {
+    auto& array = f.array == FieldArray::campicu ? campicu : campicu2;
+    array[f.index] = records::padTo(std::to_string(++n * 7919 % 100000), f.width);
+  }
+  campicu[49] = "SELFEMPLOYED";  // another record's field in the free entry
+  const std::string image = archives::immaginecu(campicu, campicu2);
+  ASSERT_EQ(image.size(), 5425u);
+  EXPECT_EQ(image[0], '$');
+  EXPECT_EQ(image.find("SELFEMPLOYED"), std::string::npos);
+  records::Fields again, again2;
+  again[49] = "SELFEMPLOYED";
+  records::split(layout(), image, again, again2);
+  EXPECT_EQ(again, campicu);
+  EXPECT_EQ(again2, campicu2);
+
+  const std::string page2 = archives::immaginecu2(campicu, campicu2);
+  EXPECT_EQ(page2.size(), 5265u);
+  EXPECT_EQ(page2, image.substr(0, 5265));
+  EXPECT_EQ(archives::recordvuotocu(), std::string(6000, ' '));
+}
+
+TEST(CudipImageTest, MatchesAFixtureByteForByte) {
+  const auto arrays = fieldArrays(layout(), {{"A1", "RSSMRA80A01H501U"}, {"A50", "12"}, {"B118", "X"}});
+  std::string expected = "$RSSMRA80A01H501U" + std::string(5424 - 16, ' ');
+  expected.replace(509, 3, "12 ");
+  expected.replace(5409, 16, records::padTo("X", 16));
+  EXPECT_EQ(archives::immaginecu(arrays.campicu, arrays.campicu2), expected);
+}
+
+class CudipTest : public testing_support::InstallationTest {
+ protected:
+  void SetUp() override {
+    InstallationTest::SetUp();
+    auto& bw = basew();
+    bw.codcu = "1";
+    bw.canale = 1;
+    bw.nomearc[1] = bw.archivio("DCU");
+    bw.lunrec[1] = 6000;
+  }
+  std::filesystem::path dcu() const { return host("c/morvane/mv770/2019/DATI/DCU1.019"); }
+  void open() {
+    basew().apricanale();
+    ASSERT_TRUE(basew().aperto(1));
+  }
+  bool load(long record) {
+    basew().numrec = record;
+    return archives::caricacu();
+  }
+  const std::string& a(const char* field) const { return basew().campicu[layout().at(field).index]; }
+  const std::string& b(const char* field) const { return basew().campicu2[layout().at(field).index]; }
+  static std::string full(testing_support::FieldValues values) {
+    return testing_support::fullRecord(layout(), values);
+  }
+};
+
+TEST_F(CudipTest, LoadsEveryFieldAndLeavesA49Alone) {
+  std::string record = full({{"A1", "rssmra80a01h501u"}, {"A48", "48"}, {"A50", "50"}, {"B118", "LAST"}});
+  record[3993] = 'Z';  // A478
+  writeFile(dcu(), record);
+  open();
+  basew().campicu[49] = "AUT FIELD 49";
+  EXPECT_TRUE(load(1));
+  EXPECT_EQ(a("A1"), "rssmra80a01h501u");
+  EXPECT_EQ(a("A48"), records::padTo("48", 12));
+  EXPECT_EQ(a("A50"), "50 ");
+  EXPECT_EQ(a("A478"), "Z");
+  EXPECT_EQ(b("B118"), records::padTo("LAST", 16));
+  EXPECT_EQ(basew().campicu[49], "AUT FIELD 49");
+}
+
+TEST_F(CudipTest, PensionCodeWithoutPensionAmountsLoadsBlank) {
+  struct Case {
+    std::string a177, a178, a179, a176;
+  } const cases[] = {
+      {"", "", "", "    "},
+      {"0", "0.00", "", "    "},
+      {"10", "-10", "", "    "},
+      {"", "", "0.01", "1234"},
+      {"5", "", "", "1234"},
+  };
+  for (const Case& c : cases) {
+    writeFile(dcu(), full({{"A176", "1234"}, {"A177", c.a177}, {"A178", c.a178}, {"A179", c.a179}}));
+    open();
+    EXPECT_TRUE(load(1));
+    EXPECT_EQ(a("A176"), c.a176) << c.a177 << "|" << c.a178 << "|" << c.a179;
+  }
+  // the blank reaches the file at the next save
+  basew().recdip = 1;
+  writeFile(dcu(), full({{"A176", "1234"}}));
+  open();
+  load(1);
+  EXPECT_TRUE(archives::salvacu());
+  EXPECT_EQ(readFile(dcu()).substr(1785, 4), "    ");
+}
+
+TEST_F(CudipTest, RecordsNotInUseLoadAsBlankFields) {
+  writeFile(dcu(), std::string(6000, ' '));
+  open();
+  basew().campicu[1] = "OLD";
+  for (long record : {1L, 2L}) {  // blanked, past the end of the archive
+    EXPECT_TRUE(load(record));
+    for (const records::Field& f : layout().fields()) {
+      const auto& array = f.array == FieldArray::campicu ? basew().campicu : basew().campicu2;
+      ASSERT_EQ(array[f.index], std::string(f.width, ' ')) << record << " " << f.label;
+    }
+  }
+}
+
+TEST_F(CudipTest, AFailedLoadIsReported) {
+  writeFile(dcu(), full({{"A2", "ROSSI"}}));
+  EXPECT_FALSE(load(1));  // the slot was never opened
+  EXPECT_FALSE(fake.dialogs->shown.empty());
+}
+
+TEST_F(CudipTest, PageOneSaveIntoAnEmptyArchive) {
+  open();
+  basew().recdip = 1;
+  load(1);
+  records::store(layout().at("A2"), "ROSSI", basew().campicu);
+  basew().campicu[49] = "AUT FIELD 49";
+  EXPECT_TRUE(archives::salvacu());
+  EXPECT_EQ(readFile(dcu()), recordImage(layout(), {{"A2", "ROSSI"}}));
+  // the archive ends after the image: the record reads back with a blank tail
+  basew().campicu[2] = "";
+  EXPECT_TRUE(load(1));
+  EXPECT_EQ(a("A2"), records::padTo("ROSSI", 24));
+  EXPECT_EQ(b("B118"), std::string(16, ' '));
+
+  basew().recdip = 3;
+  EXPECT_TRUE(archives::salvacu());
+  const std::string file = readFile(dcu());
+  ASSERT_EQ(file.size(), 17425u);
+  EXPECT_EQ(file.substr(6000, 6000), std::string(6000, '\0'));  // record 2: not in use
+}
+
+TEST_F(CudipTest, SavesWriteOnlyTheirImage) {
+  const std::string tail(575, '#');
+  writeFile(dcu(), full({{"A2", "ROSSI"}, {"B105", "100"}, {"B110", "2018"}}).substr(0, 5425) + tail);
+  open();
+  basew().recdip = 1;
+  load(1);
+
+  // a companion program changes B110 while the record is shown
+  std::string onDisk = readFile(dcu());
+  onDisk.replace(5325, 4, "2017");
+  writeFile(dcu(), onDisk);
+  open();
+
+  records::store(layout().at("A17"), "FOREIGN", basew().campicu);
+  EXPECT_TRUE(archives::salvacu2());
+  std::string afterPage2 = readFile(dcu());
+  EXPECT_EQ(afterPage2.substr(165, 16), records::padTo("FOREIGN", 16));
+  EXPECT_EQ(afterPage2.substr(5325, 4), "2017");  // B110 as on disk
+  EXPECT_EQ(afterPage2.substr(5425), tail);
+
+  EXPECT_TRUE(archives::salvacu());
+  const std::string afterPage1 = readFile(dcu());
+  EXPECT_EQ(afterPage1.substr(5325, 4), "2018");  // the value page 1 loaded
+  EXPECT_EQ(afterPage1.substr(5265, 12), records::padTo("100", 12));
+  EXPECT_EQ(afterPage1.substr(5425), tail);
+  EXPECT_EQ(afterPage1.size(), 6000u);
+}
+
+TEST_F(CudipTest, AOneCharacterFieldSurvivesBothSaves) {
+  std::string record = full({{"A2", "ROSSI"}});
+  record[3993] = 'Z';
+  writeFile(dcu(), record);
+  open();
+  basew().recdip = 1;
+  load(1);
+  EXPECT_TRUE(archives::salvacu());
+  EXPECT_EQ(readFile(dcu())[3993], 'Z');
+  EXPECT_TRUE(archives::salvacu2());
+  EXPECT_EQ(readFile(dcu())[3993], 'Z');
+}
+
+TEST_F(CudipTest, BlankingWritesABlankRecordAndReloadsIt) {
+  writeFile(dcu(), full({{"A2", "ROSSI"}}) + full({{"A2", "BIANCHI"}}));
+  open();
+  basew().recdip = 2;
+  load(2);
+  EXPECT_TRUE(archives::cancellacu());
+  const std::string file = readFile(dcu());
+  EXPECT_EQ(file.substr(6000), std::string(6000, ' '));
+  EXPECT_EQ(file.substr(0, 6000), full({{"A2", "ROSSI"}}));
+  EXPECT_EQ(a("A2"), std::string(24, ' '));
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "archives/current_set.h"
+
+#include <gtest/gtest.h>
+
+#include "records/basew.h"
+#include "records/text.h"
+#include "tests/support/installation.h"
+
+using records::basew;
+
+namespace {
+
+class CurrentSetTest : public testing_support::InstallationTest {
+ protected:
+  std::filesystem::path fcu(int code) const {
+    return host("c/morvane/mv770/2019/DATI/FCU" + std::to_string(code) + ".019");
+  }
+  // An agent archive whose record 1 holds the two names at 21 and 45.
+  void writeAgent(int code, const std::string& cognome, const std::string& nome) {
+    std::string rec(1200, ' ');
+    rec[0] = '$';
+    rec.replace(20, 24, records::padTo(cognome, 24));
+    rec.replace(44, 24, records::padTo(nome, 24));
+    writeFile(fcu(code), rec);
+  }
+};
+
+}  // namespace
+
+TEST_F(CurrentSetTest, ReadsTheDriveFromTheInstallationFile) {
+  writeFile(host("c/disco.ute"), "D:xxxxxxxx");
+  basew().disco.clear();
+  archives::leggidisco();
+  EXPECT_EQ(basew().disco, "D:");
+  EXPECT_FALSE(basew().aperto(10));
+  std::filesystem::remove(host("c/disco.ute"));
+  archives::leggidisco();  // a missing file is created empty: two blanks
+  EXPECT_EQ(basew().disco, "  ");
+
+  // an installation file that cannot be read gives no drive, not the
+  // record another file left in the slot's buffer
+  std::filesystem::remove(host("c/disco.ute"));
+  std::filesystem::create_directories(host("c/disco.ute"));
+  basew().recin[10] = "$A001     ROMA";
+  fake.dialogs->clear();
+  archives::leggidisco();
+  EXPECT_EQ(basew().disco, "  ");
+  EXPECT_FALSE(fake.dialogs->shown.empty());
+}
+
+TEST_F(CurrentSetTest, ReadsOnlyAPlainCodeFromDcuDat) {
+  struct Case {
+    std::string bytes;
+    std::string codcu;
+  } cases[] = {
+      {"$7", "7"},      {"$123", "123"},  {"$12     ", "12"}, {"$ 12", "12"}, {"", ""},
+      {"$0", ""},       {"$500", ""},     {"$1a", ""},        {"#12", ""},    {"$..\\", ""},
+      {"$-1", ""},      {"$499", "499"},
+  };
+  for (const auto& c : cases) {
+    writeFile(host("c/morvane/dcu.dat"), c.bytes);
+    basew().codcu = "old";
+    archives::leggicodcu();
+    EXPECT_EQ(basew().codcu, c.codcu) << c.bytes;
+    EXPECT_FALSE(basew().aperto(6));
+  }
+  EXPECT_TRUE(fake.dialogs->shown.empty());
+}
+
+TEST_F(CurrentSetTest, WritesTheCodeAfterEmptyingTheFile) {
+  writeFile(host("c/morvane/dcu.dat"), "$123    ");
+  basew().codcu = "12";
+  EXPECT_TRUE(archives::scrivicodcu());
+  EXPECT_EQ(readFile(host("c/morvane/dcu.dat")), "$12");
+}
+
+TEST_F(CurrentSetTest, ListsTheSetsWithAnAgentRecordInCodeOrder) {
+  writeFile(fcu(3), "");                 // present but empty: not listed
+  writeAgent(5, "ROSSI", "MARIO");
+  writeAgent(12, "BIANCHI SPA", "");
+  writeFile(fcu(7), std::string(1200, ' '));  // record 1 not in use
+  writeAgent(500, "OLTRE", "");           // codes above 499 are never listed
+  basew().codcu = "9";
+  archives::costruisciElencoCu();
+  const auto& bw = basew();
+  ASSERT_EQ(bw.nelenco, 2);
+  EXPECT_EQ(bw.elenco[1], "5   " + records::padTo("ROSSI", 24) + " " + records::padTo("MARIO", 24));
+  EXPECT_EQ(bw.elenco[1].size(), 53u);
+  EXPECT_EQ(bw.elenco[2].substr(0, 4), "12  ");
+  EXPECT_EQ(bw.codcu, "9");
+  EXPECT_FALSE(bw.aperto(1));
+}
+
+TEST_F(CurrentSetTest, ListsAll499Sets) {
+  for (int n = 1; n <= 500; ++n) writeAgent(n, "AGENTE", std::to_string(n));
+  archives::costruisciElencoCu();
+  ASSERT_EQ(basew().nelenco, 499);
+  EXPECT_EQ(basew().elenco[499].substr(0, 4), "499 ");
+}
+
+TEST_F(CurrentSetTest, PickListOutcomes) {
+  auto& bw = basew();
+  const std::string long53 = "5   " + records::padTo("ROSSI", 24) + " " + records::padTo("MARIO", 24);
+  const std::vector<std::string> lines{"1   UNO", "2   DUE", long53};
+  struct Case {
+    platform::Pick answer;
+    int esito;
+    std::string scelta;
+    int indscelta;
+  } cases[] = {
+      {{true, 2}, 0, long53, 3},
+      {{true, 0}, 0, "1   UNO", 1},
+      {{false, 2}, 1, std::string(53, ' '), 1},  // cancelled after choosing: blanks, position kept
+      {{false, -1}, 1, "", 1},
+  };
+  testing_support::ScriptedPicks picks;
+  for (const auto& c : cases) {
+    bw.nelenco = 0;
+    for (const auto& l : lines) bw.elenco[++bw.nelenco] = l;
+    picks.picker->answers = {c.answer};
+    archives::mostraScrol();
+    EXPECT_EQ(bw.esito, c.esito);
+    EXPECT_EQ(bw.scelta, c.scelta);
+    EXPECT_EQ(bw.indscelta, c.indscelta);
+    EXPECT_EQ(picks.picker->shown.back(), lines);
+  }
+}
+
+TEST_F(CurrentSetTest, PickingASetThroughTheList) {
+  writeAgent(4, "BIANCHI", "ANNA");
+  writeAgent(9, "VERDI", "LUCA");
+  testing_support::ScriptedPicks picks;
+  picks.picker->answers = {{true, 1}};
+  archives::costruisciElencoCu();
+  archives::mostraScrol();
+  ASSERT_EQ(basew().esito, 0);
+  EXPECT_EQ(archives::codiceDaScelta(basew().scelta), "9");
+  ASSERT_EQ(picks.picker->shown.size(), 1u);
+  EXPECT_EQ(picks.picker->shown[0].size(), 2u);
+}
+
+TEST(CodeOfALine, ValueOfTheFirstThreeCharacters) {
+  EXPECT_EQ(archives::codiceDaScelta("12  ROSSI"), "12");
+  EXPECT_EQ(archives::codiceDaScelta("499 X"), "499");
+  EXPECT_EQ(archives::codiceDaScelta("7   "), "7");
+  EXPECT_EQ(archives::codiceDaScelta("   "), "0");
+}

@@ -1,0 +1,132 @@
+#include "ui/forms.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "platform/qt_platform.h"
+#include "records/basew.h"
+#include "records/text.h"
+
+namespace ui {
+
+QString qt(const std::string& cp1252) { return platform::toQString(cp1252); }
+std::string testo(const QLineEdit* box) { return platform::fromQString(box->text()); }
+std::string testo(const QString& text) { return platform::fromQString(text); }
+void imposta(QLineEdit* box, const std::string& cp1252) { box->setText(qt(cp1252)); }
+
+Casella::Casella(int index, QWidget* parent) : QLineEdit(parent), index_(index) {
+  setObjectName(QString("Tx(%1)").arg(index));
+}
+
+void Casella::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  emit entrata(index_);
+}
+
+Finestra::Finestra(QWidget* parent, const std::string& caption, const char* name) : QDialog(parent) {
+  setObjectName(name);
+  setWindowTitle(qt(caption));
+  setModal(true);
+}
+
+Casella* Finestra::Tx(int i) const {
+  const auto it = tx_.find(i);
+  return it == tx_.end() ? nullptr : it->second;
+}
+
+Casella* Finestra::aggiungiCasella(int i, int maxLength) {
+  auto* box = new Casella(i, this);
+  if (maxLength > 0) box->setMaxLength(maxLength);
+  box->installEventFilter(this);
+  connect(box, &Casella::entrata, this, [this, box](int index) {
+    if (navigazione_.taglia && index >= 1 && index <= navigazione_.ultimo) {
+      imposta(box, records::trimBlanks(testo(box)));
+      box->setSelection(0, static_cast<int>(box->text().size()));
+    }
+    messaggi(index);
+  });
+  tx_[i] = box;
+  return box;
+}
+
+void Finestra::aggiungiBarraStato() {
+  barra_ = new QStatusBar(this);
+  barra_->setObjectName("StatusBar1");
+  barra_->setSizeGripEnabled(false);
+}
+
+void Finestra::Messaggio(const std::string& text) {
+  if (barra_) barra_->showMessage(qt(text));
+}
+
+void Finestra::messaggi(int i) {
+  auto& bw = records::basew();
+  if (const auto it = aiuti_.find(i); it != aiuti_.end()) bw.testostato = it->second;
+  Messaggio(bw.testostato);
+}
+
+QPushButton* Finestra::pulsante(const char* name, const std::string& caption, const std::string& tooltip,
+                                QStyle::StandardPixmap icon) {
+  auto* b = new QPushButton(qt(caption), this);
+  b->setObjectName(name);
+  b->setAutoDefault(false);
+  b->setDefault(false);
+  if (!tooltip.empty()) b->setToolTip(qt(tooltip));
+  if (icon != QStyle::SP_CustomBase) b->setIcon(style()->standardIcon(icon));
+  return b;
+}
+
+QPushButton* Finestra::pulsanteIndietro() {
+  auto* b = pulsante("indietro", "", "Indietro", QStyle::SP_ArrowBack);
+  connect(b, &QPushButton::clicked, this, [this] {
+    close();
+    if (parentWidget()) parentWidget()->activateWindow();
+  });
+  return b;
+}
+
+void Finestra::keyPressEvent(QKeyEvent* event) {
+  // Esc and Enter mean nothing to a window unless its boxes handle them
+  switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      event->accept();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+void Finestra::esc() {
+  records::basew().chiuditutti();
+  close();
+}
+
+bool Finestra::eventFilter(QObject* watched, QEvent* event) {
+  auto* box = qobject_cast<Casella*>(watched);
+  if (!box || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  const int i = box->index();
+  const Navigazione& n = navigazione_;
+  auto focus = [this](int j) {
+    if (Casella* target = Tx(j)) target->setFocus(Qt::OtherFocusReason);
+  };
+  if (key == Qt::Key_Escape) {
+    if (n.esc) esc();
+    return true;
+  }
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (n.invio) focus(i >= n.ultimo ? n.primo : i + 1);
+    return true;
+  }
+  if (key == Qt::Key_Up && n.su) {
+    focus(i <= n.primo ? n.primo : i - 1);
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace ui

@@ -1,0 +1,84 @@
+#pragma once
+// The conventions that every data window follows: the box array Tx, moving
+// between boxes (navigacampi), status-bar help (Messaggio, messaggi), and
+// windows that never react to Esc or Enter unless they say so.
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <map>
+#include <string>
+
+class QStatusBar;
+
+namespace ui {
+
+// Core texts (Windows-1252) in and out of a widget.
+QString qt(const std::string& cp1252);
+std::string testo(const QLineEdit* box);
+std::string testo(const QString& text);
+void imposta(QLineEdit* box, const std::string& cp1252);
+
+// One box of a window's Tx array; its objectName is "Tx(i)".
+class Casella : public QLineEdit {
+  Q_OBJECT
+ public:
+  Casella(int index, QWidget* parent);
+  int index() const { return index_; }
+ signals:
+  void entrata(int index);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  int index_;
+};
+
+// Which keys a window handles in its boxes.
+struct Navigazione {
+  int primo = 1;         // first box reached by Enter and Up
+  int ultimo = 0;        // last box (n)
+  bool taglia = false;   // trim and select a box that takes the focus
+  bool invio = false;    // Enter to the next box, from the last to the first
+  bool su = false;       // Up to the previous box, not before the first
+  bool esc = false;      // Esc closes every file, then the window
+};
+
+class Finestra : public QDialog {
+  Q_OBJECT
+ public:
+  Finestra(QWidget* parent, const std::string& caption, const char* name);
+
+  Casella* Tx(int i) const;
+  // The status bar shows `text`.
+  void Messaggio(const std::string& text);
+  // testostato := the help text of box i, shown; a box without one leaves
+  // the previous text showing.
+  virtual void messaggi(int i);
+
+ protected:
+  Casella* aggiungiCasella(int i, int maxLength = 0);
+  void aggiungiBarraStato();
+  void impostaAiuti(std::map<int, std::string> aiuti) { aiuti_ = std::move(aiuti); }
+  void impostaNavigazione(const Navigazione& n) { navigazione_ = n; }
+  // A button that never becomes the default one.
+  QPushButton* pulsante(const char* name, const std::string& caption, const std::string& tooltip = {},
+                        QStyle::StandardPixmap icon = QStyle::SP_CustomBase);
+  // "Indietro": closes the window and brings the window behind it forward.
+  QPushButton* pulsanteIndietro();
+  QStatusBar* barraStato() const { return barra_; }
+
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // What Esc does in a box of a window that handles it.
+  virtual void esc();
+
+ private:
+  std::map<int, Casella*> tx_;
+  std::map<int, std::string> aiuti_;
+  Navigazione navigazione_;
+  QStatusBar* barra_ = nullptr;
+};
+
+}  // namespace ui

@@ -1,0 +1,106 @@
+#include "ui/scrol.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "platform/ui.h"
+#include "ui/forms.h"
+
+namespace ui {
+
+Scrol::Scrol(QWidget* parent, const std::vector<std::string>& righe) : QDialog(parent) {
+  setObjectName("scrol");
+  setWindowTitle("Selezione ");
+  setModal(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel("Seleziona un elemento della lista", this));
+  lista_ = new QListWidget(this);
+  lista_->setObjectName("List1");
+  lista_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  for (const std::string& riga : righe) lista_->addItem(qt(riga));
+  lista_->setMinimumWidth(lista_->fontMetrics().horizontalAdvance(QString(60, 'M')));
+  layout->addWidget(lista_);
+  layout->addWidget(new QLabel("Elemento selezionato", this));
+  scelto_ = new QLineEdit(this);
+  scelto_->setObjectName("Text1");
+  scelto_->setFont(lista_->font());
+  layout->addWidget(scelto_);
+
+  auto* buttons = new QHBoxLayout;
+  auto* ok = new QPushButton(this);
+  ok->setObjectName("Command3");
+  ok->setToolTip(QString::fromUtf8("Conferma e torna al men\u00F9"));
+  ok->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+  auto* cancel = new QPushButton(this);
+  cancel->setObjectName("Command1");
+  cancel->setToolTip("Annulla");
+  cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  for (auto* b : {ok, cancel}) {
+    b->setAutoDefault(false);
+    b->setIconSize(QSize(32, 32));
+    buttons->addWidget(b);
+  }
+  buttons->addStretch();
+  layout->addLayout(buttons);
+
+  // a line counts as chosen once it is selected; the list taking the focus
+  // makes a line current without choosing it
+  connect(lista_, &QListWidget::itemSelectionChanged, this, [this] {
+    const auto items = lista_->selectedItems();
+    if (items.isEmpty()) return;
+    riga_ = lista_->row(items.front());
+    scelto_->setText(items.front()->text());
+  });
+  connect(ok, &QPushButton::clicked, this, &Scrol::conferma);
+  connect(cancel, &QPushButton::clicked, this, &Scrol::annulla);
+}
+
+void Scrol::conferma() {
+  if (riga_ < 0) {
+    platform::msgboxCritical("Scegli un elemento oppure clicca Annulla", "Selezione");
+    return;
+  }
+  confermato_ = true;
+  chiuso_ = true;
+  accept();
+}
+
+void Scrol::annulla() {
+  lista_->clear();
+  chiuso_ = true;
+  reject();
+}
+
+void Scrol::closeEvent(QCloseEvent* event) {
+  if (!chiuso_) annulla();
+  event->accept();
+}
+
+void Scrol::keyPressEvent(QKeyEvent* event) {
+  // the list has no keys of its own: only its buttons and close box end it
+  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    return;
+  QDialog::keyPressEvent(event);
+}
+
+platform::Pick ScrolPicker::pick(const std::vector<std::string>& righe) {
+  QWidget* sopra = QApplication::activeModalWidget();
+  if (!sopra) sopra = QApplication::activeWindow();
+  Scrol scrol(sopra, righe);
+  scrol.exec();
+  return scrol.esito();
+}
+
+void installaScrol() { platform::setPicker(std::make_shared<ScrolPicker>()); }
+
+}  // namespace ui
