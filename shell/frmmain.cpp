@@ -10,6 +10,7 @@
 #include "records/basew.h"
 #include "archives/current_set.h"
 #include "ui/finestre.h"
+#include "ui/sfondo.h"
 
 namespace shell {
 
@@ -76,10 +77,7 @@ void FrmMain::paintEvent(QPaintEvent* event) {
   // the background picture: a plain drawing of the program's own
   QPainter p(this);
   const QRect r = rect().adjusted(0, menuBar()->height(), 0, -statusBar()->height());
-  QLinearGradient g(r.topLeft(), r.bottomRight());
-  g.setColorAt(0, QColor(18, 62, 120));
-  g.setColorAt(1, QColor(120, 170, 220));
-  p.fillRect(r, g);
+  ui::dipingiSfondo(p, r, ui::Sfondo::menu);
   p.setPen(QColor(255, 255, 255, 230));
   QFont title = font();
   title.setPointSize(30);

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/qt_platform.h"
 #include "platform/ui.h"
 #include "ui/forms.h"
 
@@ -96,6 +97,7 @@ void Scrol::keyPressEvent(QKeyEvent* event) {
 platform::Pick ScrolPicker::pick(const std::vector<std::string>& righe) {
   QWidget* sopra = QApplication::activeModalWidget();
   if (!sopra) sopra = QApplication::activeWindow();
+  const platform::CursoreNormale normale;
   Scrol scrol(sopra, righe);
   scrol.exec();
   return scrol.esito();
