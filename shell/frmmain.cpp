@@ -1,6 +1,7 @@
 #include "shell/frmmain.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
@@ -57,7 +58,11 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   versione_->setAlignment(Qt::AlignCenter);
   versione_->setGeometry(width() - 170, menuBar()->sizeHint().height() + 12, 150, 26);
   statusBar()->setSizeGripEnabled(false);
-  statusBar()->showMessage("Certificazione Unica 2020 e Modello 770/2020 - redditi 2019");
+  // a permanent label: the temporary messages of the menu items pass over
+  // the status bar without taking the line away
+  auto* stato = new QLabel("Certificazione Unica 2020 e Modello 770/2020 - redditi 2019", this);
+  stato->setObjectName("stato");
+  statusBar()->addPermanentWidget(stato, 1);
 
   // load step
   auto& bw = records::basew();

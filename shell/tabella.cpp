@@ -67,9 +67,9 @@ Tabella::Tabella(QWidget* parent) : Finestra(parent, "Tabella archivi", "tabella
 
 void Tabella::descrivi() {
   const double tipo = records::textValue(ui::testo(Tx(1)));
-  if (tipo == 1) descrizione_->setText("Lavoro Dipendente");
-  else if (tipo == 2) descrizione_->setText("Lavoro Autonomo");
-  else if (tipo == 3) descrizione_->setText("Lavoro Dip+Autonomo");
+  if (tipo == 1) ui::imposta(descrizione_, "Lavoro Dipendente");
+  else if (tipo == 2) ui::imposta(descrizione_, "Lavoro Autonomo");
+  else if (tipo == 3) ui::imposta(descrizione_, "Lavoro Dip+Autonomo");
 }
 
 void Tabella::mostraInsieme() {

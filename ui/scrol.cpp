@@ -61,6 +61,7 @@ Scrol::Scrol(QWidget* parent, const std::vector<std::string>& righe) : QDialog(p
     if (items.isEmpty()) return;
     riga_ = lista_->row(items.front());
     scelto_->setText(items.front()->text());
+    scelto_->setCursorPosition(0);
   });
   connect(ok, &QPushButton::clicked, this, &Scrol::conferma);
   connect(cancel, &QPushButton::clicked, this, &Scrol::annulla);
