@@ -1,5 +1,6 @@
 #include "archives/frontespizio.h"
 
+#include "archives/archivi.h"
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/text.h"
@@ -79,6 +80,16 @@ void leggifrontespizio() {
   auto& bw = basew();
   if (bw.canale < 0 || bw.canale >= records::kSlots) return;
   records::split(frontespiziocuLayout(), bw.recin[bw.canale], bw.campicu);
+}
+
+bool caricafrontespizio() {
+  auto& bw = basew();
+  apriarchivio(1, "FCU");
+  bw.numrec = kRecordFrontespizio;
+  const bool letto = bw.leggirec();
+  if (letto) leggifrontespizio();
+  bw.chiudicanale(1);
+  return letto;
 }
 
 bool scrivifrontespizio(const std::array<std::string, 48>& tx) {
