@@ -101,9 +101,9 @@ bool scrivifrontespizio(const std::array<std::string, 48>& tx) {
   bw.canale = 1;
   bw.numrec = kRecordFrontespizio;
   bw.recout[1] = immaginefrontespizio(bw.campicu);
-  const bool scritto = bw.scrivirec();
+  bool scritto = bw.scrivirec();
+  scritto = bw.chiudicanale(1) && scritto;  // on the disk before the user is told
   if (scritto) platform::msgbox("Memorizzazione effettuata");
-  bw.chiudicanale(1);
   return scritto;
 }
 
