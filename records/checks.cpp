@@ -91,7 +91,7 @@ void ctrlcf(const std::string& codice) {
   bw.esito = 1;
 }
 
-void decodcf(const std::string& codice) {
+bool decodcf(const std::string& codice) {
   Basew& bw = basew();
   bw.canale = 10;
   bw.nomearc[10] = bw.tabcom("comici.dat");
@@ -99,6 +99,7 @@ void decodcf(const std::string& codice) {
   bw.apricanale();
   const long records = static_cast<long>(bw.lunghezzafile(10) / comune::kLength);
   const std::string key = mid(codice, 12, 4);
+  bool found = false;
   for (bw.numrec = 1; bw.numrec <= records; ++bw.numrec) {
     if (!bw.leggirec()) continue;
     const std::string& rec = bw.recin[10];
@@ -117,9 +118,11 @@ void decodcf(const std::string& codice) {
     bw.mnas = twoDigits(month);
     const std::string year = mid(codice, 7, 2);
     bw.anas = (textValue(year) < 10 ? "20" : "19") + year;
+    found = true;
     break;
   }
   bw.chiudicanale(10);
+  return found;
 }
 
 void arrotonda() { basew().importo = arrotondato(basew().importo); }
