@@ -204,6 +204,24 @@ TEST_F(DipendentiTest, StoreWritesTheImageByteForByteAndKeepsEveryFieldThePageDo
   EXPECT_EQ(basew().recdip, 2);
 }
 
+TEST_F(DipendentiTest, TextsLongerThanTheirBoxesAreCutAndMoveNoOtherField) {
+  const std::string rec = everyField();
+  writeDcu({rec});
+  registry::Anagrafica1 page(nullptr);
+  for (const auto& [box, name] : kPagina1) ui::imposta(page.Tx(box), "L" + std::to_string(box) + std::string(40, 'x'));
+  ui::imposta(page.Tx(5), "1a0b1980zz");  // letters in a date are the user's to check
+  ASSERT_TRUE(page.salva());
+  std::string expected = rec;
+  for (const auto& [box, name] : kPagina1) {
+    if (box == 10 || box == 11) continue;  // boxes 17 and 19 decide A11 and A12
+    const records::Field& f = layout().at(name);
+    expected.replace(f.pos - 1, f.width, records::padTo(ui::testo(page.Tx(box)), f.width).substr(0, f.width));
+  }
+  EXPECT_EQ(field(expected, "A5"), "1a0b1980");
+  EXPECT_EQ(field(expected, "A2"), "L2" + std::string(22, 'x'));
+  EXPECT_TRUE(sameRecord(dcu(1), expected));
+}
+
 TEST_F(DipendentiTest, StoreKeepsWhatAnotherProgramWroteSinceTheLoad) {
   const std::string rec = everyField();
   writeDcu({rec});
