@@ -29,29 +29,17 @@ const records::Layout& layout() { return archives::cuautLayout(); }
 constexpr std::size_t kLength = 800;
 constexpr int kBoxes1[] = {20, 1, 2, 3, 4, 5, 6, 7, 27, 11, 12, 13, 14, 15, 16};
 
-// A record in use with every field its own upper-case text and its tail
-// (characters 585 to 800) marked.
+// A record in use with every field its own upper-case text, the payee's
+// kind and code as given, and its tail (characters 585 to 800) marked.
 std::string everyField(const std::string& tipo = "0", const std::string& code = "BNCLRA85T45A794X") {
-  std::string rec = "$";
-  for (const records::Field& f : layout().fields()) {
-    std::string v = "F" + std::string(f.label);
-    while (v.size() < f.width) v += static_cast<char>('A' + (f.pos + v.size()) % 26);
-    rec += v.substr(0, f.width);
-  }
-  rec.replace(1, 16, records::padTo(code, 16));
-  rec.replace(layout().at("20").pos - 1, 1, tipo);
-  return rec + std::string(kLength - rec.size(), '#');
+  return testing_support::withFields(layout(), testing_support::distinctRecord(layout(), true),
+                                     {{"1", code}, {"20", tipo}});
 }
 
 std::string with(std::string record, testing_support::FieldValues values) {
-  for (const auto& [name, value] : values) {
-    const records::Field& f = layout().at(name);
-    record.replace(f.pos - 1, f.width, records::padTo(value, f.width));
-  }
-  return record;
+  return testing_support::withFields(layout(), std::move(record), values);
 }
-
-std::string field(const std::string& record, const char* name) { return records::cut(layout().at(name), record); }
+std::string field(const std::string& record, const char* name) { return testing_support::fieldOf(layout(), record, name); }
 
 class AutonomiTest : public testing_support::RegistryTest {
  protected:

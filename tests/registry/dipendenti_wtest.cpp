@@ -30,45 +30,19 @@ namespace {
 const records::Layout& layout() { return archives::cudipLayout(); }
 constexpr std::size_t kLength = 6000;
 
-// A record with every field different (each field holds characters of its
-// own number), A177 not zero so that A176 shows, and its tail marked.
+// A record with every field different, a sound code in box 1 (so that
+// leaving it lets the user go on) and A177 not zero, so that A176 shows.
 std::string everyField() {
-  std::string rec = "$";
-  for (const records::Field& f : layout().fields()) {
-    std::string v = "z" + std::string(f.label);
-    while (v.size() < f.width) v += static_cast<char>('a' + (f.pos + v.size()) % 26);
-    rec += v.substr(0, f.width);
-  }
-  const auto& a177 = layout().at("A177");
-  rec.replace(a177.pos - 1, a177.width, records::padTo("5", a177.width));
-  // a sound code, so that leaving box 1 lets the user go on
-  rec.replace(1, 16, "BNCLRA85T45A794X");
-  return rec + std::string(kLength - rec.size(), '#');
+  return testing_support::withFields(layout(), testing_support::distinctRecord(layout(), false),
+                                     {{"A1", "BNCLRA85T45A794X"}, {"A177", "5"}});
 }
 
-// `record` with the named fields replaced, each padded to its width.
 std::string with(std::string record, testing_support::FieldValues values) {
-  for (const auto& [name, value] : values) {
-    const records::Field& f = layout().at(name);
-    record.replace(f.pos - 1, f.width, records::padTo(value, f.width));
-  }
-  return record;
+  return testing_support::withFields(layout(), std::move(record), values);
 }
-
-std::string field(const std::string& record, const char* name) { return records::cut(layout().at(name), record); }
-
-// Equal records, or where they first differ.
+std::string field(const std::string& record, const char* name) { return testing_support::fieldOf(layout(), record, name); }
 ::testing::AssertionResult sameRecord(const std::string& actual, const std::string& expected) {
-  if (actual == expected) return ::testing::AssertionSuccess();
-  std::size_t at = 0;
-  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
-  std::string where = "the tail";
-  for (const records::Field& f : layout().fields())
-    if (at + 1 >= f.pos && at + 1 <= f.end()) where = std::string(f.label);
-  return ::testing::AssertionFailure() << "lengths " << actual.size() << " and " << expected.size()
-                                       << ", first difference at column " << at + 1 << " (" << where << "): \""
-                                       << actual.substr(at, 20) << "\" instead of \"" << expected.substr(at, 20)
-                                       << "\"";
+  return testing_support::sameRecord(layout(), actual, expected);
 }
 
 class DipendentiTest : public testing_support::RegistryTest {

@@ -7,6 +7,42 @@
 
 namespace testing_support {
 
+std::string distinctRecord(const records::Layout& layout, bool upper) {
+  std::string rec(1, records::kMarker);
+  for (const records::Field& f : layout.fields()) {
+    std::string v = (upper ? "F" : "z") + std::string(f.label);
+    while (v.size() < f.width) v += static_cast<char>((upper ? 'A' : 'a') + (f.pos + v.size()) % 26);
+    rec += v.substr(0, f.width);
+  }
+  return rec + std::string(layout.recordLength() - rec.size(), '#');
+}
+
+std::string withFields(const records::Layout& layout, std::string record, FieldValues values) {
+  for (const auto& [name, value] : values) {
+    const records::Field& f = layout.at(name);
+    record.replace(f.pos - 1, f.width, records::padTo(value, f.width));
+  }
+  return record;
+}
+
+std::string fieldOf(const records::Layout& layout, const std::string& record, std::string_view name) {
+  return records::cut(layout.at(name), record);
+}
+
+::testing::AssertionResult sameRecord(const records::Layout& layout, const std::string& actual,
+                                      const std::string& expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
+  std::size_t at = 0;
+  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+  std::string where = "no field";
+  for (const records::Field& f : layout.fields())
+    if (at + 1 >= f.pos && at + 1 <= f.end()) where = std::string(f.label);
+  return ::testing::AssertionFailure() << "lengths " << actual.size() << " and " << expected.size()
+                                       << ", first difference at column " << at + 1 << " (" << where << "): \""
+                                       << actual.substr(at, 20) << "\" instead of \"" << expected.substr(at, 20)
+                                       << "\"";
+}
+
 void RegistryTest::SetUp() {
   InstallationTest::SetUp();
   writeFile(host("c/disco.ute"), "C:        ");
