@@ -30,6 +30,7 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 constexpr int kAltezzaCasella = 390;
 constexpr int kStacco = 4;  // pixels between a label and the control beside it
+constexpr int kRigaNumeri = 360;
 
 int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 QRect rettangolo(int left, int top, int width, int height) {
@@ -108,18 +109,18 @@ void PaginaAnagrafica::costruisci() {
   }
   pannello_ = pannello.adjusted(-6, -4, 6, 4);
 
-  auto numero = [&](const char* name, int left, int top) {
+  // the record number and the count: shown only, never read back
+  auto numero = [&](const char* name, int left) {
     auto* box = new QLineEdit(this);
     box->setObjectName(name);
     box->setFont(carattereCaselle);
     box->setStyleSheet(stileCasella);
-    box->setGeometry(rettangolo(left, top, 480, kAltezzaCasella));
+    box->setGeometry(rettangolo(left, kRigaNumeri, 480, kAltezzaCasella));
     controlli.push_back(box->geometry());
     return box;
   };
-  const bool conta = pagina_.prima;
-  record_ = numero("record", conta ? 13800 : 11760, 360);
-  if (conta) ureco_ = numero("ureco", 14280, 360);
+  record_ = numero("record", pagina_.record);
+  if (pagina_.ureco) ureco_ = numero("ureco", pagina_.ureco);
 
   // each box's label fills the room between it and the control before it on its row
   for (const CasellaPagina& c : pagina_.caselle) {
@@ -182,10 +183,8 @@ void PaginaAnagrafica::costruisci() {
 
 void PaginaAnagrafica::apri() {
   auto& bw = basew();
-  if (pagina_.prima) {
-    conta_ = contarecord(pagina_.massimo);
-    ureco_->setText(QString::number(conta_));
-  }
+  if (pagina_.prima) conta_ = contarecord(pagina_.massimo);
+  if (ureco_) ureco_->setText(QString::number(conta_));
   apriarchivioanagrafica(pagina_.archivio);
   if (pagina_.prima) bw.recdip = 1;
   mostra();

@@ -72,6 +72,7 @@ struct Pagina {
   std::span<const RicercaComune> ricerche;
   const char* stato;           // the foreign-state button, or nullptr
   std::span<const EtichettaPagina> etichette;
+  int record, ureco;           // left of the record number and count boxes (0: none), on the top row
   std::span<const std::string_view> tab;
   int primacasella;
   std::span<const int> invio;  // Enter and Up move in this order; empty: they do not
