@@ -63,6 +63,7 @@ void PaginaAnagrafica::costruisci() {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(px(pagina_.larghezza), px(pagina_.altezza));
+  impostaSfondo(ui::Sfondo::pagina);
 
   QFont carattereCaselle("Consolas");
   carattereCaselle.setStyleHint(QFont::Monospace);
@@ -387,12 +388,8 @@ bool PaginaAnagrafica::eventFilter(QObject* watched, QEvent* event) {
 
 void PaginaAnagrafica::paintEvent(QPaintEvent* event) {
   Finestra::paintEvent(event);
-  // the background picture and the panel of the bottom buttons, drawn by the program
+  // the panel of the bottom buttons, over the page's background
   QPainter p(this);
-  QLinearGradient g(rect().topLeft(), rect().bottomRight());
-  g.setColorAt(0, QColor(232, 240, 250));
-  g.setColorAt(1, QColor(188, 208, 234));
-  p.fillRect(rect(), g);
   if (pannello_.isValid()) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(150, 150, 150), 1));
