@@ -161,7 +161,10 @@ std::string Basew::archivio(const std::string& prefisso) const {
   return cartelladati() + "\\" + prefisso + codcu + estensione;
 }
 std::string Basew::archivio(const std::string& prefisso, int codice) const {
-  return cartelladati() + "\\" + prefisso + std::to_string(codice) + estensione;
+  return cartelladati() + "\\" + nomearchivio(prefisso, codice);
+}
+std::string Basew::nomearchivio(const std::string& prefisso, int codice) const {
+  return prefisso + std::to_string(codice) + estensione;
 }
 std::string Basew::filedcu() const { return disco + "\\morvane\\dcu.dat"; }
 std::string Basew::tabcom(const std::string& nome) const { return disco + "\\morvane\\tabcom\\" + nome; }
