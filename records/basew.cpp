@@ -169,7 +169,10 @@ std::string Basew::nomearchivio(const std::string& prefisso, int codice) const {
 std::string Basew::filedcu() const { return disco + "\\morvane\\dcu.dat"; }
 std::string Basew::tabcom(const std::string& nome) const { return disco + "\\morvane\\tabcom\\" + nome; }
 
-void Basew::impostaestensione() { estensione = "." + mid(anno, 2, 3); }
+void Basew::impostaestensione() {
+  estensione.assign(1, '.');
+  estensione += mid(anno, 2, 3);
+}
 
 void Basew::reset() {
   chiuditutti();

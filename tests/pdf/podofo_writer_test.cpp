@@ -181,20 +181,20 @@ TEST_F(PodofoWriterTest, OpensOnlyADocumentItWrote) {
     std::string templateName;
     Kind error;
     std::string message;  // "" when the viewer opens the file
-  } cases[] = {
+  };
+  const auto notWritable = [](const std::string& file) {
+    return "Il file " + file + " non e' stato scritto: non si riesce a crearlo (forse e' aperto in un altro programma)";
+  };
+  const Case cases[] = {
       {"written", "cuo2020-7.pdf", "cuo1.pdf", {}, ""},
       {"template missing", "cuo2020-7.pdf", "cuo3.pdf", Kind::TemplateUnreadable,
        "Il file cuo2020-7.pdf non e' stato scritto: manca o non si legge il modello "
        "C:\\morvane\\mv770\\2019\\cuo3.pdf"},
       {"output not writable", "C:\\morvane\\manca\\770out.pdf", "cuo1.pdf", Kind::OutputNotWritable,
-       "Il file C:\\morvane\\manca\\770out.pdf non e' stato scritto: non si riesce a crearlo (forse e' "
-       "aperto in un altro programma)"},
+       notWritable("C:\\morvane\\manca\\770out.pdf")},
       {"temporary file not writable", "cuo2020-7.pdf", "cuo1.pdf", Kind::OutputNotWritable,
-       "Il file cuo2020-7.pdf non e' stato scritto: non si riesce a crearlo (forse e' aperto in un altro "
-       "programma)"},
-      {"not put in place", "cuo2020-8.pdf", "cuo1.pdf", Kind::OutputNotWritable,
-       "Il file cuo2020-8.pdf non e' stato scritto: non si riesce a crearlo (forse e' aperto in un altro "
-       "programma)"},
+       notWritable("cuo2020-7.pdf")},
+      {"not put in place", "cuo2020-8.pdf", "cuo1.pdf", Kind::OutputNotWritable, notWritable("cuo2020-8.pdf")},
   };
   const fs::path older = platform::locations().programDir / "cuo2020-7.pdf";
   const fs::path folder = platform::locations().programDir;
