@@ -28,6 +28,9 @@ TEST_F(FilesTest, ATemporaryFileReplacesItsTargetOnlyWhenItCan) {
   EXPECT_NE(platform::replaceFile(temporary, folder), FileError::None);
   EXPECT_TRUE(fs::is_directory(folder / "dentro"));
   EXPECT_EQ(readFile(temporary), "new");
+  // by Windows paths, as the program names its files
+  EXPECT_TRUE(platform::putInPlace("C:\\out.txt.tmp", "C:\\OUT.TXT"));
+  EXPECT_EQ(readFile(target), "new");
 }
 
 }  // namespace
