@@ -19,8 +19,7 @@ using records::basew;
 
 MenuLavoro::MenuLavoro(QWidget* parent, const std::string& caption, const char* name)
     : Finestra(parent, caption, name) {
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  bordoFisso();
   aggiungiCasella(1);
   aggiungiCasella(2);
   // the guard must test the set that the opened windows will use: only the
@@ -91,7 +90,7 @@ void MenuLavoro::ricarica() {
   auto& bw = basew();
   ui::imposta(Tx(1), bw.codcu);
   // a failed read leaves another record in the buffer: take nothing from it
-  if (!archives::caricafrontespizio()) return;
+  if (!archives::caricafrontespizio(bw.codcu)) return;
   ui::imposta(Tx(2), bw.campicu[5] + " " + bw.campicu[6]);
   bw.ragsoc = records::trimBlanks(bw.campicu[5]) + " " + records::trimBlanks(bw.campicu[6]);
   caricato();

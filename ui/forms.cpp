@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -22,6 +23,10 @@ void imposta(QLineEdit* box, const std::string& cp1252) {
   box->setCursorPosition(0);
 }
 
+void larghezza(QLineEdit* box, int caratteri) {
+  box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(caratteri, 'X')) + 12);
+}
+
 Casella::Casella(int index, QWidget* parent) : QLineEdit(parent), index_(index) {
   setObjectName(QString("Tx(%1)").arg(index));
 }
@@ -30,6 +35,12 @@ void Casella::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   emit entrata(index_);
   tieniSelezione_ = event->reason() == Qt::MouseFocusReason && hasSelectedText();
+}
+
+void Casella::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  tieniSelezione_ = false;
+  emit uscita(index_);
 }
 
 void Casella::mousePressEvent(QMouseEvent* event) {
@@ -115,6 +126,15 @@ QHBoxLayout* Finestra::rigaPulsanti(std::initializer_list<QPushButton*> pulsanti
   for (QPushButton* b : pulsanti) riga->addWidget(b);
   if (!aDestra) riga->addStretch();
   return riga;
+}
+
+void Finestra::bordoFisso() {
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+}
+
+void Finestra::centra() {
+  if (const QScreen* schermo = screen()) move(schermo->availableGeometry().center() - rect().center());
 }
 
 void Finestra::paintEvent(QPaintEvent* event) {
