@@ -126,7 +126,7 @@ Bascu::Bascu(QWidget* parent) : Finestra(parent, "Frontespizio - Dati sostituto"
   auto* seleziona = piccolo("Command3", "Pagina avanti", QStyle::SP_ArrowRight);
   auto* importa = piccolo("Command4", "Pagina avanti", QStyle::SP_ArrowRight);
   auto* odierna = piccolo("Command5", "Inserisce data odierna", QStyle::SP_FileDialogDetailedView);
-  auto* memorizza = pulsanteFigura("conferma", "Memorizza il record modificato", QStyle::SP_DialogSaveButton);
+  auto* memorizza = pulsanteMemorizza();
   auto* avanti = pulsanteFigura("avanti", "Pagina avanti", QStyle::SP_ArrowForward);
   auto* indietro = pulsanteFigura("indietro", "Indietro", QStyle::SP_ArrowBack);
   connect(attivita, &QPushButton::clicked, this, &Bascu::cercaattivita);

@@ -21,18 +21,8 @@ namespace agent {
 
 using records::basew;
 
-namespace {
-
-const records::Field& campo(std::string_view nome) { return archives::frontespiziocuLayout().at(nome); }
-int box(std::string_view nome) { return campo(nome).index; }
-
-}  // namespace
-
 Inter::Inter(QWidget* parent) : PaginaAgente(parent, "Dati dell'Intermediario", "inter") {
-  for (std::string_view nome : kCampiIntermediario) {
-    ui::Casella* c = aggiungiCasella(box(nome), campo(nome).width);
-    ui::larghezza(c, std::min<int>(campo(nome).width, 35));
-  }
+  aggiungiCampi(kCampiIntermediario);
   for (int i : {0, 7}) {
     ui::Casella* c = aggiungiCasella(i);
     c->setReadOnly(true);  // shown, not stored
@@ -53,7 +43,7 @@ Inter::Inter(QWidget* parent) : PaginaAgente(parent, "Dati dell'Intermediario", 
   auto* soggetto = pulsanteFigura("Command3", "Cerca Intermediario", QStyle::SP_ArrowRight, Misura::piccola);
   auto* impegno = pulsanteFigura("Command4", "Seleziona", QStyle::SP_ArrowRight, Misura::piccola);
   auto* odierna = pulsanteFigura("Command5", "Pagina avanti", QStyle::SP_FileDialogDetailedView, Misura::piccola);
-  auto* memorizza = pulsanteFigura("conferma", "Memorizza il record modificato", QStyle::SP_DialogSaveButton);
+  auto* memorizza = pulsanteMemorizza();
   auto* avanti = pulsanteFigura("avanti", "Pagina avanti", QStyle::SP_ArrowForward);
   auto* indietro = pulsanteFigura("indietro", "Indietro", QStyle::SP_ArrowBack);
   connect(soggetto, &QPushButton::clicked, this, &Inter::sceltasoggetto);
@@ -63,23 +53,17 @@ Inter::Inter(QWidget* parent) : PaginaAgente(parent, "Dati dell'Intermediario", 
   connect(avanti, &QPushButton::clicked, this, &Inter::avanti);
   connect(indietro, &QPushButton::clicked, this, &Inter::indietro);
 
-  auto e = [this](const char* text) { return new QLabel(text, this); };
-  auto riga = [](std::initializer_list<QWidget*> controlli, QBoxLayout* dentro) {
-    auto* r = new QHBoxLayout;
-    for (QWidget* w : controlli) r->addWidget(w);
-    r->addStretch();
-    dentro->addLayout(r);
-  };
+  auto e = [this](const char* text) { return etichetta(text); };
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(testata("Pagina 2/3"));
   layout->addSpacing(8);
-  riga({e("Codice Intermediario"), Tx(18), soggetto, Tx(0)}, layout);
-  riga({e("Tipo Fornitore"), Tx(19), e("Codice fiscale intermediario"), Tx(20)}, layout);
-  riga({e("Cellulare Intermediario"), Tx(39), e("Email Intermediario"), Tx(41)}, layout);
+  rigaControlli(layout, {e("Codice Intermediario"), Tx(18), soggetto, Tx(0)});
+  rigaControlli(layout, {e("Tipo Fornitore"), Tx(19), e("Codice fiscale intermediario"), Tx(20)});
+  rigaControlli(layout, {e("Cellulare Intermediario"), Tx(39), e("Email Intermediario"), Tx(41)});
   auto* cornice = new QGroupBox("Impegno alla trasmissione telematica", this);
   auto* dentro = new QVBoxLayout(cornice);
-  riga({e("Predisposta da"), Tx(21), impegno, Tx(7)}, dentro);
-  riga({e("Data impegno"), Tx(22), odierna, e("Firma"), Tx(23)}, dentro);
+  rigaControlli(dentro, {e("Predisposta da"), Tx(21), impegno, Tx(7)});
+  rigaControlli(dentro, {e("Data impegno"), Tx(22), odierna, e("Firma"), Tx(23)});
   layout->addWidget(cornice);
   layout->addLayout(rigaPulsanti({indietro, memorizza, avanti}, true));
   layout->addWidget(barraStato());

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <algorithm>
 
 #include "archives/frontespizio.h"
 #include "records/basew.h"
@@ -11,10 +12,6 @@
 namespace agent {
 
 using records::basew;
-
-namespace {
-const records::Field& campo(std::string_view nome) { return archives::frontespiziocuLayout().at(nome); }
-}  // namespace
 
 PaginaAgente::PaginaAgente(QWidget* parent, const std::string& caption, const char* name)
     : Finestra(parent, caption, name) {
@@ -27,6 +24,17 @@ PaginaAgente::PaginaAgente(QWidget* parent, const std::string& caption, const ch
   }
   ui::larghezza(Tx(1), 4);
   ui::larghezza(Tx(2), 40);
+}
+
+const records::Field& PaginaAgente::campo(std::string_view nome) {
+  return archives::frontespiziocuLayout().at(nome);
+}
+
+void PaginaAgente::aggiungiCampi(std::span<const std::string_view> campi) {
+  for (std::string_view nome : campi) {
+    ui::Casella* c = aggiungiCasella(box(nome), campo(nome).width);
+    ui::larghezza(c, std::min<int>(campo(nome).width, 35));
+  }
 }
 
 QHBoxLayout* PaginaAgente::testata(const char* pagina) {

@@ -2,9 +2,12 @@
 // What the intermediary and CT pages share: the set they show (box 1 its
 // code, box 2 its agent), "Cerca CU" that reloads the page from the picked
 // set, and the store of the page's own fields into that set.
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "agent/pagine.h"
+#include "records/layout.h"
 #include "ui/forms.h"
 
 class QHBoxLayout;
@@ -24,6 +27,11 @@ class PaginaAgente : public ui::Finestra {
   void cercacu();  // Command1, "Cerca CU": another set, the page reloaded from it
 
  protected:
+  // The agent field named `nome`, and the box that shows it.
+  static const records::Field& campo(std::string_view nome);
+  static int box(std::string_view nome) { return campo(nome).index; }
+  // A box for each of `campi`, limited to its field's width.
+  void aggiungiCampi(std::span<const std::string_view> campi);
   // The row of box 1 with "Cerca CU" and box 2, then the page's number.
   QHBoxLayout* testata(const char* pagina);
   // Loads the page from set codcu: boxes 1 and 2, then the page's own boxes

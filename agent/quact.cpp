@@ -17,18 +17,8 @@ namespace agent {
 
 using records::basew;
 
-namespace {
-
-const records::Field& campo(std::string_view nome) { return archives::frontespiziocuLayout().at(nome); }
-int box(std::string_view nome) { return campo(nome).index; }
-
-}  // namespace
-
 Quact::Quact(QWidget* parent) : PaginaAgente(parent, "Quadro CT", "quact") {
-  for (std::string_view nome : kCampiQuadroct) {
-    ui::Casella* c = aggiungiCasella(box(nome), campo(nome).width);
-    ui::larghezza(c, std::min<int>(campo(nome).width, 35));
-  }
+  aggiungiCampi(kCampiQuadroct);
   // the intermediary page fills these: shown and stored back as they are
   for (std::string_view nome : {"codfisinter", "cellinter", "emailinter"}) Tx(box(nome))->setReadOnly(true);
   impostaNavigazione({.primo = 1, .ultimo = archives::kCampiFrontespizio, .taglia = true, .esc = true});
@@ -48,33 +38,29 @@ Quact::Quact(QWidget* parent) : PaginaAgente(parent, "Quadro CT", "quact") {
   barraStato()->showMessage(" Quadro CT: comunicazione dell'indirizzo telematico");
   connect(Tx(box("tiposcelta")), &ui::Casella::uscita, this, [this] { sedi(&sceltasezione); });
 
-  auto* memorizza = pulsanteFigura("conferma", "Memorizza il record modificato", QStyle::SP_DialogSaveButton);
+  auto* memorizza = pulsanteMemorizza();
   auto* indietro = pulsanteFigura("indietro", "Indietro", QStyle::SP_ArrowBack);
-  auto* esci = pulsanteFigura("esci", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
+  auto* esci = pulsanteMenu();
   connect(memorizza, &QPushButton::clicked, this, &Quact::salvaquact);
   connect(indietro, &QPushButton::clicked, this, &Quact::indietro);
   connect(esci, &QPushButton::clicked, this, &QWidget::close);
 
-  auto e = [this](const char* text) { return new QLabel(text, this); };
-  auto riga = [](std::initializer_list<QWidget*> controlli, QBoxLayout* dentro) {
-    auto* r = new QHBoxLayout;
-    for (QWidget* w : controlli) r->addWidget(w);
-    r->addStretch();
-    dentro->addLayout(r);
-  };
+  auto e = [this](const char* text) { return etichetta(text); };
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(testata("Pagina 3/3"));
   layout->addSpacing(8);
-  riga({e("Cellulare D.L."), Tx(34), e("Indirizzo email"), Tx(8)}, layout);
-  riga({e("Tipo Scelta A/B"), Tx(33)}, layout);
+  rigaControlli(layout, {e("Cellulare D.L."), Tx(34), e("Indirizzo email"), Tx(8)});
+  rigaControlli(layout, {e("Tipo Scelta A/B"), Tx(33)});
   auto* sezioneA = new QGroupBox("Sezione A - Direttamente dal Sostituto", this);
   auto* dentroA = new QVBoxLayout(sezioneA);
-  riga({e("Utente Fisconline"), Tx(35), e("Utente Entratel"), Tx(36), e("Codice Sede  Entratel"), Tx(37)}, dentroA);
+  rigaControlli(dentroA,
+                {e("Utente Fisconline"), Tx(35), e("Utente Entratel"), Tx(36), e("Codice Sede  Entratel"), Tx(37)});
   layout->addWidget(sezioneA);
   auto* sezioneB = new QGroupBox("Sezione B - Tramite Intermediario", this);
   auto* dentroB = new QVBoxLayout(sezioneB);
-  riga({e("Codice Fiscale Intermediario"), Tx(20), e("Numero Cellulare Intermediario"), Tx(39)}, dentroB);
-  riga({e("Indirizzo Email Intermediario"), Tx(41), e("Codice Sede Entratel"), Tx(38)}, dentroB);
+  rigaControlli(dentroB,
+                {e("Codice Fiscale Intermediario"), Tx(20), e("Numero Cellulare Intermediario"), Tx(39)});
+  rigaControlli(dentroB, {e("Indirizzo Email Intermediario"), Tx(41), e("Codice Sede Entratel"), Tx(38)});
   layout->addWidget(sezioneB);
   layout->addLayout(rigaPulsanti({indietro, memorizza, esci}, true));
   layout->addWidget(barraStato());

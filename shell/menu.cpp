@@ -30,7 +30,7 @@ MenuLavoro::MenuLavoro(QWidget* parent, const std::string& caption, const char* 
 
   impostaSfondo(ui::Sfondo::menu);
   auto* cerca = pulsanteFigura("Command10", "Cerca CU", QStyle::SP_FileDialogContentsView, Misura::piccola);
-  auto* menu = pulsanteFigura("Command11", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
+  auto* menu = pulsanteMenu("Command11");
   auto* indietro = pulsanteIndietro();
   connect(cerca, &QPushButton::clicked, this, &MenuLavoro::cercacu);
   connect(menu, &QPushButton::clicked, this, &QWidget::close);

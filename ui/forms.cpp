@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -118,6 +119,23 @@ QPushButton* Finestra::pulsanteFigura(const char* name, const std::string& toolt
   const int lato = static_cast<int>(misura);
   b->setIconSize(QSize(lato, lato));
   return b;
+}
+
+QPushButton* Finestra::pulsanteMemorizza(const char* name) {
+  return pulsanteFigura(name, "Memorizza il record modificato", QStyle::SP_DialogSaveButton);
+}
+
+QPushButton* Finestra::pulsanteMenu(const char* name) {
+  return pulsanteFigura(name, "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
+}
+
+QLabel* Finestra::etichetta(const char* testo) { return new QLabel(QString::fromUtf8(testo), this); }
+
+void Finestra::rigaControlli(QBoxLayout* dentro, std::initializer_list<QWidget*> controlli) {
+  auto* riga = new QHBoxLayout;
+  for (QWidget* w : controlli) riga->addWidget(w);
+  riga->addStretch();
+  dentro->addLayout(riga);
 }
 
 QHBoxLayout* Finestra::rigaPulsanti(std::initializer_list<QPushButton*> pulsanti, bool aDestra) {

@@ -12,7 +12,9 @@
 
 #include "ui/sfondo.h"
 
+class QBoxLayout;
 class QHBoxLayout;
+class QLabel;
 class QStatusBar;
 
 namespace ui {
@@ -87,6 +89,14 @@ class Finestra : public QDialog {
   enum class Misura { grande = 32, piccola = 16 };
   QPushButton* pulsanteFigura(const char* name, const std::string& tooltip, QStyle::StandardPixmap icon,
                               Misura misura = Misura::grande);
+  // The buttons every data window carries: "Memorizza il record modificato"
+  // and "Torna al Menu' principale".
+  QPushButton* pulsanteMemorizza(const char* name = "conferma");
+  QPushButton* pulsanteMenu(const char* name = "esci");
+  // A label of the window.
+  QLabel* etichetta(const char* testo);
+  // A row of controls, left-aligned, added to `dentro`.
+  static void rigaControlli(QBoxLayout* dentro, std::initializer_list<QWidget*> controlli);
   // A row of buttons, left-aligned or pushed to the right edge.
   static QHBoxLayout* rigaPulsanti(std::initializer_list<QPushButton*> pulsanti, bool aDestra = false);
   // "Indietro": closes the window and brings the window behind it forward.
