@@ -69,6 +69,7 @@ Inter::Inter(QWidget* parent) : PaginaAgente(parent, "Dati dell'Intermediario", 
   layout->addWidget(barraStato());
   setFixedSize(sizeHint());
   centra();
+  Tx(box("codinter"))->setFocus();  // the first box the page edits
 
   carica();
 }

@@ -66,6 +66,7 @@ Quact::Quact(QWidget* parent) : PaginaAgente(parent, "Quadro CT", "quact") {
   layout->addWidget(barraStato());
   setFixedSize(sizeHint());
   centra();
+  Tx(box("cellsost"))->setFocus();  // the first box the page edits
 
   carica();
 }

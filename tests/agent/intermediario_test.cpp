@@ -156,9 +156,10 @@ TEST_F(MemorizzaPaginaTest, NoSetOrAGoneSetOrAFailedReadWritesNothing) {
   EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{"Selezionare prima una certificazione"});
   EXPECT_FALSE(std::filesystem::exists(fcu(8)));
   fake.dialogs->clear();
-  std::filesystem::create_directories(fcu(9));  // exists, cannot be read as a file
+  std::filesystem::create_directories(fcu(9));  // a folder where the archive should be
   EXPECT_FALSE(agent::memorizzapagina("9", {{"codinter", "1"}}));
   for (const std::string& t : fake.dialogs->texts()) EXPECT_NE(t, "Memorizzazione effettuata");
+  EXPECT_TRUE(std::filesystem::is_directory(fcu(9)));
 }
 
 }  // namespace
