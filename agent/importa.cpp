@@ -103,7 +103,7 @@ std::pair<std::string, std::string> dividinome(const std::string& nome) {
 
 std::string caricadabyte(unsigned char byte) {
   if (byte == 0 || byte > 99) return "";
-  return byte < 10 ? "0" + std::to_string(byte) : std::to_string(byte);
+  return {static_cast<char>('0' + byte / 10), static_cast<char>('0' + byte % 10)};
 }
 
 Importazione importaditta(const Fonte& fonte, const std::string& scelta, const std::string& procedura,
