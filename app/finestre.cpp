@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "agent/bascu.h"
+#include "agent/inter.h"
+#include "agent/quact.h"
 #include "registry/pagine.h"
 #include "shell/crearchivio.h"
 #include "shell/elicu.h"
@@ -39,6 +41,8 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
       {NomeFinestra::men770, fabbrica<shell::Men770>()},
       {NomeFinestra::createl, fabbrica<telematic::Createl>()},
       {NomeFinestra::bascu, fabbrica<agent::Bascu>()},
+      {NomeFinestra::inter, fabbrica<agent::Inter>()},
+      {NomeFinestra::quact, fabbrica<agent::Quact>()},
       {NomeFinestra::anagrafica1, fabbrica<registry::Anagrafica1>()},
       {NomeFinestra::anagrafica2, fabbrica<registry::Anagrafica2>()},
       {NomeFinestra::anagrafica3, fabbrica<registry::Anagrafica3>()},
@@ -51,8 +55,8 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
 
 const std::vector<NomeFinestra>& finestreDaCostruire() {
   static const std::vector<NomeFinestra> daCostruire = {
-      NomeFinestra::inter,  NomeFinestra::quact,    NomeFinestra::stordn, NomeFinestra::stsint,
-      NomeFinestra::stlau,  NomeFinestra::laser770, NomeFinestra::Impe77, NomeFinestra::ImpeCU,
+      NomeFinestra::stordn, NomeFinestra::stsint, NomeFinestra::stlau,
+      NomeFinestra::laser770, NomeFinestra::Impe77, NomeFinestra::ImpeCU,
   };
   return daCostruire;
 }
