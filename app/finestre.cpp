@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "agent/bascu.h"
+#include "printcu/stordn.h"
 #include "shell/crearchivio.h"
 #include "shell/elicu.h"
 #include "shell/men770.h"
@@ -38,6 +39,7 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
       {NomeFinestra::men770, fabbrica<shell::Men770>()},
       {NomeFinestra::createl, fabbrica<telematic::Createl>()},
       {NomeFinestra::bascu, fabbrica<agent::Bascu>()},
+      {NomeFinestra::stordn, fabbrica<printcu::Stordn>()},
   };
   return table;
 }
@@ -47,7 +49,7 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
 const std::vector<NomeFinestra>& finestreDaCostruire() {
   static const std::vector<NomeFinestra> daCostruire = {
       NomeFinestra::inter,       NomeFinestra::quact,       NomeFinestra::anagrafica1, NomeFinestra::anagrafica2,
-      NomeFinestra::anagrafica3, NomeFinestra::anagrafica4, NomeFinestra::stordn,      NomeFinestra::stsint,
+      NomeFinestra::anagrafica3, NomeFinestra::anagrafica4, NomeFinestra::stsint,
       NomeFinestra::stlau,       NomeFinestra::laser770,    NomeFinestra::Impe77,      NomeFinestra::ImpeCU,
   };
   return daCostruire;
