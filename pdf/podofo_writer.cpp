@@ -2,6 +2,9 @@
 
 #include <podofo/podofo.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -76,6 +79,17 @@ void quietLibrary() {
   (void)quiet;
 }
 
+// Syncs the written file and renames it over `file`.
+bool mettiAlPosto(const fs::path& temporaneo, const fs::path& file) {
+  const int fd = ::open(temporaneo.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool sincronizzato = ::fsync(fd) == 0;
+  ::close(fd);
+  std::error_code ec;
+  if (sincronizzato) fs::rename(temporaneo, file, ec);
+  return sincronizzato && !ec;
+}
+
 }  // namespace
 
 struct PodofoWriter::Document {
@@ -135,9 +149,20 @@ bool PodofoWriter::BeginDoc(std::string_view path) {
   begun_ = true;
   path_ = std::string(path);
   hostFile_ = platform::hostPath(path);
+  temporaneo_ = hostFile_;
+  temporaneo_ += ".tmp";
   doc_ = std::make_unique<Document>();
-  std::ofstream create(hostFile_, std::ios::binary | std::ios::trunc);
-  if (!create) {
+  // The document goes under a temporary name beside the file and takes its
+  // place only once written whole, so a print that fails leaves the file of
+  // the print before. Whether the folder takes a file is known at once.
+  bool creato = false;
+  {
+    std::ofstream create(temporaneo_, std::ios::binary | std::ios::trunc);
+    creato = static_cast<bool>(create);
+  }
+  std::error_code ec;
+  fs::remove(temporaneo_, ec);
+  if (!creato) {
     fail(Kind::OutputNotWritable, path_);
     return false;
   }
@@ -300,10 +325,15 @@ bool PodofoWriter::EndDoc() {
       pdf.SetPdfVersion(PoDoFo::ePdfVersion_1_3);
       pdf.GetInfo()->SetCreator(PoDoFo::PdfString(platform::kProgramTitle));
       pdf.GetInfo()->SetAuthor(PoDoFo::PdfString(platform::kProgramTitle));
-      pdf.Write(hostFile_.c_str());
-      written_ = true;
+      pdf.Write(temporaneo_.c_str());
+      written_ = mettiAlPosto(temporaneo_, hostFile_);
+      if (!written_) fail(Kind::OutputNotWritable, path_);
     } catch (const PoDoFo::PdfError&) {
       fail(Kind::OutputNotWritable, path_);
+    }
+    if (!written_) {
+      std::error_code ec;
+      fs::remove(temporaneo_, ec);
     }
   }
   doc_.reset();

@@ -49,6 +49,7 @@ class PodofoWriter : public Writer {
   std::unique_ptr<Document> doc_;
   std::string path_;  // as passed to BeginDoc
   std::filesystem::path hostFile_;
+  std::filesystem::path temporaneo_;  // where the document is written before it takes hostFile_'s place
   bool begun_ = false;
   bool written_ = false;
   std::vector<WriterError> errors_;
