@@ -1,6 +1,5 @@
 #include "printcu/stordn.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -8,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "print/aiuti.h"
+#include "ui/attesa.h"
 #include "printcu/ordinaria.h"
 
 namespace printcu {
@@ -35,9 +35,9 @@ Stordn::Stordn(QWidget* parent)
   ui::imposta(Tx(2), c.al);
   ui::imposta(Tx(3), c.rilascio);
 
-  auto* stampa = pulsante("Command1", "", {}, QStyle::SP_DialogSaveButton);
-  auto* esci = pulsante("esci", "", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
-  for (QPushButton* b : {stampa, esci}) b->setIconSize(QSize(32, 32));
+  impostaSfondo(ui::Sfondo::pagina);
+  auto* stampa = pulsanteFigura("Command1", "", QStyle::SP_DialogSaveButton);
+  auto* esci = pulsanteFigura("esci", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
   connect(stampa, &QPushButton::clicked, this, &Stordn::stampa);
   connect(esci, &QPushButton::clicked, this, &QWidget::close);
 
@@ -72,26 +72,22 @@ Stordn::Stordn(QWidget* parent)
   }
   griglia->setColumnStretch(2, 1);
 
-  auto* pulsanti = new QHBoxLayout;
-  pulsanti->addWidget(stampa);
-  pulsanti->addStretch();
-  pulsanti->addWidget(esci);
-
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(testata);
   layout->addWidget(didascalia);
   Tx(0)->setMinimumWidth(Tx(0)->fontMetrics().horizontalAdvance(QString(48, 'M')) / 2);
   layout->addWidget(Tx(0));
   layout->addWidget(riquadro);
-  layout->addLayout(pulsanti);
+  layout->addLayout(rigaPulsanti({stampa, esci}));
   layout->addWidget(barraStato());
   ordineTab(stampa, esci);
 }
 
 void Stordn::stampa() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  stampacuo(campifcu_, ui::testo(Tx(1)), ui::testo(Tx(2)), percorso_);
-  QApplication::restoreOverrideCursor();
+  {
+    const ui::CursoreAttesa attesa;
+    stampacuo(campifcu_, ui::testo(Tx(1)), ui::testo(Tx(2)), percorso_);
+  }
   close();
 }
 
