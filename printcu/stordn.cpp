@@ -8,6 +8,7 @@
 
 #include "print/aiuti.h"
 #include "ui/attesa.h"
+#include "ui/intestazione.h"
 #include "printcu/ordinaria.h"
 
 namespace printcu {
@@ -43,15 +44,7 @@ Stordn::Stordn(QWidget* parent)
 
   auto* testata = new QHBoxLayout;
   testata->addWidget(figura(this, "Image1", QStyle::SP_FileDialogContentsView));
-  for (const char* parola : {"CERTIFICAZIONE", "UNICA", "2020"}) {
-    auto* l = new QLabel(parola, this);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() * 2);
-    l->setFont(f);
-    testata->addWidget(l);
-  }
-  testata->addStretch();
+  testata->addLayout(ui::intestazioneCu(this), 1);
   testata->addWidget(figura(this, "Image3", QStyle::SP_ComputerIcon));
 
   auto* didascalia = new QLabel("Stampa Certificazione Ordinaria", this);
