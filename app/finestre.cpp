@@ -10,6 +10,7 @@
 
 #include "agent/bascu.h"
 #include "printcu/stordn.h"
+#include "registry/pagine.h"
 #include "shell/crearchivio.h"
 #include "shell/elicu.h"
 #include "shell/men770.h"
@@ -40,6 +41,10 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
       {NomeFinestra::createl, fabbrica<telematic::Createl>()},
       {NomeFinestra::bascu, fabbrica<agent::Bascu>()},
       {NomeFinestra::stordn, fabbrica<printcu::Stordn>()},
+      {NomeFinestra::anagrafica1, fabbrica<registry::Anagrafica1>()},
+      {NomeFinestra::anagrafica2, fabbrica<registry::Anagrafica2>()},
+      {NomeFinestra::anagrafica3, fabbrica<registry::Anagrafica3>()},
+      {NomeFinestra::anagrafica4, fabbrica<registry::Anagrafica4>()},
   };
   return table;
 }
@@ -48,9 +53,8 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
 
 const std::vector<NomeFinestra>& finestreDaCostruire() {
   static const std::vector<NomeFinestra> daCostruire = {
-      NomeFinestra::inter,       NomeFinestra::quact,       NomeFinestra::anagrafica1, NomeFinestra::anagrafica2,
-      NomeFinestra::anagrafica3, NomeFinestra::anagrafica4, NomeFinestra::stsint,
-      NomeFinestra::stlau,       NomeFinestra::laser770,    NomeFinestra::Impe77,      NomeFinestra::ImpeCU,
+      NomeFinestra::inter,  NomeFinestra::quact,    NomeFinestra::stsint, NomeFinestra::stlau,
+      NomeFinestra::laser770, NomeFinestra::Impe77, NomeFinestra::ImpeCU,
   };
   return daCostruire;
 }
