@@ -11,6 +11,7 @@
 #include "agent/bascu.h"
 #include "agent/inter.h"
 #include "agent/quact.h"
+#include "printcu/stordn.h"
 #include "registry/pagine.h"
 #include "shell/crearchivio.h"
 #include "shell/elicu.h"
@@ -43,6 +44,7 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
       {NomeFinestra::bascu, fabbrica<agent::Bascu>()},
       {NomeFinestra::inter, fabbrica<agent::Inter>()},
       {NomeFinestra::quact, fabbrica<agent::Quact>()},
+      {NomeFinestra::stordn, fabbrica<printcu::Stordn>()},
       {NomeFinestra::anagrafica1, fabbrica<registry::Anagrafica1>()},
       {NomeFinestra::anagrafica2, fabbrica<registry::Anagrafica2>()},
       {NomeFinestra::anagrafica3, fabbrica<registry::Anagrafica3>()},
@@ -55,7 +57,7 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
 
 const std::vector<NomeFinestra>& finestreDaCostruire() {
   static const std::vector<NomeFinestra> daCostruire = {
-      NomeFinestra::stordn, NomeFinestra::stsint, NomeFinestra::stlau,
+      NomeFinestra::stsint, NomeFinestra::stlau,
       NomeFinestra::laser770, NomeFinestra::Impe77, NomeFinestra::ImpeCU,
   };
   return daCostruire;
