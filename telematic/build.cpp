@@ -40,6 +40,8 @@ constexpr const char* kTitoloControlli = "Accesso";
 constexpr const char* kTitoloFine = "Creazione Telematico";
 // Beyond this a record number names no record that could be in use.
 constexpr double kMassimoRecord = 1e9;
+// The employee maximum is a four-character field: no set holds more.
+constexpr double kMassimoDipendenti = 9999;
 constexpr const char* kNessunDipendente = "Nessun dipendente da trasmettere al record indicato ";
 
 // Agent fields by name, as campifcu numbers them.
@@ -281,8 +283,14 @@ bool Createlematico::caricaSostituto() {
 
   archives::Paramarchivi parametri;
   if (!archives::leggiparamarchivi(parametri)) return false;
-  // the loop goes while its number is not above the maximum
-  maxdip_ = static_cast<long>(std::floor(std::clamp(textValue(parametri.maxdip), -1.0, kMassimoRecord)));
+  // without its parameters a set would read as one without employees, and
+  // an empty file would replace a good one
+  const std::string& record2 = bw.recin[kSlotSostituto];
+  if (record2.empty() || record2[0] != records::kMarker)
+    return ferma("Parametri dell'archivio mancanti (record 2 non in uso): " + bw.nomearc[kSlotSostituto] + " ");
+  // the loop goes while its number is not above the maximum; a count
+  // written as an exponent ("9D15") must not make it run for hours
+  maxdip_ = static_cast<long>(std::floor(std::clamp(textValue(parametri.maxdip), -1.0, kMassimoDipendenti)));
   if (textValue(parametri.tipologiacu) == 2)
     return ferma("La CU deve essere per LD, quella selezionata e' per LA ");
 
@@ -349,7 +357,12 @@ bool Createlematico::cicloDipendenti() {
   auto& bw = basew();
   const bool singolo = fornitura_ != Fornitura::ordinaria;
   long presi = 0;
-  for (long numero = 1; numero <= maxdip_; ++numero) {
+  // records past the end of the archive read as blanks: none is in use
+  const long long lunghezza = bw.lunghezzafile(kSlotDipendenti);
+  const long nelFile = static_cast<long>((lunghezza + archives::lunghezzaArchivio("DCU") - 1) /
+                                         archives::lunghezzaArchivio("DCU"));
+  const long ultimo = singolo ? std::min(maxdip_, 1L) : std::min(maxdip_, nelFile);
+  for (long numero = 1; numero <= ultimo; ++numero) {
     const Lettura lettura = singolo ? dipendenteSingolo() : dipendente(numero);
     if (lettura == Lettura::errore) return false;
     if (lettura == Lettura::saltata) {

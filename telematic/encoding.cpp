@@ -57,7 +57,12 @@ bool scrivirecord(StatoTelematico& s) {
   ++s.numrecord;
   bw.numrec = s.numrecord;
   std::string& record = bw.recout[kSlot];
-  record = padTo(record, kDatiRecord) + "A\r\n";
+  record = padTo(record, kDatiRecord);
+  // a control character stored in a text field (a CR LF above all) must not
+  // break the record it is copied into
+  for (char& c : record)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  record += "A\r\n";
   if (!bw.scrivirec()) s.fallito = true;
   return !s.fallito;
 }

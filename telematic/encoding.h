@@ -47,7 +47,8 @@ enum class Forma {
   G,   // G records: counted in campig, continued after 75 fields
 };
 
-// Frames recout(8) and writes it as the next record of slot 8. False when
+// Frames recout(8) and writes it as the next record of slot 8; control
+// characters in its data become blanks. False when
 // the write failed (then, and after any earlier failure, nothing is written).
 bool scrivirecord(StatoTelematico& s);
 // Appends campo, fitted to 24 characters, to the record under way.

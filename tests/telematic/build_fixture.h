@@ -2,6 +2,7 @@
 // A small certificate set on disk for the telematic build: agent record,
 // archive parameters and employee records, and the boxes of the window.
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -81,6 +82,8 @@ struct Insieme {
                                          {"redddet", "12400"}, {"ggdetraz", "180"}, {"datainizio", "01072019"},
                                          {"periodipart", "2"}, {"irpefrimb", "310.00"}})};
   bool fcu = true, dcu = true;
+  // record 2 as the parameters make it, unless this text is given instead
+  std::optional<std::string> record2;
 };
 
 inline const std::string kDati = "C:\\morvane\\mv770\\2019\\dati";
@@ -98,7 +101,9 @@ class BuildTest : public testing_support::InstallationTest {
   void scrivi(const Insieme& insieme) {
     const std::string parametri =
         recordDi(archives::paramarchiviLayout(), {{"tipologiacu", insieme.tipologia}, {"maxdip", insieme.maxdip}});
-    if (insieme.fcu) writeFile(dati("FCU5.019"), recordDi(archives::frontespiziocuLayout(), insieme.agente) + parametri);
+    if (insieme.fcu)
+      writeFile(dati("FCU5.019"),
+                recordDi(archives::frontespiziocuLayout(), insieme.agente) + insieme.record2.value_or(parametri));
     std::string dcu;
     for (const std::string& r : insieme.dipendenti) dcu += r;
     if (insieme.dcu) writeFile(dati("DCU5.019"), dcu);
