@@ -13,6 +13,7 @@
 
 #include "fields/voce.h"
 #include "telematic/encoding.h"
+#include "telematic/totali.h"
 
 namespace telematic {
 
@@ -47,9 +48,6 @@ inline constexpr Condizione sempre{}, positivo = fields::quando(Prova::positivo)
                             segnato = fields::quando(Prova::segnato),
                             esclusione = fields::quando(Prova::esclusione);
 
-// The build's totals, added up by the rows and printed by the report.
-using Totali = std::array<double, 31>;
-
 struct Campo {
   std::string_view codice;  // empty: the row opens a group (see gruppo)
   Sorgente sorgente;
@@ -57,7 +55,7 @@ struct Campo {
   Condizione condizione = sempre;
   // Entries of the totals that the rounded amount is added to, 0 for none;
   // added whether the amount was written or not, when the row is offered.
-  std::array<std::uint8_t, 2> totali{};
+  std::array<Totale, 2> totali{};
   // A second condition that must hold as well.
   Condizione anche = sempre;
 };

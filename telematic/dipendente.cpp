@@ -73,7 +73,7 @@ std::string zeriASinistra(const std::string& testo, std::size_t n) { return padT
 std::string parteFissaD(const Createlematico& build) {
   const StatoTelematico& s = build.stato;
   std::string d = intestazione('D', s);
-  d += zeriASinistra(s.campifcu[42], 17) + zeriASinistra(s.campifcu[43], 6);
+  d += zeriASinistra(s.campifcu["protocollo1"], 17) + zeriASinistra(s.campifcu["protocollo2"], 6);
   d += std::string(14, ' ') + padTo(build.letteraFornitura(), 1) + std::string(4, ' ') + "1";
   return d;
 }
@@ -99,7 +99,7 @@ void testatag(Createlematico& build) {
   basew().recout[kSlot] = parteFissaG(s);
   s.campig = 0;
   ++s.numrecg;
-  build.totali[1] += 1;
+  build.totali[numeroDipendenti] += 1;
 }
 
 bool scrividipendente(Createlematico& build) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "archives/cudip.h"
+#include "archives/frontespizio.h"
 #include "records/basew.h"
 #include "records/checks.h"
 #include "records/text.h"
@@ -50,6 +52,11 @@ double arrotondaInImporto(double valore) {
 
 }  // namespace
 
+std::string& Campifcu::operator[](std::string_view nome) { return (*this)[archives::frontespiziocuLayout().at(nome)]; }
+const std::string& Campifcu::operator[](std::string_view nome) const {
+  return (*this)[archives::frontespiziocuLayout().at(nome)];
+}
+
 bool scrivirecord(StatoTelematico& s) {
   if (s.fallito) return false;
   auto& bw = basew();
@@ -89,7 +96,9 @@ void aggiungicampi(StatoTelematico& s, Forma forma, const std::vector<std::strin
 }
 
 std::string intestazione(char tipo, const StatoTelematico& s) {
-  return std::string(1, tipo) + padTo(s.campifcu[3], 16) + padTo(s.modulo, 8) + padTo(basew().campicu[1], 16) +
+  static const std::size_t cfdip = archives::cudipLayout().at("cfdip").index;
+  return std::string(1, tipo) + padTo(s.campifcu["codfissost"], 16) + padTo(s.modulo, 8) +
+         padTo(basew().campicu[cfdip], 16) +
          padTo(s.progressivo, 5);
 }
 

@@ -6,9 +6,12 @@
 // The record under way lives in recout(8) of the slot table.
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "records/layout.h"
 
 namespace telematic {
 
@@ -21,8 +24,21 @@ inline constexpr std::size_t kLunghezzaValore = 16;
 inline constexpr std::size_t kLunghezzaCampo = kLunghezzaCodice + kLunghezzaValore;
 inline constexpr int kMaxCampi = 75;
 
-// The agent fields 1 to 44 as the build prepares them (index = field number).
-using Campifcu = std::array<std::string, 51>;
+// The agent fields 1 to 44 as the build prepares them, reached by their names
+// in the agent layout (or by the layout's field).
+class Campifcu {
+ public:
+  // Throws std::out_of_range for a name that the agent layout does not hold.
+  std::string& operator[](std::string_view nome);
+  const std::string& operator[](std::string_view nome) const;
+  std::string& operator[](const records::Field& campo) { return campi_.at(campo.index); }
+  const std::string& operator[](const records::Field& campo) const { return campi_.at(campo.index); }
+  // Every entry, at the field numbers of the layout.
+  std::span<const std::string> campi() const { return campi_; }
+
+ private:
+  std::array<std::string, 51> campi_{};
+};
 
 // What the builders of one file share.
 struct StatoTelematico {

@@ -77,7 +77,7 @@ class TelematicBuildTest : public telematic_testing::BuildTest {
     Createlematico c(
         [this](Createlematico& b) {
           const auto& bw = basew();
-          presi.push_back({bw.campicu[1], b.stato.progressivo, b.stato.campifcu[42], b.stato.campifcu[43],
+          presi.push_back({bw.campicu[1], b.stato.progressivo, b.stato.campifcu["protocollo1"], b.stato.campifcu["protocollo2"],
                            b.stato.campid, b.stato.campig, bw.canale});
           return perDipendente ? perDipendente(b) : b.confermaDipendente();
         },

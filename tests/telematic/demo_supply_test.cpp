@@ -94,7 +94,7 @@ TEST_F(DemoSupplyTest, TheDemoEmployeesReachTheirDAndGRecords) {
     EXPECT_EQ(recordG, atteso({{1, recordG.substr(0, 46)}, {90, campiG}}));
   }
   EXPECT_EQ(build.totali[1], 4);
-  EXPECT_DOUBLE_EQ(build.totali[2], 28500 + 12400 + 21000);
+  EXPECT_EQ(build.totali[2], (28500 + 12400 + 21000) * 100);  // cents
 }
 
 }  // namespace

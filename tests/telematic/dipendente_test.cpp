@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -680,7 +681,7 @@ TEST_F(EmployeeRecordsTest, IncomeAndWithholdingsFeedTheirTotals) {
     double atteso = 0;
     for (const std::string& codice : codici) atteso += 2 * valoreDi(k.at(codice));
     if (totale == 9) atteso += -50 - valoreDi(k.at("DB001061"));
-    EXPECT_NEAR(build.totali[totale], atteso, 1e-6) << totale;
+    EXPECT_EQ(build.totali[totale], std::llround(atteso * 100)) << totale;  // cents
   }
   EXPECT_EQ(build.totali[1], 2);
   for (int t : {11, 12, 13, 21, 23, 30}) EXPECT_EQ(build.totali[t], 0) << t;

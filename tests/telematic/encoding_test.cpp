@@ -103,7 +103,7 @@ class TelematicRecordTest : public testing_support::InstallationTest {
     bw.lunrec[telematic::kSlot] = 1900;
     ASSERT_TRUE(bw.creafile());
     ASSERT_TRUE(bw.apricanale());
-    s.campifcu[3] = "01234567890     ";
+    s.campifcu["codfissost"] = "01234567890     ";
     s.progressivo = "00007";
     bw.campicu[1] = "RSSMRA80A01H501U";
   }
