@@ -55,6 +55,7 @@ void aggiungiCampo(StatoTelematico& s, Totali& totali, Forma forma, const Campo&
     case Genere::allineato: return valore(valoreAllineato(testo, campo.tipo.n));
     case Genere::zeri: return valore(valoreZeri(testo, campo.tipo.n));
     case Genere::zeriTagliato: return valore(valoreZeri(testo, campo.tipo.n, true));
+    case Genere::aDestra: return valore(valoreAllineato(valoreADestra(testo, campo.tipo.n), campo.tipo.n));
     case Genere::giorni: return valore(valoreZeri(giorni(testo), 3));
     case Genere::importo:
     case Genere::intero: return numero(s, totali, campo, testo);

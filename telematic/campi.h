@@ -39,6 +39,13 @@ using fields::kTestoLungo;
 using fields::sostituto;
 using fields::zeri;
 using fields::zeriTagliato;
+using fields::aDestra;
+
+// A value computed from employee fields, in the place of the field whose
+// code it carries.
+constexpr Sorgente calcolatoDa(std::string_view nome, fields::Calcolo calcolo) {
+  return {Archivio::dipendente, nome, 0, calcolo};
+}
 
 // The conditions the tables use most.
 inline constexpr Condizione sempre{}, positivo = fields::quando(Prova::positivo),

@@ -3,7 +3,7 @@
 #include "records/basew.h"
 #include "records/text.h"
 #include "telematic/build.h"
-#include "telematic/redditi.h"
+#include "telematic/quadri.h"
 
 namespace telematic {
 
@@ -95,10 +95,7 @@ bool recordd(Createlematico& build) {
 }
 
 void testatag(Createlematico& build) {
-  StatoTelematico& s = build.stato;
-  basew().recout[kSlot] = parteFissaG(s);
-  s.campig = 0;
-  ++s.numrecg;
+  iniziarecordg(build.stato);
   build.totali[numeroDipendenti] += 1;
 }
 
@@ -108,13 +105,9 @@ bool scrividipendente(Createlematico& build) {
   if (build.fornitura() == Fornitura::annullamento) return true;  // a cancelled certificate has no G record
 
   testatag(build);
-  // The G fields in their order. The deductions and other data, the
-  // dependants and social security, the severance pay and the annotations
-  // are appended here, after the income, in that order.
-  campiredditi(build);
+  campiG(build);
   if (!scrivirecord(build.stato)) return false;
-  // The heirs' modules, each a G record of its own, follow here.
-  return true;
+  return scrivimoduliEredi(build);
 }
 
 }  // namespace telematic

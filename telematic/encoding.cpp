@@ -104,6 +104,12 @@ std::string intestazione(char tipo, const StatoTelematico& s) {
 
 std::string parteFissaG(const StatoTelematico& s) { return intestazione('G', s) + std::string(43, ' '); }
 
+void iniziarecordg(StatoTelematico& s) {
+  basew().recout[kSlot] = parteFissaG(s);
+  s.campig = 0;
+  ++s.numrecg;
+}
+
 void continuarecord(StatoTelematico& s) {
   s.campig = 0;
   ++s.numrecg;
@@ -157,6 +163,10 @@ std::string valoreData(std::string_view data) { return std::string(8, ' ') + pad
 std::string valoreAllineato(std::string_view valore, std::size_t n) {
   n = std::min(n, kLunghezzaValore);
   return std::string(kLunghezzaValore - n, ' ') + padTo(valore, n);
+}
+
+std::string valoreADestra(std::string_view valore, std::size_t n) {
+  return aDestra(mid(trimBlanks(valore), 1, n), n);
 }
 
 std::string valoreZeri(std::string_view valore, std::size_t n, bool taglia) {

@@ -88,6 +88,8 @@ void normalizzacf(StatoTelematico& s);
 std::string intestazione(char tipo, const StatoTelematico& s);
 // The fixed part of a G record: the heading and 43 blanks.
 std::string parteFissaG(const StatoTelematico& s);
+// Begins a G record of the module in `modulo` in recout(8) and counts it.
+void iniziarecordg(StatoTelematico& s);
 
 // --- values, each 16 characters ---
 // An amount greater than 0 and already rounded: the integer part right-aligned
@@ -100,6 +102,9 @@ std::string valoreFlag();
 std::string valoreData(std::string_view data);
 // 16 - n blanks followed by the n-character value.
 std::string valoreAllineato(std::string_view valore, std::size_t n);
+// The trimmed value cut to its first n characters, with blanks on its left
+// up to n.
+std::string valoreADestra(std::string_view valore, std::size_t n);
 // The trimmed value with zeros on its left up to n characters (cut to its
 // first n when `taglia`), right-aligned as valoreAllineato.
 std::string valoreZeri(std::string_view valore, std::size_t n, bool taglia = false);
