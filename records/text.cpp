@@ -1,6 +1,7 @@
 #include "records/text.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +40,12 @@ double textValue(std::string_view text) {
     while (!number.empty() && (number.back() == 'E' || number.back() == '+' || number.back() == '-'))
       number.pop_back();
   }
-  const double value = std::strtod(number.c_str(), nullptr);
+  // from_chars rounds as strtod does, much faster; it takes no "+" and
+  // leaves a value out of range to strtod
+  const char* first = number.data() + (number[0] == '+' ? 1 : 0);
+  double value = 0;
+  const auto [end, ec] = std::from_chars(first, number.data() + number.size(), value);
+  if (ec != std::errc() || end != number.data() + number.size()) value = std::strtod(number.c_str(), nullptr);
   if (std::isinf(value)) return value > 0 ? DBL_MAX : -DBL_MAX;
   return value;
 }

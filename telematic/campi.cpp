@@ -25,7 +25,7 @@ std::string giorni(const std::string& testo) {
 // Amounts and integers: encoded and appended by their own operation, then
 // added to their totals as that operation leaves them.
 void numero(StatoTelematico& s, Totali& totali, const Campo& campo, const std::string& testo) {
-  s.codicecampo = std::string(campo.codice);
+  s.codicecampo.assign(campo.codice);
   s.valorecampo = textValue(testo);
   if (campo.tipo.genere == Genere::importo)
     campoimporto(s);
