@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/basew.h"
@@ -25,16 +25,12 @@ bool scriviIntero(const std::string& percorso, const std::string& testo) {
   temporaneo += ".tmp";
   FILE* f = std::fopen(temporaneo.c_str(), "wb");
   if (f == nullptr) return false;
-  bool scritto = std::fwrite(testo.data(), 1, testo.size(), f) == testo.size() && std::fflush(f) == 0 &&
-                 ::fsync(fileno(f)) == 0;
+  bool scritto = std::fwrite(testo.data(), 1, testo.size(), f) == testo.size();
   scritto = std::fclose(f) == 0 && scritto;
+  if (scritto && platform::replaceFile(temporaneo, finale) == platform::FileError::None) return true;
   std::error_code ec;
-  if (scritto) std::filesystem::rename(temporaneo, finale, ec);
-  if (!scritto || ec) {
-    std::filesystem::remove(temporaneo, ec);
-    return false;
-  }
-  return true;
+  std::filesystem::remove(temporaneo, ec);
+  return false;
 }
 
 }  // namespace
