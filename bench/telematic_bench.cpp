@@ -1,7 +1,8 @@
 // Cost of the telematic build over a large set: a set of N employee records
 // (default 10000, of which the set's maximum takes at most 9999), each with
 // its personal data and every field of the certificate filled, built by the
-// program into D and G records, beside copying a file of the size built. Run a Release build: cu2020_telematic_bench [employees].
+// program into D and G records, beside copying a file of the size built.
+// Run a Release build: cu2020_telematic_bench [employees].
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

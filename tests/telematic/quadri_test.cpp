@@ -310,12 +310,11 @@ TEST(GFieldCodesTest, EveryTableCodeIsOneTheEmployeeRecordCarriesAndEveryCarried
     verifica(t, true);
   for (const telematic::ModuloEredi& m : telematic::moduliEredi()) verifica(m.campi, false);
   EXPECT_EQ(scritti.size(), 93u + 118u + 68u + 88u + 19u);
-  // every code the record carries is written, except the dependants' rows 7
-  // and 8, which the file leaves out
+  // every code the record carries is written (the fields the file leaves
+  // out, such as the dependants' rows 7 and 8, carry none)
   for (const records::Field& f : layout.fields())
     for (const std::string_view code : {f.code, f.code2}) {
       if (code.empty() || code.starts_with("DA")) continue;
-      if (code.starts_with("DB608") || code.starts_with("DB609")) continue;
       EXPECT_TRUE(scritti.count(code)) << f.label << " " << f.name << " carries " << code;
     }
 }
