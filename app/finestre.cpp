@@ -9,6 +9,9 @@
 #include <memory>
 
 #include "agent/bascu.h"
+#include "agent/inter.h"
+#include "agent/quact.h"
+#include "registry/pagine.h"
 #include "shell/crearchivio.h"
 #include "shell/elicu.h"
 #include "shell/men770.h"
@@ -38,6 +41,12 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
       {NomeFinestra::men770, fabbrica<shell::Men770>()},
       {NomeFinestra::createl, fabbrica<telematic::Createl>()},
       {NomeFinestra::bascu, fabbrica<agent::Bascu>()},
+      {NomeFinestra::inter, fabbrica<agent::Inter>()},
+      {NomeFinestra::quact, fabbrica<agent::Quact>()},
+      {NomeFinestra::anagrafica1, fabbrica<registry::Anagrafica1>()},
+      {NomeFinestra::anagrafica2, fabbrica<registry::Anagrafica2>()},
+      {NomeFinestra::anagrafica3, fabbrica<registry::Anagrafica3>()},
+      {NomeFinestra::anagrafica4, fabbrica<registry::Anagrafica4>()},
   };
   return table;
 }
@@ -46,9 +55,8 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
 
 const std::vector<NomeFinestra>& finestreDaCostruire() {
   static const std::vector<NomeFinestra> daCostruire = {
-      NomeFinestra::inter,       NomeFinestra::quact,       NomeFinestra::anagrafica1, NomeFinestra::anagrafica2,
-      NomeFinestra::anagrafica3, NomeFinestra::anagrafica4, NomeFinestra::stordn,      NomeFinestra::stsint,
-      NomeFinestra::stlau,       NomeFinestra::laser770,    NomeFinestra::Impe77,      NomeFinestra::ImpeCU,
+      NomeFinestra::stordn, NomeFinestra::stsint, NomeFinestra::stlau,
+      NomeFinestra::laser770, NomeFinestra::Impe77, NomeFinestra::ImpeCU,
   };
   return daCostruire;
 }

@@ -18,6 +18,8 @@
 #include "records/text.h"
 #include "archives/cuaut.h"
 #include "archives/cudip.h"
+#include "archives/ditta.h"
+#include "archives/soggetto.h"
 #include "shell/companions.h"
 #include "archives/current_set.h"
 #include "archives/paramarchivi.h"
@@ -97,7 +99,7 @@ bool writeRecords(const fs::path& file, std::size_t length, const std::vector<st
 
 // ateco.dat with a few ATECO 2007 activities, and certificate set 1, made
 // current: a company as withholding agent, four employees (one not paid yet)
-// and two self-employed workers.
+// and two self-employed workers (a person and a company).
 std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
   const std::pair<std::string_view, std::string_view> attivita[] = {
       {"011110", "Coltivazione di cereali (escluso il riso)"},
@@ -164,10 +166,14 @@ std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
   for (const Valori& a : std::initializer_list<Valori>{
            {{"cfaut", "FRRPLA75H08L219X"}, {"cognomeaut", "FERRARI"}, {"nomeaut", "PAOLO"}, {"sessoaut", "M"},
             {"datanascaut", "08061975"}, {"comnascaut", "TORINO"}, {"provnascaut", "TO"},
+            {"comdomannoaut", "TORINO"}, {"provdomannoaut", "TO"}, {"coddomannoaut", "L219"},
+            {"comdomsuccaut", "TORINO"}, {"provdomsuccaut", "TO"}, {"coddomsuccaut", "L219"},
             {"tiposoggaut", "0"}, {"aut22", "4000.00"}},
-           {{"cfaut", "MRNLNE88E70H501Y"}, {"cognomeaut", "MARINI"}, {"nomeaut", "ELENA"}, {"sessoaut", "F"},
-            {"datanascaut", "30051988"}, {"comnascaut", "ROMA"}, {"provnascaut", "RM"},
-            {"tiposoggaut", "0"}, {"aut22", "2500.00"}},
+           // a company: its partita IVA, 11 characters and 5 blanks, and no birth data
+           {{"cfaut", "07145890161"}, {"cognomeaut", "STUDIO TECNICO ALPI SRL"},
+            {"comdomannoaut", "BERGAMO"}, {"provdomannoaut", "BG"}, {"coddomannoaut", "A794"},
+            {"comdomsuccaut", "BERGAMO"}, {"provdomsuccaut", "BG"}, {"coddomsuccaut", "A794"},
+            {"tiposoggaut", "1"}, {"aut22", "2500.00"}},
        })
     autonomi.push_back(archives::immagineacu(campi(archives::cuautLayout(), a)->campicu));
   if (!writeRecords(dati / "ACU1.019", archives::cuautLayout().recordLength(), autonomi))
@@ -175,6 +181,80 @@ std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
   if (!writeRecords(dati / "RCU1.019", 0, {})) return "cannot write RCU1.019";  // no withholding rows
   if (!writeRecords(morvane / "dcu.dat", archives::kLunghezzaDcu, {std::string(1, records::kMarker) + "1"}))
     return "cannot write dcu.dat";
+  return {};
+}
+
+// The suite's intermediaries (SOGGETO: a person, a company, an unused record,
+// another person) and one company file for each source of the agent import.
+std::string writeSuiteTables(const fs::path& morvane) {
+  const records::Layout& soggetto = archives::soggettoLayout();
+  std::vector<std::string> soggetti;
+  for (const Valori& v : std::initializer_list<Valori>{
+           {{"tipofornsogg", "10"}, {"codfissogg", "BNCLRA70B41F205D"}, {"cognomesogg", "BIANCHI"},
+            {"nomesogg", "LAURA"}, {"emailsogg", "studio@bianchi.example"}, {"cellsogg", "3339876543"}},
+           {{"tipofornsogg", "10"}, {"codfissogg", "12345678903"}, {"cognomesogg", "CAF SERVIZI"},
+            {"nomesogg", "FISCALI"}, {"denomsogg", "CAF SERVIZI FISCALI LOMBARDIA S.R.L."}, {"persgiursogg", "\x01"},
+            {"emailsogg", "invii@caflombardia.example"}, {"cellsogg", "02 7654321"}},
+           {},
+           {{"tipofornsogg", "10"}, {"codfissogg", "FRRGLI60T10L736D"}, {"cognomesogg", "FERRO"},
+            {"nomesogg", "GIULIO"}, {"emailsogg", "giulio.ferro@commercialisti.example"}, {"cellsogg", "3471122334"}},
+       }) {
+    if (v.size() == 0) {
+      soggetti.push_back(std::string(soggetto.recordLength(), ' '));
+      continue;
+    }
+    // the legal-person mark is a byte of value 1
+    soggetti.push_back(records::image(soggetto, campi(soggetto, v)->campicu));
+  }
+  if (!writeRecords(morvane / "tabcom" / "SOGGETO", soggetto.recordLength(), soggetti)) return "cannot write SOGGETO";
+
+  struct Ditta {
+    const char* cartella;
+    const char* file;
+    int numero;
+    bool societa;
+    const records::Layout& layout;
+    long rappresentante;
+    Valori ditta, legale;
+  };
+  const Ditta ditte[] = {
+      {"paghe", "dittp", 12, true, archives::dittpLayout(), 7,
+       {{"denomditta", "LEGNOARTE ESEMPIO S.R.L."}, {"indirizzoditta", "VIA DEI MILLE 12"}, {"capditta", "24121"},
+        {"comuneditta", "BERGAMO"}, {"provditta", "BG"}, {"codfisditta", "02847160161"},
+        {"pivaditta", "02847160161"}, {"atecoditta", "162320"}, {"emailditta", "amministrazione@legnoarte.example"},
+        {"telditta", "035 4123456"}},
+       {{"codfisleg", "BNCGPP70C12A794B"}, {"cognomeleg", "BIANCHI"}, {"nomeleg", "GIUSEPPE"}}},
+      {"pagmar", "dittp", 3, false, archives::dittpLayout(), 7,
+       {{"denomditta", "MARINO GIANNI"}, {"indirizzoditta", "VIA DEL PORTO 4"}, {"capditta", "90133"},
+        {"comuneditta", "PALERMO"}, {"provditta", "PA"}, {"codfisditta", "MRNGNN65A01G273K"},
+        {"pivaditta", "07654321095"}, {"atecoditta", "501000"}, {"emailditta", "gianni.marino@pesca.example"},
+        {"telditta", "091 3344556"}},
+       {}},
+      {"coge", "dittg", 5, false, archives::dittgLayout(), 10,
+       {{"denomditta", "DE LUCA ANNA"}, {"indirizzoditta", "VIA TASSO 20"}, {"capditta", "24121"},
+        {"comuneditta", "BERGAMO"}, {"provditta", "BG"}, {"codfisditta", "DLCNNA78M52A794O"},
+        {"pivaditta", "01234567897"}, {"atecoditta", "692011"}, {"emailditta", "studio@deluca.example"},
+        {"telditta", "035 2223344"}},
+       {{"codfisleg", "DLCNNA78M52A794O"}, {"cognomeleg", "DE LUCA"}, {"nomeleg", "ANNA"}}},
+  };
+  for (const Ditta& d : ditte) {
+    const fs::path cartella = morvane / d.cartella / std::to_string(d.numero);
+    std::error_code ec;
+    fs::create_directories(cartella, ec);
+    if (ec) return "cannot create " + cartella.string() + ": " + ec.message();
+    auto uno = campi(d.layout, d.ditta);
+    // a company is marked by a byte of value 1, an individual by anything else
+    uno->campicu[d.layout.at("flagsoc").index] = d.societa ? "\x01" : "0";
+    std::vector<std::string> immagini(static_cast<std::size_t>(d.rappresentante),
+                                      std::string(archives::kLunghezzaDitta, ' '));
+    immagini.front() = records::image(d.layout, uno->campicu);
+    const records::Layout& legale = archives::rapplegaleLayout();
+    auto r = campi(legale, d.legale);
+    r->campicu[legale.at("caricaleg").index] = "\x01";  // codice carica 01
+    immagini.back() = records::image(legale, r->campicu);
+    const std::string nome = std::string(d.file) + std::to_string(d.numero) + ".019";
+    if (!writeRecords(cartella / nome, archives::kLunghezzaDitta, immagini)) return "cannot write " + nome;
+  }
   return {};
 }
 
@@ -201,6 +281,7 @@ std::string writeInstallation(const Options& options) {
   if (std::string error = pdf::writeTemplates(year); !error.empty()) return error;
   if (std::string error = writeCompanions(year); !error.empty()) return error;
   if (std::string error = writeAgentSet(morvane, year); !error.empty()) return error;
+  if (std::string error = writeSuiteTables(morvane); !error.empty()) return error;
   {
     std::ofstream readme(options.root / "README.txt", std::ios::trunc);
     readme << "Demo installation of Certificazione Unica 2020.\n\n"

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/cp1252.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 
@@ -111,7 +112,7 @@ struct PodofoWriter::Document {
 
 PodofoWriter::PodofoWriter() { quietLibrary(); }
 
-PodofoWriter::~PodofoWriter() = default;
+PodofoWriter::~PodofoWriter() { abandon(); }
 
 void PodofoWriter::fail(Kind kind, std::string subject) {
   errors_.push_back({kind, std::move(subject)});
@@ -129,19 +130,32 @@ void PodofoWriter::SetPageView(int mode) {
 }
 
 bool PodofoWriter::BeginDoc(std::string_view path) {
-  doc_.reset();
+  abandon();
   errors_.clear();
   written_ = false;
   begun_ = true;
   path_ = std::string(path);
   hostFile_ = platform::hostPath(path);
   doc_ = std::make_unique<Document>();
-  std::ofstream create(hostFile_, std::ios::binary | std::ios::trunc);
+  // written beside the target and put in its place only when whole: a print
+  // that fails leaves the earlier file as it was
+  temporary_ = hostFile_;
+  temporary_ += ".tmp";
+  std::ofstream create(temporary_, std::ios::binary | std::ios::trunc);
   if (!create) {
+    temporary_.clear();
     fail(Kind::OutputNotWritable, path_);
     return false;
   }
   return true;
+}
+
+void PodofoWriter::abandon() {
+  doc_.reset();
+  if (temporary_.empty()) return;
+  std::error_code ec;
+  fs::remove(temporary_, ec);
+  temporary_.clear();
 }
 
 void PodofoWriter::SetFont(std::string_view name, double size, int bold, int italic) {
@@ -300,13 +314,15 @@ bool PodofoWriter::EndDoc() {
       pdf.SetPdfVersion(PoDoFo::ePdfVersion_1_3);
       pdf.GetInfo()->SetCreator(PoDoFo::PdfString(platform::kProgramTitle));
       pdf.GetInfo()->SetAuthor(PoDoFo::PdfString(platform::kProgramTitle));
-      pdf.Write(hostFile_.c_str());
-      written_ = true;
+      pdf.Write(temporary_.c_str());
+      written_ = platform::replaceFile(temporary_, hostFile_) == platform::FileError::None;
     } catch (const PoDoFo::PdfError&) {
-      fail(Kind::OutputNotWritable, path_);
+      // not written; the earlier file stays
     }
+    if (!written_) fail(Kind::OutputNotWritable, path_);
   }
-  doc_.reset();
+  if (written_) temporary_.clear();
+  abandon();
   return written_;
 }
 

@@ -381,11 +381,8 @@ bool Createlematico::concludi() {
   bw.canale = kSlot;
   bw.recout[kSlot] = recordZ(numrecb, numrecc, stato.numrecd, stato.numrecg);
   if (!scrivirecord(stato)) return uscitaFallita();
-  bw.chiuditutti();
-  // on the disk before the success message
-  if (platform::replaceFile(platform::hostPath(temporaneo_), platform::hostPath(percorsoFile())) !=
-      platform::FileError::None)
-    return uscitaFallita();
+  if (!bw.chiuditutti()) return uscitaFallita();
+  if (!platform::putInPlace(temporaneo_, percorsoFile())) return uscitaFallita();
   temporaneo_.clear();
   platform::msgbox("Memorizazione regolarmente effettuata...", kTitoloFine);
   return true;

@@ -1,8 +1,6 @@
 #include "telematic/report.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -20,16 +18,13 @@ constexpr const char* kFineRiga = "\r\n";
 // Writes the whole text under a temporary name beside the report and puts it
 // in place only once it reached the disk.
 bool scriviIntero(const std::string& percorso, const std::string& testo) {
-  const std::filesystem::path finale = platform::hostPath(percorso);
-  std::filesystem::path temporaneo = finale;
-  temporaneo += ".tmp";
-  FILE* f = std::fopen(temporaneo.c_str(), "wb");
+  const std::string temporaneo = percorso + ".tmp";
+  FILE* f = std::fopen(platform::hostPath(temporaneo).c_str(), "wb");
   if (f == nullptr) return false;
   bool scritto = std::fwrite(testo.data(), 1, testo.size(), f) == testo.size();
   scritto = std::fclose(f) == 0 && scritto;
-  if (scritto && platform::replaceFile(temporaneo, finale) == platform::FileError::None) return true;
-  std::error_code ec;
-  std::filesystem::remove(temporaneo, ec);
+  if (scritto && platform::putInPlace(temporaneo, percorso)) return true;
+  platform::removeFile(temporaneo);
   return false;
 }
 
