@@ -26,10 +26,7 @@ const records::Field& campo(std::string_view nome) { return archives::frontespiz
 // A foreign file's bytes below 0x20 and 0x7F would reach the record and the
 // telematic file: they become blanks.
 std::string pulito(std::string testo) {
-  for (char& c : testo) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b == 0x7F) c = ' ';
-  }
+  records::blankControls(testo);
   return testo;
 }
 

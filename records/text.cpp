@@ -122,6 +122,13 @@ std::string zeroPad(std::string_view text, std::size_t width) {
   return out;
 }
 
+void blankControls(std::string& text) {
+  for (char& c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F) c = ' ';
+  }
+}
+
 std::string blankIfNul(std::string_view field) {
   if (field.find_first_not_of('\0') == std::string_view::npos) return std::string(field.size(), ' ');
   return std::string(field);

@@ -36,6 +36,10 @@ std::string zeroPad(std::string_view text, std::size_t width);
 // any other text unchanged.
 std::string blankIfNul(std::string_view field);
 
+// Control characters (below 0x20, and 0x7F) become blanks in place: a CR LF
+// stored inside a field must not break the record or list it is copied into.
+void blankControls(std::string& text);
+
 // Characters pos (from 1) to pos + width - 1, fewer when the text ends first.
 std::string mid(std::string_view text, std::size_t pos, std::size_t width = std::string::npos);
 

@@ -84,6 +84,9 @@ Createl::Createl(QWidget* parent) : Finestra(parent, "Creazione Telematico CU", 
   const std::pair<int, int> caselle[] = {{0, 60}, {1, 60}, {2, 17}, {3, 6},  {4, 3},   {5, 0},  {6, 0},
                                          {7, 0},  {8, 1},  {9, 8},  {10, 60}, {11, 60}, {12, 0}, {13, 0}};
   for (const auto& [i, lunghezza] : caselle) aggiungiCasella(i, lunghezza);
+  // the window has no keys of its own, but a box entered has its text
+  // selected: typing replaces the stored blanks that fill a short box
+  impostaNavigazione({.seleziona = true});
   new LimiteDigitazione(Tx(13), 3);
   // boxes of a few characters are drawn to their size
   for (const auto& [i, caratteri] : {std::pair{1, 3}, {2, 18}, {3, 7}, {4, 4}, {8, 2}, {9, 9}, {13, 5}})

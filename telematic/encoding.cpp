@@ -62,10 +62,7 @@ bool scrivirecord(StatoTelematico& s) {
   record.resize(kDatiRecord, ' ');
   // a control character stored in a text field (a CR LF above all) must not
   // break the record it is copied into
-  for (char& c : record) {
-    const auto u = static_cast<unsigned char>(c);
-    c = u < 0x20 || u == 0x7F ? ' ' : c;
-  }
+  records::blankControls(record);
   record += "A\r\n";
   if (!bw.scrivirec()) s.fallito = true;
   return !s.fallito;

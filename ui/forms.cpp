@@ -79,6 +79,8 @@ Casella* Finestra::aggiungiCasella(int i, int maxLength) {
     if (navigazione_.taglia && index >= 1 && index <= navigazione_.ultimo) {
       imposta(box, records::trimBlanks(testo(box)));
       box->setSelection(0, static_cast<int>(box->text().size()));
+    } else if (navigazione_.seleziona) {
+      box->selectAll();
     }
     messaggi(index);
   });

@@ -206,6 +206,25 @@ TEST_F(CreatelTest, BoxesThatLimitTypingStopAtTheirLength) {
   }
 }
 
+TEST_F(CreatelTest, TypingIntoABoxFullOfStoredBlanksReplacesThem) {
+  Insieme insieme;
+  insieme.agente["tipoimpegno"] = " ";
+  insieme.agente["dataimpegno"] = "        ";
+  scrivi(insieme);
+  Createl w(nullptr);
+  showActive(&w);
+  for (const auto& [box, typed] : {std::pair{8, "1"}, std::pair{9, "16032020"}}) {
+    ASSERT_EQ(w.Tx(box)->text().size(), w.Tx(box)->maxLength()) << box;  // blanks up to the limit
+    QTest::mouseClick(w.Tx(box), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::keyClicks(w.Tx(box), typed);
+    EXPECT_EQ(w.Tx(box)->text(), typed) << box;
+  }
+  w.Tx(9)->clearFocus();
+  w.Tx(9)->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(w.Tx(9), "17032020");
+  EXPECT_EQ(w.Tx(9)->text(), "17032020");
+}
+
 TEST_F(CreatelTest, ACompletedBuildOpensTheWindowAfresh) {
   scrivi({});
   Createl w(nullptr);
