@@ -1,14 +1,13 @@
 #include "ui/dialogo_stampa.h"
 
-#include "print/aiuti.h"
-
 namespace ui {
 
-DialogoStampa::DialogoStampa(QWidget* parent, const std::string& caption, const char* name, int caselle)
+DialogoStampa::DialogoStampa(QWidget* parent, const std::string& caption, const char* name, int caselle,
+                             std::map<int, std::string> aiuti)
     : Finestra(parent, caption, name) {
   for (int i = 0; i <= caselle; ++i) aggiungiCasella(i);
   aggiungiBarraStato();
-  impostaAiuti(print::aiutiStampa(caselle));
+  impostaAiuti(std::move(aiuti));
   impostaNavigazione({.primo = 1, .ultimo = caselle, .taglia = true, .invio = true, .su = true, .esc = true});
 }
 

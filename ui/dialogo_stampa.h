@@ -9,8 +9,10 @@ namespace ui {
 class DialogoStampa : public Finestra {
   Q_OBJECT
  public:
-  // Boxes Tx(0) to Tx(caselle) and StatusBar1 are made here.
-  DialogoStampa(QWidget* parent, const std::string& caption, const char* name, int caselle);
+  // Boxes Tx(0) to Tx(caselle) and StatusBar1 are made here; `aiuti` are the
+  // help texts by box (the print layer's aiutiStampa).
+  DialogoStampa(QWidget* parent, const std::string& caption, const char* name, int caselle,
+                std::map<int, std::string> aiuti);
 
  protected:
   // The dialog opens on the print button; Tab then visits the exit button,

@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "print/aiuti.h"
 #include "records/basew.h"
 #include "tests/support/installation.h"
 #include "tests/support/modal.h"
@@ -19,7 +20,7 @@ namespace {
 // A print dialog with its two buttons, as the print windows make it.
 class Dialogo : public ui::DialogoStampa {
  public:
-  explicit Dialogo(int caselle) : DialogoStampa(nullptr, "Stampa", "dialogo", caselle) {
+  explicit Dialogo(int caselle) : DialogoStampa(nullptr, "Stampa", "dialogo", caselle, print::aiutiStampa(caselle)) {
     auto* stampa = pulsante("Command1", "");
     auto* esci = pulsante("esci", "");
     ordineTab(stampa, esci);
