@@ -1,0 +1,21 @@
+#pragma once
+// "Stampa Certificazione dipendenti": the summary certificates of a range of
+// employee records of the current set.
+#include "printcu/certificati.h"
+#include "printcu/dialogo_certificati.h"
+
+namespace printcu {
+
+class Stsint : public DialogoCertificati {
+  Q_OBJECT
+ public:
+  explicit Stsint(QWidget* parent);
+
+  // stampacus; the dialog closes once a document was made.
+  void stampa() override;
+
+ private:
+  Insieme insieme_;
+};
+
+}  // namespace printcu
