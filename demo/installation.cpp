@@ -142,10 +142,15 @@ std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
   for (const Valori& d : std::initializer_list<Valori>{
            {{"cfdip", "RSSMRA80D15A794D"}, {"cognomedip", "ROSSI"}, {"nomedip", "MARIO"}, {"sessodip", "M"},
             {"datanascdip", "15041980"}, {"comnascdip", "BERGAMO"}, {"provnascdip", "BG"},
-            {"reddind", "28500.00"}, {"impostalorda", "6585.00"}, {"imponprev", "31150.00"}},
+            {"reddind", "28500.00"}, {"impostalorda", "6585.00"}, {"imponprev", "31150.00"},
+            // a dependent spouse and child, and the INPS data
+            {"coniugecar", "C"}, {"cfconiuge", "BNCLRA82E52A794S"}, {"mesiconiuge", "12"},
+            {"fam1figlio", "F"}, {"fam1cf", "RSSGLI12P15A794K"}, {"fam1mesi", "12"}, {"fam1minore", "12"},
+            {"fam1perc", "100"}, {"matricolainps", "1402345678"}, {"inps", "X"}, {"contribdip", "2866.00"}},
            {{"cfdip", "VRDNNA85S42F205F"}, {"cognomedip", "VERDI"}, {"nomedip", "ANNA"}, {"sessodip", "F"},
             {"datanascdip", "02111985"}, {"comnascdip", "MILANO"}, {"provnascdip", "MI"},
-            {"redddet", "12400.00"}, {"impostalorda", "2852.00"}, {"imponprev", "13550.00"}},
+            {"redddet", "12400.00"}, {"impostalorda", "2852.00"}, {"imponprev", "13550.00"},
+            {"annlibcod1", "ZZ"}, {"annlibtesto1", "CONTRATTO A TERMINE FINO AL 31/12/2019"}},
            {{"cfdip", "CLMLCU92L23B157Z"}, {"cognomedip", "COLOMBO"}, {"nomedip", "LUCA"}, {"sessodip", "M"},
             {"datanascdip", "23071992"}, {"comnascdip", "BRESCIA"}, {"provnascdip", "BS"},
             {"reddind", "21000.00"}, {"impostalorda", "4830.00"}, {"arrdet", "650.00"},
@@ -164,10 +169,10 @@ std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
   for (const Valori& a : std::initializer_list<Valori>{
            {{"cfaut", "FRRPLA75H08L219X"}, {"cognomeaut", "FERRARI"}, {"nomeaut", "PAOLO"}, {"sessoaut", "M"},
             {"datanascaut", "08061975"}, {"comnascaut", "TORINO"}, {"provnascaut", "TO"},
-            {"tiposoggaut", "0"}, {"aut22", "4000.00"}},
+            {"tiposoggaut", "0"}, {"aut22", "4000.00"}, {"aut52", "A"}, {"aut25", "4000.00"}, {"aut26", "800.00"}},
            {{"cfaut", "MRNLNE88E70H501Y"}, {"cognomeaut", "MARINI"}, {"nomeaut", "ELENA"}, {"sessoaut", "F"},
             {"datanascaut", "30051988"}, {"comnascaut", "ROMA"}, {"provnascaut", "RM"},
-            {"tiposoggaut", "0"}, {"aut22", "2500.00"}},
+            {"tiposoggaut", "0"}, {"aut22", "2500.00"}, {"aut52", "M"}, {"aut25", "2500.00"}, {"aut26", "500.00"}},
        })
     autonomi.push_back(archives::immagineacu(campi(archives::cuautLayout(), a)->campicu));
   if (!writeRecords(dati / "ACU1.019", archives::cuautLayout().recordLength(), autonomi))
