@@ -10,6 +10,7 @@
 
 #include "agent/bascu.h"
 #include "printcu/stlau.h"
+#include "printcu/stordn.h"
 #include "printcu/stsint.h"
 #include "shell/crearchivio.h"
 #include "shell/elicu.h"
@@ -40,6 +41,7 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
       {NomeFinestra::men770, fabbrica<shell::Men770>()},
       {NomeFinestra::createl, fabbrica<telematic::Createl>()},
       {NomeFinestra::bascu, fabbrica<agent::Bascu>()},
+      {NomeFinestra::stordn, fabbrica<printcu::Stordn>()},
       {NomeFinestra::stsint, fabbrica<printcu::Stsint>()},
       {NomeFinestra::stlau, fabbrica<printcu::Stlau>()},
   };
@@ -51,8 +53,8 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
 const std::vector<NomeFinestra>& finestreDaCostruire() {
   static const std::vector<NomeFinestra> daCostruire = {
       NomeFinestra::inter,       NomeFinestra::quact,       NomeFinestra::anagrafica1, NomeFinestra::anagrafica2,
-      NomeFinestra::anagrafica3, NomeFinestra::anagrafica4, NomeFinestra::stordn,      NomeFinestra::laser770,
-      NomeFinestra::Impe77,      NomeFinestra::ImpeCU,
+      NomeFinestra::anagrafica3, NomeFinestra::anagrafica4, NomeFinestra::laser770,    NomeFinestra::Impe77,
+      NomeFinestra::ImpeCU,
   };
   return daCostruire;
 }

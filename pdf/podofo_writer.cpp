@@ -1,5 +1,8 @@
 #include "pdf/podofo_writer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <podofo/podofo.h>
 
 #include <cctype>
@@ -111,7 +114,7 @@ struct PodofoWriter::Document {
 
 PodofoWriter::PodofoWriter() { quietLibrary(); }
 
-PodofoWriter::~PodofoWriter() = default;
+PodofoWriter::~PodofoWriter() { discardTemporary(); }
 
 void PodofoWriter::fail(Kind kind, std::string subject) {
   errors_.push_back({kind, std::move(subject)});
@@ -134,13 +137,40 @@ bool PodofoWriter::BeginDoc(std::string_view path) {
   written_ = false;
   begun_ = true;
   path_ = std::string(path);
+  discardTemporary();
   hostFile_ = platform::hostPath(path);
+  // written beside the file and put in its place only when complete, so a
+  // print that fails keeps the earlier document
+  temporary_ = hostFile_;
+  temporary_ += ".tmp";
   doc_ = std::make_unique<Document>();
-  std::ofstream create(hostFile_, std::ios::binary | std::ios::trunc);
+  std::ofstream create(temporary_, std::ios::binary | std::ios::trunc);
   if (!create) {
+    temporary_.clear();
     fail(Kind::OutputNotWritable, path_);
     return false;
   }
+  return true;
+}
+
+void PodofoWriter::discardTemporary() {
+  if (temporary_.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove(temporary_, ec);
+  temporary_.clear();
+}
+
+bool PodofoWriter::putInPlace() {
+  const int fd = ::open(temporary_.c_str(), O_RDONLY);
+  const bool synced = fd >= 0 && ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  std::error_code ec;
+  if (synced) std::filesystem::rename(temporary_, hostFile_, ec);
+  if (!synced || ec) {
+    discardTemporary();
+    return false;
+  }
+  temporary_.clear();
   return true;
 }
 
@@ -300,12 +330,13 @@ bool PodofoWriter::EndDoc() {
       pdf.SetPdfVersion(PoDoFo::ePdfVersion_1_3);
       pdf.GetInfo()->SetCreator(PoDoFo::PdfString(platform::kProgramTitle));
       pdf.GetInfo()->SetAuthor(PoDoFo::PdfString(platform::kProgramTitle));
-      pdf.Write(hostFile_.c_str());
-      written_ = true;
+      pdf.Write(temporary_.c_str());
+      written_ = putInPlace();
     } catch (const PoDoFo::PdfError&) {
-      fail(Kind::OutputNotWritable, path_);
     }
+    if (!written_) fail(Kind::OutputNotWritable, path_);
   }
+  discardTemporary();
   doc_.reset();
   return written_;
 }

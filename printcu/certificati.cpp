@@ -6,7 +6,7 @@
 #include "platform/cp1252.h"
 #include "print/stampa.h"
 #include "printcu/pagine_autonomi.h"
-#include "printcu/pagine_comuni.h"
+#include "printcu/pagine.h"
 #include "printcu/pagine_sintetica.h"
 #include "records/basew.h"
 #include "records/text.h"
@@ -77,8 +77,9 @@ bool daStampare(const std::string& record) {
 }
 
 bool stampacus(const print::Campifcu& campifcu, const Scelte& scelte) {
-  static const print::PaginaRisolta cus1(paginaCus1()), cus2(paginaCus2()), cus3(paginaCus3()),
-      cus4(paginaCus4()), cus5(paginaCus5()), cus9(paginaCus9());
+  static const print::PaginaRisolta cus2(paginaCus2()), cus3(paginaCus3()), cus4(paginaCus4()),
+      cus5(paginaCus5()), cus9(paginaCus9());
+  const print::PaginaRisolta& cus1 = paginaAnagrafica();
   auto& bw = basew();
   const bool extra = platform::upperCp1252(scelte.extra) == "S";
   fields::Lettore dati;
@@ -90,13 +91,13 @@ bool stampacus(const print::Campifcu& campifcu, const Scelte& scelte) {
     disegnaAnnotazioni(documento.writer(), dati);
     if (!extra) return;
     documento.pagina(cus9, dati);
-    disegnaSoloModello(documento.writer(), "cus10.pdf");
+    disegnaCus10(documento.writer());
   });
 }
 
 bool stampacuaut(const print::Campifcu& campifcu, const Scelte& scelte) {
-  static const print::PaginaRisolta cuo1(paginaFrontespizio()), cus1(paginaDatiAutonomo()), cus7(paginaCus7()),
-      cus8(paginaCus8());
+  static const print::PaginaRisolta cus1(paginaDatiAutonomo()), cus7(paginaCus7()), cus8(paginaCus8());
+  const print::PaginaRisolta& cuo1 = paginaFrontespizio();
   auto& bw = basew();
   const bool frontespizio = textValue(scelte.extra) != 0;
   fields::Lettore dati;

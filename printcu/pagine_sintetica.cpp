@@ -2,7 +2,6 @@
 
 #include "print/formati.h"
 #include "printcu/annotazioni.h"
-#include "printcu/pagine_comuni.h"
 
 namespace printcu {
 
@@ -12,7 +11,6 @@ using print::Voce;
 
 namespace {
 
-constexpr auto kPrimaForma = fields::dataPezzi(1);    // gg mm  aaaa
 constexpr auto kSecondaForma = fields::dataPezzi(2);  // gg  mm aaaa
 
 // An employee field at 10 pt, the size of pages cus2 to cus5.
@@ -153,12 +151,17 @@ constexpr print::Pagina kPagine[] = {
 
 }  // namespace
 
-const print::Pagina& paginaCus1() { return paginaDatiDipendente(); }
 const print::Pagina& paginaCus2() { return kPagine[0]; }
 const print::Pagina& paginaCus3() { return kPagine[1]; }
 const print::Pagina& paginaCus4() { return kPagine[2]; }
 const print::Pagina& paginaCus5() { return kPagine[3]; }
 const print::Pagina& paginaCus9() { return kPagine[4]; }
+
+void disegnaCus10(pdf::Writer& writer) {
+  writer.BeginPage(0);
+  writer.ImportPage(print::percorsoModello("cus10.pdf"), 1, 0, 0, 0, 0);
+  writer.EndPage();
+}
 
 void disegnaAnnotazioni(pdf::Writer& writer, const fields::Lettore& dati) {
   writer.BeginPage(0);

@@ -118,7 +118,9 @@ TEST(AnnotazioniTest, TheMarksComeFromIndicatoriOrTheFields) {
     EXPECT_EQ(r[1], c.date);
     EXPECT_EQ(riga(r, "AL ") >= 0, c.cessazione);
     EXPECT_EQ(riga(r, "AC ") >= 0, c.cessazione);
-    if (c.cessazione) EXPECT_EQ(r[riga(r, "AY")], "AY ");
+    if (c.cessazione) {
+      EXPECT_EQ(r[riga(r, "AY")], "AY ");
+    }
   }
 }
 

@@ -40,6 +40,7 @@ TEST_F(StampaRealeTest, TheSummaryCertificatesOfTheDemoSetAreASoundFile) {
   ASSERT_EQ(fake.launcher->viewed.size(), 1u);
   EXPECT_EQ(fake.launcher->viewed[0], file);
   EXPECT_TRUE(fake.dialogs->shown.empty());
+  EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
 
   const ToolRun check = run("qpdf --check " + quoted(file));
   EXPECT_EQ(check.status, 0) << check.output;
