@@ -1,0 +1,137 @@
+// Cost of the summary certificate print over a large set: N employee records
+// (default 9999, the most a set holds) with their personal data, amounts on
+// every tax page, dependants and annotations, printed by stampacus into one
+// PDF of 6 pages per employee (8 with the extra pages). Reports pages per
+// second, the file's size and the peak memory of the process.
+// Run a Release build: cu2020_printcu_bench [employees].
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "archives/cudip.h"
+#include "archives/frontespizio.h"
+#include "archives/paramarchivi.h"
+#include "pdf/templates.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+#include "printcu/certificati.h"
+#include "records/basew.h"
+#include "records/layout.h"
+#include "records/text.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+class Silent : public platform::Dialogs {
+ public:
+  platform::Answer show(const platform::MessageBox& box) override {
+    std::fprintf(stderr, "message: %s\n", box.text.c_str());
+    return platform::Answer::Ok;
+  }
+};
+class NoViewer : public platform::Launcher {
+ public:
+  bool startProgram(const fs::path&, const fs::path&) override { return true; }
+  bool openInViewer(const fs::path&) override { return true; }
+};
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+  fs::create_directories(file.parent_path());
+  FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
+    std::fprintf(stderr, "cannot write %s\n", file.c_str());
+    std::exit(1);
+  }
+  std::fclose(f);
+}
+
+void writeSet(const fs::path& dati, long employees) {
+  records::Fields agente{};
+  const auto& layout = archives::frontespiziocuLayout();
+  for (const records::Field& f : layout.fields()) records::store(f, "", agente);
+  for (const auto& [name, value] : {std::pair{"codfissost", "01234567890"}, {"cognomesost", "ROSSI COSTRUZIONI SRL"},
+                                    {"comunesost", "ROMA"}, {"dataconsegna", "16032020"}})
+    records::store(layout.at(name), value, agente);
+  const std::string parametri = archives::immagineParametri({"1", std::to_string(employees), "0", "0"});
+  writeBytes(dati / "FCU1.019", archives::immaginefrontespizio(agente) + records::padTo(parametri, 1200));
+
+  std::mt19937 random(7);
+  const auto& cudip = archives::cudipLayout();
+  std::string dcu;
+  dcu.reserve(static_cast<std::size_t>(employees) * 6000);
+  records::Fields campicu{}, campicu2{};
+  for (long n = 1; n <= employees; ++n) {
+    for (const records::Field& f : cudip.fields()) records::store(f, "", campicu, campicu2);
+    char cf[17];
+    std::snprintf(cf, sizeof cf, "RSSMRA80A01H%04ld", n % 10000);
+    const std::pair<const char*, std::string> fields[] = {
+        {"cfdip", cf}, {"cognomedip", "COGNOME DI UN DIPENDENTE"}, {"nomedip", "NOME"}, {"sessodip", "M"},
+        {"datanascdip", "01011980"}, {"comnascdip", "ROMA"}, {"provnascdip", "RM"}, {"ggdetraz", "200"},
+        {"datainizio", "01012019"}, {"datafine", "31072019"}, {"coniugecar", "C"}, {"cfconiuge", cf},
+        {"fam1figlio", "F"}, {"fam1cf", cf}, {"annlibcod1", "ZZ"}, {"annlibtesto1", "ANNOTAZIONE LIBERA"}};
+    for (const auto& [name, value] : fields) records::store(cudip.at(name), value, campicu, campicu2);
+    // an amount in every 12-character field of the tax pages
+    for (const records::Field& f : cudip.fields())
+      if (f.width == 12 && f.array == records::FieldArray::campicu && f.index >= 22 && f.index <= 460 &&
+          f.name != "indicatori")
+        records::store(f, std::to_string(random() % 100000) + "." + std::to_string(random() % 100), campicu,
+                       campicu2);
+    dcu += records::padTo(archives::immaginecu(campicu, campicu2), 6000);
+  }
+  writeBytes(dati / "DCU1.019", dcu);
+}
+
+double peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const long employees = argc > 1 ? std::atol(argv[1]) : 9999;
+  std::random_device rd;
+  const fs::path root = fs::temp_directory_path() / ("cu2020-printcu-bench-" + std::to_string(rd()));
+  const fs::path year = root / "c" / "morvane" / "mv770" / "2019";
+  const fs::path programma = root / "c" / "morvane" / "mv770" / "programma";
+  fs::create_directories(year / "DATI");
+  fs::create_directories(programma);
+  platform::setLocations({root, programma});
+  platform::setDialogs(std::make_shared<Silent>());
+  platform::setLauncher(std::make_shared<NoViewer>());
+  records::basew().anno = "2019";  // as the program sets it at start-up
+  writeBytes(root / "c" / "disco.ute", "C:        ");
+  writeBytes(root / "c" / "morvane" / "dcu.dat", "$1      ");
+  if (std::string error = pdf::writeTemplates(year); !error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  writeSet(year / "DATI", employees);
+  std::printf("set of %ld employees written; peak memory so far %.0f MB\n", employees, peakMegabytes());
+
+  for (const char* extra : {"N", "S"}) {
+    const printcu::Insieme insieme = printcu::caricaInsieme();
+    const Clock::time_point start = Clock::now();
+    if (!printcu::stampacus(insieme.campifcu, {"1", std::to_string(employees), extra})) {
+      std::fprintf(stderr, "the print failed\n");
+      return 1;
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const long pages = employees * (extra[0] == 'S' ? 8 : 6);
+    std::printf("extra pages %s: %ld pages in %.2f s, %.0f pages/s, %.1f MB, peak memory %.0f MB\n", extra, pages,
+                seconds, static_cast<double>(pages) / seconds,
+                static_cast<double>(fs::file_size(programma / "cus2020-1.pdf")) / 1e6, peakMegabytes());
+  }
+  std::error_code ec;
+  fs::remove_all(root, ec);
+  return 0;
+}
