@@ -15,6 +15,7 @@
 #include <string>
 
 #include "archives/cudip.h"
+#include "bench/support.h"
 #include "archives/frontespizio.h"
 #include "archives/paramarchivi.h"
 #include "pdf/templates.h"
@@ -30,48 +31,23 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-class Silent : public platform::Dialogs {
- public:
-  platform::Answer show(const platform::MessageBox& box) override {
-    std::fprintf(stderr, "message: %s\n", box.text.c_str());
-    return platform::Answer::Ok;
-  }
-};
+using bench::writeBytes;
+
 class NoViewer : public platform::Launcher {
  public:
   bool startProgram(const fs::path&, const fs::path&) override { return true; }
   bool openInViewer(const fs::path&) override { return true; }
 };
 
-void writeBytes(const fs::path& file, const std::string& bytes) {
-  fs::create_directories(file.parent_path());
-  FILE* f = std::fopen(file.c_str(), "wb");
-  if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
-    std::fprintf(stderr, "cannot write %s\n", file.c_str());
-    std::exit(1);
-  }
-  std::fclose(f);
-}
-
 void writeSet(const fs::path& dati, long employees) {
-  records::Fields agente{};
-  const auto& layout = archives::frontespiziocuLayout();
-  for (const records::Field& f : layout.fields()) records::store(f, "", agente);
-  for (const auto& [name, value] : {std::pair{"codfissost", "01234567890"}, {"cognomesost", "ROSSI COSTRUZIONI SRL"},
-                                    {"comunesost", "ROMA"}, {"dataconsegna", "16032020"}})
-    records::store(layout.at(name), value, agente);
-  const std::string parametri = archives::immagineParametri({"1", std::to_string(employees), "0", "0"});
-  writeBytes(dati / "FCU1.019", archives::immaginefrontespizio(agente) + records::padTo(parametri, 1200));
-
+  bench::writeAgent(dati,
+                    {{"codfissost", "01234567890"}, {"cognomesost", "ROSSI COSTRUZIONI SRL"}, {"comunesost", "ROMA"},
+                     {"dataconsegna", "16032020"}},
+                    {"1", std::to_string(employees), "0", "0"});
   std::mt19937 random(7);
   const auto& cudip = archives::cudipLayout();
-  std::string dcu;
-  dcu.reserve(static_cast<std::size_t>(employees) * 6000);
-  records::Fields campicu{}, campicu2{};
-  for (long n = 1; n <= employees; ++n) {
-    for (const records::Field& f : cudip.fields()) records::store(f, "", campicu, campicu2);
-    char cf[17];
-    std::snprintf(cf, sizeof cf, "RSSMRA80A01H%04ld", n % 10000);
+  bench::writeEmployees(dati, employees, [&](long, const std::string& cf, records::Fields& campicu,
+                                             records::Fields& campicu2) {
     const std::pair<const char*, std::string> fields[] = {
         {"cfdip", cf}, {"cognomedip", "COGNOME DI UN DIPENDENTE"}, {"nomedip", "NOME"}, {"sessodip", "M"},
         {"datanascdip", "01011980"}, {"comnascdip", "ROMA"}, {"provnascdip", "RM"}, {"ggdetraz", "200"},
@@ -84,9 +60,7 @@ void writeSet(const fs::path& dati, long employees) {
           f.name != "indicatori")
         records::store(f, std::to_string(random() % 100000) + "." + std::to_string(random() % 100), campicu,
                        campicu2);
-    dcu += records::padTo(archives::immaginecu(campicu, campicu2), 6000);
-  }
-  writeBytes(dati / "DCU1.019", dcu);
+  });
 }
 
 double peakMegabytes() {
@@ -106,7 +80,7 @@ int main(int argc, char** argv) {
   fs::create_directories(year / "DATI");
   fs::create_directories(programma);
   platform::setLocations({root, programma});
-  platform::setDialogs(std::make_shared<Silent>());
+  platform::setDialogs(std::make_shared<bench::Silent>());
   platform::setLauncher(std::make_shared<NoViewer>());
   records::basew().anno = "2019";  // as the program sets it at start-up
   writeBytes(root / "c" / "disco.ute", "C:        ");

@@ -6,6 +6,7 @@
 #include "platform/cp1252.h"
 #include "print/stampa.h"
 #include "printcu/pagine_autonomi.h"
+#include "printcu/ordinaria.h"
 #include "printcu/pagine.h"
 #include "printcu/pagine_sintetica.h"
 #include "records/basew.h"
@@ -26,24 +27,6 @@ std::string senzaSpaziIniziali(const std::string& testo) {
   return primo == std::string::npos ? std::string() : testo.substr(primo);
 }
 
-// The run both prints share: the archive on slot 1, the document, the loop
-// over the records in use within the range, and its end.
-template <typename Certificato>
-bool stampa(std::string_view archivio, const std::string& uscita, const Scelte& scelte, Certificato&& certificato) {
-  if (!print::apriArchivioEsistente(kSlotLavoratori, archivio)) return false;
-  auto& bw = basew();
-  const print::Intervallo r = print::intervallo(textValue(scelte.dal), textValue(scelte.al), kSlotLavoratori);
-  print::Documento documento;
-  documento.inizia(uscita);
-  for (long n = r.primo; n <= r.ultimo; ++n) {
-    bw.canale = kSlotLavoratori;
-    bw.numrec = n;
-    if (!bw.leggirec() || !daStampare(bw.recin[kSlotLavoratori])) continue;
-    certificato(documento);
-  }
-  return documento.concludi();
-}
-
 }  // namespace
 
 Insieme caricaInsieme() {
@@ -61,6 +44,23 @@ Insieme caricaInsieme() {
   return insieme;
 }
 
+bool stampaLavoratori(std::string_view archivio, const std::string& uscita, const std::string& dal,
+                      const std::string& al, const std::function<void(print::Documento&)>& certificato) {
+  if (!print::apriArchivioEsistente(kSlotLavoratori, archivio)) return false;
+  auto& bw = basew();
+  const print::Intervallo r = print::intervallo(textValue(dal), textValue(al), kSlotLavoratori);
+  print::Documento documento;
+  documento.inizia(uscita);
+  for (long n = r.primo; n <= r.ultimo; ++n) {
+    bw.canale = kSlotLavoratori;
+    bw.numrec = n;
+    // a failed read leaves the buffer of the record before: not this one
+    if (!bw.leggirec() || !daStampare(bw.recin[kSlotLavoratori])) continue;
+    certificato(documento);
+  }
+  return documento.concludi();
+}
+
 std::string nomeSostituto(const print::Campifcu& campifcu) {
   return senzaSpaziIniziali(campifcu[5]) + senzaSpaziIniziali(campifcu[6]);
 }
@@ -70,7 +70,7 @@ std::string numeroSenzaSpazio(const std::string& campo) {
 }
 
 std::string uscitaSintetica() { return "cus2020-" + basew().codcu + ".pdf"; }
-std::string uscitaAutonomi() { return "cuo2020-" + basew().codcu + ".pdf"; }
+std::string uscitaAutonomi() { return fileCertificati(basew().codcu); }
 
 bool daStampare(const std::string& record) {
   return !record.empty() && record[0] == records::kMarker && record.compare(0, 10, "$         ") != 0;
@@ -85,7 +85,7 @@ bool stampacus(const print::Campifcu& campifcu, const Scelte& scelte) {
   fields::Lettore dati;
   dati.imposta(fields::Archivio::sostituto, campifcu);
   dati.imposta(fields::Archivio::dipendente, bw.campicu, bw.campicu2);
-  return stampa("DCU", uscitaSintetica(), scelte, [&](print::Documento& documento) {
+  return stampaLavoratori("DCU", uscitaSintetica(), scelte.dal, scelte.al, [&](print::Documento& documento) {
     if (!archives::caricacu()) return;
     for (const print::PaginaRisolta* p : {&cus1, &cus2, &cus3, &cus4, &cus5}) documento.pagina(*p, dati);
     disegnaAnnotazioni(documento.writer(), dati);
@@ -103,7 +103,7 @@ bool stampacuaut(const print::Campifcu& campifcu, const Scelte& scelte) {
   fields::Lettore dati;
   dati.imposta(fields::Archivio::sostituto, campifcu);
   dati.imposta(fields::Archivio::autonomo, bw.campicu);
-  return stampa("ACU", uscitaAutonomi(), scelte, [&](print::Documento& documento) {
+  return stampaLavoratori("ACU", uscitaAutonomi(), scelte.dal, scelte.al, [&](print::Documento& documento) {
     if (!archives::caricaacu()) return;
     if (frontespizio) documento.pagina(cuo1, dati);
     for (const print::PaginaRisolta* p : {&cus1, &cus7, &cus8}) documento.pagina(*p, dati);

@@ -2,10 +2,13 @@
 // The summary certificates of the employees (stampacus) and the
 // self-employed workers' certificates (stampacuaut) of the current set, and
 // the load step both print dialogs share.
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "archives/paramarchivi.h"
 #include "print/caricafcu.h"
+#include "print/stampa.h"
 
 namespace printcu {
 
@@ -42,6 +45,15 @@ struct Scelte {
 // Whether a worker record is printed: in use, and its fiscal code does not
 // begin with nine blanks.
 bool daStampare(const std::string& record);
+
+// The run every certificate print shares: the worker archive `archivio` on
+// slot 1 (left open; a missing one is reported, not created, and nothing is
+// written), the document begun at `uscita`, and for each record from `dal`
+// to `al` (box texts, kept within 1 and the archive's last record) that is
+// to be printed, `certificato` with the record in recin(1). The document
+// opens in the viewer when written whole; returns whether it was.
+bool stampaLavoratori(std::string_view archivio, const std::string& uscita, const std::string& dal,
+                      const std::string& al, const std::function<void(print::Documento&)>& certificato);
 
 // The prints. Each reads its archive on slot 1 (never creating it: a missing
 // one is reported and nothing is printed), writes the document, opens it on
