@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStatusBar>
 
+#include "ui/attesa.h"
+
 namespace printcu {
 
 namespace {
@@ -77,7 +79,9 @@ const QColor kBlu(0, 0, 128);
 }  // namespace
 
 DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, std::map<int, std::string> aiuti)
-    : DialogoStampa(parent, aspetto.caption, aspetto.nome, 4, std::move(aiuti)) {
+    : DialogoStampa(parent, aspetto.caption, aspetto.nome, 4, std::move(aiuti)),
+      stampa_(aspetto.stampa),
+      insieme_(caricaInsieme()) {
   setFixedSize(px(8415), px(aspetto.altezza));
   setAutoFillBackground(true);
   QPalette bianco = palette();
@@ -135,6 +139,19 @@ DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, 
   connect(esci, &QPushButton::clicked, this, &QWidget::close);
   barraStato()->setGeometry(0, px(aspetto.altezza - 375), px(8415), px(375));
   ordineTab(command1, esci);
+
+  ui::imposta(Tx(0), nomeSostituto(insieme_.campifcu));
+  ui::imposta(Tx(1), "1");
+  ui::imposta(Tx(3), insieme_.campifcu[26]);
+}
+
+void DialogoCertificati::stampa() {
+  if (!insieme_.trovato) {
+    caricaInsieme();  // says again that the set has no archive
+    return;
+  }
+  const ui::CursoreAttesa attesa;
+  if (stampa_(insieme_.campifcu, {ui::testo(Tx(1)), ui::testo(Tx(2)), ui::testo(Tx(4))})) close();
 }
 
 }  // namespace printcu

@@ -1,7 +1,6 @@
 #pragma once
 // "Stampa Certificazione dipendenti": the summary certificates of a range of
 // employee records of the current set.
-#include "printcu/certificati.h"
 #include "printcu/dialogo_certificati.h"
 
 namespace printcu {
@@ -10,12 +9,6 @@ class Stsint : public DialogoCertificati {
   Q_OBJECT
  public:
   explicit Stsint(QWidget* parent);
-
-  // stampacus; the dialog closes once a document was made.
-  void stampa() override;
-
- private:
-  Insieme insieme_;
 };
 
 }  // namespace printcu
