@@ -73,6 +73,15 @@ TEST_F(StampaRealeTest, TheSelfEmployedCertificatesOfTheDemoSetAreASoundFile) {
   aPosto(pagine[6], "MRNLNE88E70H501Y", 5.3, 1.1, 11);
 }
 
+TEST_F(StampaRealeTest, ARangeWithoutRecordsStillWritesAndOpensTheDocument) {
+  const printcu::Insieme insieme = printcu::caricaInsieme();
+  ASSERT_TRUE(printcu::stampacus(insieme.campifcu, {"3", "2", "N"}));
+  const fs::path file = uscita("cus2020-1.pdf");
+  EXPECT_EQ(fake.launcher->viewed, std::vector<fs::path>{file});
+  const ToolRun check = run("qpdf --check " + quoted(file));
+  EXPECT_EQ(check.status, 0) << check.output;
+}
+
 TEST_F(StampaRealeTest, AMissingTemplateIsSaidOnceAndKeepsTheEarlierFile) {
   const fs::path file = uscita("cus2020-1.pdf");
   writeFile(file, "earlier print");
