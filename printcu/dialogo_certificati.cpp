@@ -76,6 +76,16 @@ QPixmap stampante(int lato) {
 
 const QColor kBlu(0, 0, 128);
 
+// Where the system's fonts stand in for Tahoma with wider letters, a label's
+// text is made smaller until it fits the label's width.
+void adatta(QLabel* l) {
+  QFont f = l->font();
+  while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(l->text()) > l->width()) {
+    f.setPointSizeF(f.pointSizeF() - 0.5);
+    l->setFont(f);
+  }
+}
+
 }  // namespace
 
 DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, std::map<int, std::string> aiuti)
@@ -100,6 +110,7 @@ DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, 
     QLabel* l = etichetta(this, t.testo, 21.75, true, t.colore);
     l->setObjectName(t.nome);
     l->setGeometry(px(t.x), px(t.y), px(t.w), px(495));
+    adatta(l);
   }
   auto* image1 = new QLabel(this);
   image1->setObjectName("Image1");
@@ -112,6 +123,7 @@ DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, 
   QLabel* titolo = etichetta(this, aspetto.titolo, 21.75, false, kBlu);
   titolo->setObjectName("Label6");
   titolo->setGeometry(px(aspetto.xTitolo), px(3840), px(6855), px(615));
+  adatta(titolo);
 
   Tx(0)->setGeometry(px(840), px(4920), px(6495), px(405));
   auto* frame = new QFrame(this);
@@ -124,6 +136,7 @@ DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, 
     QLabel* l = etichetta(frame, aspetto.etichette[i - 1], 14.25, false, kBlu);
     l->setObjectName(nomiEtichette[i - 1]);
     l->setGeometry(px(240), px(riga), px(i == 4 ? 2475 : 1755), px(525));
+    adatta(l);
     Tx(i)->setParent(frame);
     Tx(i)->setGeometry(px(4320), px(riga), px(1695), px(405));
   }
@@ -132,7 +145,7 @@ DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, 
   command1->setIcon(QIcon(stampante(48)));
   command1->setIconSize(QSize(40, 40));
   command1->setGeometry(px(7440), px(6720), px(855), px(855));
-  QPushButton* esci = pulsante("esci", "", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
+  QPushButton* esci = pulsante("esci", "", "Torna al Menu' principale", QStyle::SP_ArrowBack);
   esci->setIconSize(QSize(32, 32));
   esci->setGeometry(px(7440), px(7800), px(855), px(855));
   connect(command1, &QPushButton::clicked, this, [this] { stampa(); });
