@@ -1,9 +1,9 @@
 #include "pdf/podofo_writer.h"
 
+#include <podofo/podofo.h>
+
 #include <fcntl.h>
 #include <unistd.h>
-
-#include <podofo/podofo.h>
 
 #include <cctype>
 #include <fstream>
@@ -79,6 +79,17 @@ void quietLibrary() {
   (void)quiet;
 }
 
+// Syncs the written file and renames it over `file`.
+bool mettiAlPosto(const fs::path& temporaneo, const fs::path& file) {
+  const int fd = ::open(temporaneo.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool sincronizzato = ::fsync(fd) == 0;
+  ::close(fd);
+  std::error_code ec;
+  if (sincronizzato) fs::rename(temporaneo, file, ec);
+  return sincronizzato && !ec;
+}
+
 }  // namespace
 
 struct PodofoWriter::Document {
@@ -114,7 +125,7 @@ struct PodofoWriter::Document {
 
 PodofoWriter::PodofoWriter() { quietLibrary(); }
 
-PodofoWriter::~PodofoWriter() { discardTemporary(); }
+PodofoWriter::~PodofoWriter() = default;
 
 void PodofoWriter::fail(Kind kind, std::string subject) {
   errors_.push_back({kind, std::move(subject)});
@@ -137,40 +148,24 @@ bool PodofoWriter::BeginDoc(std::string_view path) {
   written_ = false;
   begun_ = true;
   path_ = std::string(path);
-  discardTemporary();
   hostFile_ = platform::hostPath(path);
-  // written beside the file and put in its place only when complete, so a
-  // print that fails keeps the earlier document
-  temporary_ = hostFile_;
-  temporary_ += ".tmp";
+  temporaneo_ = hostFile_;
+  temporaneo_ += ".tmp";
   doc_ = std::make_unique<Document>();
-  std::ofstream create(temporary_, std::ios::binary | std::ios::trunc);
-  if (!create) {
-    temporary_.clear();
+  // The document goes under a temporary name beside the file and takes its
+  // place only once written whole, so a print that fails leaves the file of
+  // the print before. Whether the folder takes a file is known at once.
+  bool creato = false;
+  {
+    std::ofstream create(temporaneo_, std::ios::binary | std::ios::trunc);
+    creato = static_cast<bool>(create);
+  }
+  std::error_code ec;
+  fs::remove(temporaneo_, ec);
+  if (!creato) {
     fail(Kind::OutputNotWritable, path_);
     return false;
   }
-  return true;
-}
-
-void PodofoWriter::discardTemporary() {
-  if (temporary_.empty()) return;
-  std::error_code ec;
-  std::filesystem::remove(temporary_, ec);
-  temporary_.clear();
-}
-
-bool PodofoWriter::putInPlace() {
-  const int fd = ::open(temporary_.c_str(), O_RDONLY);
-  const bool synced = fd >= 0 && ::fsync(fd) == 0;
-  if (fd >= 0) ::close(fd);
-  std::error_code ec;
-  if (synced) std::filesystem::rename(temporary_, hostFile_, ec);
-  if (!synced || ec) {
-    discardTemporary();
-    return false;
-  }
-  temporary_.clear();
   return true;
 }
 
@@ -330,13 +325,17 @@ bool PodofoWriter::EndDoc() {
       pdf.SetPdfVersion(PoDoFo::ePdfVersion_1_3);
       pdf.GetInfo()->SetCreator(PoDoFo::PdfString(platform::kProgramTitle));
       pdf.GetInfo()->SetAuthor(PoDoFo::PdfString(platform::kProgramTitle));
-      pdf.Write(temporary_.c_str());
-      written_ = putInPlace();
+      pdf.Write(temporaneo_.c_str());
+      written_ = mettiAlPosto(temporaneo_, hostFile_);
+      if (!written_) fail(Kind::OutputNotWritable, path_);
     } catch (const PoDoFo::PdfError&) {
+      fail(Kind::OutputNotWritable, path_);
     }
-    if (!written_) fail(Kind::OutputNotWritable, path_);
+    if (!written_) {
+      std::error_code ec;
+      fs::remove(temporaneo_, ec);
+    }
   }
-  discardTemporary();
   doc_.reset();
   return written_;
 }

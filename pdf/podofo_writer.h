@@ -45,13 +45,11 @@ class PodofoWriter : public Writer {
   void fail(WriterError::Kind kind, std::string subject);
   bool fatal() const;  // an error that keeps the document from being written
   std::string notWrittenMessage() const;
-  void discardTemporary();
-  bool putInPlace();  // synced and renamed over the output file
 
   std::unique_ptr<Document> doc_;
   std::string path_;  // as passed to BeginDoc
   std::filesystem::path hostFile_;
-  std::filesystem::path temporary_;  // the document being written, beside hostFile_
+  std::filesystem::path temporaneo_;  // where the document is written before it takes hostFile_'s place
   bool begun_ = false;
   bool written_ = false;
   std::vector<WriterError> errors_;

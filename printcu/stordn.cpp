@@ -1,6 +1,5 @@
 #include "printcu/stordn.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -8,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "print/aiuti.h"
+#include "ui/attesa.h"
+#include "ui/intestazione.h"
 #include "printcu/ordinaria.h"
 
 namespace printcu {
@@ -35,23 +36,15 @@ Stordn::Stordn(QWidget* parent)
   ui::imposta(Tx(2), c.al);
   ui::imposta(Tx(3), c.rilascio);
 
-  auto* stampa = pulsante("Command1", "", {}, QStyle::SP_DialogSaveButton);
-  auto* esci = pulsante("esci", "", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
-  for (QPushButton* b : {stampa, esci}) b->setIconSize(QSize(32, 32));
+  impostaSfondo(ui::Sfondo::pagina);
+  auto* stampa = pulsanteFigura("Command1", "", QStyle::SP_DialogSaveButton);
+  auto* esci = pulsanteFigura("esci", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
   connect(stampa, &QPushButton::clicked, this, &Stordn::stampa);
   connect(esci, &QPushButton::clicked, this, &QWidget::close);
 
   auto* testata = new QHBoxLayout;
   testata->addWidget(figura(this, "Image1", QStyle::SP_FileDialogContentsView));
-  for (const char* parola : {"CERTIFICAZIONE", "UNICA", "2020"}) {
-    auto* l = new QLabel(parola, this);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() * 2);
-    l->setFont(f);
-    testata->addWidget(l);
-  }
-  testata->addStretch();
+  testata->addLayout(ui::intestazioneCu(this), 1);
   testata->addWidget(figura(this, "Image3", QStyle::SP_ComputerIcon));
 
   auto* didascalia = new QLabel("Stampa Certificazione Ordinaria", this);
@@ -72,26 +65,22 @@ Stordn::Stordn(QWidget* parent)
   }
   griglia->setColumnStretch(2, 1);
 
-  auto* pulsanti = new QHBoxLayout;
-  pulsanti->addWidget(stampa);
-  pulsanti->addStretch();
-  pulsanti->addWidget(esci);
-
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(testata);
   layout->addWidget(didascalia);
   Tx(0)->setMinimumWidth(Tx(0)->fontMetrics().horizontalAdvance(QString(48, 'M')) / 2);
   layout->addWidget(Tx(0));
   layout->addWidget(riquadro);
-  layout->addLayout(pulsanti);
+  layout->addLayout(rigaPulsanti({stampa, esci}));
   layout->addWidget(barraStato());
   ordineTab(stampa, esci);
 }
 
 void Stordn::stampa() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  stampacuo(campifcu_, ui::testo(Tx(1)), ui::testo(Tx(2)), percorso_);
-  QApplication::restoreOverrideCursor();
+  {
+    const ui::CursoreAttesa attesa;
+    stampacuo(campifcu_, ui::testo(Tx(1)), ui::testo(Tx(2)), percorso_);
+  }
   close();
 }
 

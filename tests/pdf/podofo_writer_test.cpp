@@ -14,16 +14,16 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Kind = pdf::WriterError::Kind;
-
 using testing_support::find;
-using testing_support::kCourierDescent;
-using testing_support::kPointsPerCm;
 using testing_support::quoted;
 using testing_support::run;
 using testing_support::ToolRun;
 using testing_support::Word;
 using testing_support::wordsByPage;
+using Kind = pdf::WriterError::Kind;
+
+constexpr double kPointsPerCm = 72.0 / 2.54;
+constexpr double kCourierDescent = 0.157;  // of the font size, below the baseline
 
 class PodofoWriterTest : public testing_support::InstallationTest {
  protected:
@@ -172,10 +172,9 @@ TEST_F(PodofoWriterTest, OpensOnlyADocumentItWrote) {
       EXPECT_EQ(w.errors().front().kind, c.error);
       EXPECT_TRUE(fake.launcher->viewed.empty());
       EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{c.message});
-      // a failed document leaves the earlier print as it was, and nothing beside it
-      if (c.output == "cuo2020-7.pdf") {
-        EXPECT_EQ(readFile(older), "%PDF-1.3 an older print");
-      }
+      // the file of the print before stays whole, no viewer shows it, and
+      // no temporary file is left
+      EXPECT_EQ(readFile(older), "%PDF-1.3 an older print");
       EXPECT_FALSE(fs::exists(older.string() + ".tmp"));
     }
   }

@@ -15,6 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace testing_support;
 
+constexpr double kPointsPerCm = 72.0 / 2.54;
+constexpr double kCourierDescent = 0.157;  // of the font size, below the baseline
+
 class StampaRealeTest : public InstallationTest {
  protected:
   void SetUp() override {

@@ -1,22 +1,18 @@
 #pragma once
-// The PDF tools a few tests read real files back with: qpdf, pdfinfo,
-// pdffonts and pdftotext -bbox.
+// The PDF tools the tests read real files with (qpdf, pdfinfo, pdffonts,
+// pdftotext), run as commands.
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace testing_support {
 
-inline constexpr double kPointsPerCm = 72.0 / 2.54;
-inline constexpr double kCourierDescent = 0.157;  // of the font size, below the baseline
-
 struct ToolRun {
   int status = -1;
-  std::string output;
+  std::string output;  // stderr joined to stdout
 };
-
-// Runs a command of the PDF tools (stderr joined to stdout).
 ToolRun run(const std::string& command);
+
 std::string quoted(const std::filesystem::path& p);
 
 // A word as pdftotext -bbox reports it, in points from the top-left corner.
@@ -25,6 +21,7 @@ struct Word {
   double xMin, yMin, xMax, yMax;
 };
 std::vector<std::vector<Word>> wordsByPage(const std::filesystem::path& file);
+// The first word of `words` with this text, or nullptr.
 const Word* find(const std::vector<Word>& words, const std::string& text);
 
 }  // namespace testing_support
