@@ -4,8 +4,6 @@
 // PDF of 6 pages per employee (8 with the extra pages). Reports pages per
 // second, the file's size and the peak memory of the process.
 // Run a Release build: cu2020_printcu_bench [employees].
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +16,6 @@
 #include "bench/support.h"
 #include "archives/frontespizio.h"
 #include "archives/paramarchivi.h"
-#include "pdf/templates.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "printcu/certificati.h"
@@ -32,12 +29,6 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 using bench::writeBytes;
-
-class NoViewer : public platform::Launcher {
- public:
-  bool startProgram(const fs::path&, const fs::path&) override { return true; }
-  bool openInViewer(const fs::path&) override { return true; }
-};
 
 void writeSet(const fs::path& dati, long employees) {
   bench::writeAgent(dati,
@@ -63,34 +54,18 @@ void writeSet(const fs::path& dati, long employees) {
   });
 }
 
-double peakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const long employees = argc > 1 ? std::atol(argv[1]) : 9999;
-  std::random_device rd;
-  const fs::path root = fs::temp_directory_path() / ("cu2020-printcu-bench-" + std::to_string(rd()));
-  const fs::path year = root / "c" / "morvane" / "mv770" / "2019";
-  const fs::path programma = root / "c" / "morvane" / "mv770" / "programma";
-  fs::create_directories(year / "DATI");
-  fs::create_directories(programma);
-  platform::setLocations({root, programma});
-  platform::setDialogs(std::make_shared<bench::Silent>());
-  platform::setLauncher(std::make_shared<NoViewer>());
+  const bench::Installation installation = bench::install("cu2020-printcu-bench");
+  const fs::path& programma = installation.programma;
   records::basew().anno = "2019";  // as the program sets it at start-up
-  writeBytes(root / "c" / "disco.ute", "C:        ");
-  writeBytes(root / "c" / "morvane" / "dcu.dat", "$1      ");
-  if (std::string error = pdf::writeTemplates(year); !error.empty()) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  writeSet(year / "DATI", employees);
-  std::printf("set of %ld employees written; peak memory so far %.0f MB\n", employees, peakMegabytes());
+  writeBytes(installation.root / "c" / "disco.ute", "C:        ");
+  writeBytes(installation.root / "c" / "morvane" / "dcu.dat", "$1      ");
+  writeSet(installation.dati, employees);
+  std::printf("set of %ld employees written; peak memory so far %.0f MB\n", employees, bench::peakMegabytes());
 
   for (const char* extra : {"N", "S"}) {
     const printcu::Insieme insieme = printcu::caricaInsieme();
@@ -103,9 +78,9 @@ int main(int argc, char** argv) {
     const long pages = employees * (extra[0] == 'S' ? 8 : 6);
     std::printf("extra pages %s: %ld pages in %.2f s, %.0f pages/s, %.1f MB, peak memory %.0f MB\n", extra, pages,
                 seconds, static_cast<double>(pages) / seconds,
-                static_cast<double>(fs::file_size(programma / "cus2020-1.pdf")) / 1e6, peakMegabytes());
+                static_cast<double>(fs::file_size(programma / "cus2020-1.pdf")) / 1e6, bench::peakMegabytes());
   }
   std::error_code ec;
-  fs::remove_all(root, ec);
+  fs::remove_all(installation.root, ec);
   return 0;
 }

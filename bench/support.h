@@ -1,10 +1,14 @@
 #pragma once
 // What the benchmarks share: writing their input files, and message boxes
 // that go to stderr instead of the screen.
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <random>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -12,6 +16,8 @@
 #include "archives/cudip.h"
 #include "archives/frontespizio.h"
 #include "archives/paramarchivi.h"
+#include "pdf/templates.h"
+#include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/layout.h"
 #include "records/text.h"
@@ -67,5 +73,48 @@ class Silent : public platform::Dialogs {
     return platform::Answer::Ok;
   }
 };
+
+}  // namespace bench
+
+namespace bench {
+
+// The peak resident memory of the process so far, in MB.
+inline double peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+class NoViewer : public platform::Launcher {
+ public:
+  bool startProgram(const std::filesystem::path&, const std::filesystem::path&) override { return true; }
+  bool openInViewer(const std::filesystem::path&) override { return true; }
+};
+
+// An installation of its own for a benchmark, in a new temporary folder: the
+// year folder with its data folder and the template pages, the program's
+// folder; boxes go to stderr and no viewer opens.
+struct Installation {
+  std::filesystem::path root, year, dati, programma;
+};
+inline Installation install(const std::string& name) {
+  namespace fs = std::filesystem;
+  std::random_device rd;
+  Installation i;
+  i.root = fs::temp_directory_path() / (name + "-" + std::to_string(rd()));
+  i.year = i.root / "c" / "morvane" / "mv770" / "2019";
+  i.dati = i.year / "DATI";
+  i.programma = i.root / "c" / "morvane" / "mv770" / "programma";
+  fs::create_directories(i.dati);
+  fs::create_directories(i.programma);
+  platform::setLocations({i.root, i.programma});
+  platform::setDialogs(std::make_shared<Silent>());
+  platform::setLauncher(std::make_shared<NoViewer>());
+  if (std::string error = pdf::writeTemplates(i.year); !error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    std::exit(1);
+  }
+  return i;
+}
 
 }  // namespace bench
