@@ -12,6 +12,7 @@
 #include "printcu/stlau.h"
 #include "printcu/stordn.h"
 #include "printcu/stsint.h"
+#include "registry/pagine.h"
 #include "shell/crearchivio.h"
 #include "shell/elicu.h"
 #include "shell/men770.h"
@@ -44,6 +45,10 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
       {NomeFinestra::stordn, fabbrica<printcu::Stordn>()},
       {NomeFinestra::stsint, fabbrica<printcu::Stsint>()},
       {NomeFinestra::stlau, fabbrica<printcu::Stlau>()},
+      {NomeFinestra::anagrafica1, fabbrica<registry::Anagrafica1>()},
+      {NomeFinestra::anagrafica2, fabbrica<registry::Anagrafica2>()},
+      {NomeFinestra::anagrafica3, fabbrica<registry::Anagrafica3>()},
+      {NomeFinestra::anagrafica4, fabbrica<registry::Anagrafica4>()},
   };
   return table;
 }
@@ -52,9 +57,7 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
 
 const std::vector<NomeFinestra>& finestreDaCostruire() {
   static const std::vector<NomeFinestra> daCostruire = {
-      NomeFinestra::inter,       NomeFinestra::quact,       NomeFinestra::anagrafica1, NomeFinestra::anagrafica2,
-      NomeFinestra::anagrafica3, NomeFinestra::anagrafica4, NomeFinestra::laser770,    NomeFinestra::Impe77,
-      NomeFinestra::ImpeCU,
+      NomeFinestra::inter, NomeFinestra::quact, NomeFinestra::laser770, NomeFinestra::Impe77, NomeFinestra::ImpeCU,
   };
   return daCostruire;
 }

@@ -73,7 +73,7 @@ TEST_F(StampaRealeTest, TheSelfEmployedCertificatesOfTheDemoSetAreASoundFile) {
   ASSERT_EQ(pagine.size(), 8u);  // cuo1, cus1, cus7, cus8 for each of the two
   aPosto(pagine[0], "02847160161", 4.9, 6.3, 10);
   aPosto(pagine[1], "FRRPLA75H08L219X", 5.1, 7.5, 10);
-  aPosto(pagine[6], "MRNLNE88E70H501Y", 5.3, 1.1, 11);
+  aPosto(pagine[6], "07145890161", 5.3, 1.1, 11);  // the company's partita IVA
 }
 
 TEST_F(StampaRealeTest, ARangeWithoutRecordsStillWritesAndOpensTheDocument) {
