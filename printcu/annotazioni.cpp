@@ -113,10 +113,11 @@ std::vector<std::string> righeAnnotazioni(const fields::Lettore& dati) {
     righe.push_back("CN  Credito " + numberText(credito) +
                     " Ass.Fiscale non rimborsato. Tali somme saranno corrisposte dall'Agenzia delle Entrate.");
 
-  std::string estinto = r.testo("cfestinto");
-  estinto.erase(0, estinto.find_first_not_of(' ') == std::string::npos ? estinto.size()
-                                                                          : estinto.find_first_not_of(' '));
-  if (estinto.size() > 10) righe.emplace_back("GI  Conguaglio IRPEF effettuato dal soggetto estinto.");
+  // the code without its leading blanks, trailing ones counted
+  const std::string estinto = r.testo("cfestinto");
+  const std::size_t primo = estinto.find_first_not_of(' ');
+  if (primo != std::string::npos && estinto.size() - primo > 10)
+    righe.emplace_back("GI  Conguaglio IRPEF effettuato dal soggetto estinto.");
 
   const double nonTrattenuto =
       r.somma({"irpefnontratt", "addregnontratt", "addcomnontratt", "cednontratt", "solidnontratt", "tassepnontratt",
