@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "agent/bascu.h"
+#include "agent/inter.h"
+#include "agent/quact.h"
 #include "printcu/stlau.h"
 #include "printcu/stordn.h"
 #include "printcu/stsint.h"
@@ -42,6 +44,8 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
       {NomeFinestra::men770, fabbrica<shell::Men770>()},
       {NomeFinestra::createl, fabbrica<telematic::Createl>()},
       {NomeFinestra::bascu, fabbrica<agent::Bascu>()},
+      {NomeFinestra::inter, fabbrica<agent::Inter>()},
+      {NomeFinestra::quact, fabbrica<agent::Quact>()},
       {NomeFinestra::stordn, fabbrica<printcu::Stordn>()},
       {NomeFinestra::stsint, fabbrica<printcu::Stsint>()},
       {NomeFinestra::stlau, fabbrica<printcu::Stlau>()},
@@ -57,7 +61,7 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
 
 const std::vector<NomeFinestra>& finestreDaCostruire() {
   static const std::vector<NomeFinestra> daCostruire = {
-      NomeFinestra::inter, NomeFinestra::quact, NomeFinestra::laser770, NomeFinestra::Impe77, NomeFinestra::ImpeCU,
+      NomeFinestra::laser770, NomeFinestra::Impe77, NomeFinestra::ImpeCU,
   };
   return daCostruire;
 }

@@ -2,15 +2,13 @@
 
 #include <podofo/podofo.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <fstream>
 #include <map>
 #include <utility>
 
 #include "platform/cp1252.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 
@@ -79,17 +77,6 @@ void quietLibrary() {
   (void)quiet;
 }
 
-// Syncs the written file and renames it over `file`.
-bool mettiAlPosto(const fs::path& temporaneo, const fs::path& file) {
-  const int fd = ::open(temporaneo.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool sincronizzato = ::fsync(fd) == 0;
-  ::close(fd);
-  std::error_code ec;
-  if (sincronizzato) fs::rename(temporaneo, file, ec);
-  return sincronizzato && !ec;
-}
-
 }  // namespace
 
 struct PodofoWriter::Document {
@@ -125,7 +112,7 @@ struct PodofoWriter::Document {
 
 PodofoWriter::PodofoWriter() { quietLibrary(); }
 
-PodofoWriter::~PodofoWriter() = default;
+PodofoWriter::~PodofoWriter() { abandon(); }
 
 void PodofoWriter::fail(Kind kind, std::string subject) {
   errors_.push_back({kind, std::move(subject)});
@@ -143,30 +130,32 @@ void PodofoWriter::SetPageView(int mode) {
 }
 
 bool PodofoWriter::BeginDoc(std::string_view path) {
-  doc_.reset();
+  abandon();
   errors_.clear();
   written_ = false;
   begun_ = true;
   path_ = std::string(path);
   hostFile_ = platform::hostPath(path);
-  temporaneo_ = hostFile_;
-  temporaneo_ += ".tmp";
   doc_ = std::make_unique<Document>();
-  // The document goes under a temporary name beside the file and takes its
-  // place only once written whole, so a print that fails leaves the file of
-  // the print before. Whether the folder takes a file is known at once.
-  bool creato = false;
-  {
-    std::ofstream create(temporaneo_, std::ios::binary | std::ios::trunc);
-    creato = static_cast<bool>(create);
-  }
-  std::error_code ec;
-  fs::remove(temporaneo_, ec);
-  if (!creato) {
+  // written beside the target and put in its place only when whole: a print
+  // that fails leaves the earlier file as it was
+  temporary_ = hostFile_;
+  temporary_ += ".tmp";
+  std::ofstream create(temporary_, std::ios::binary | std::ios::trunc);
+  if (!create) {
+    temporary_.clear();
     fail(Kind::OutputNotWritable, path_);
     return false;
   }
   return true;
+}
+
+void PodofoWriter::abandon() {
+  doc_.reset();
+  if (temporary_.empty()) return;
+  std::error_code ec;
+  fs::remove(temporary_, ec);
+  temporary_.clear();
 }
 
 void PodofoWriter::SetFont(std::string_view name, double size, int bold, int italic) {
@@ -325,18 +314,15 @@ bool PodofoWriter::EndDoc() {
       pdf.SetPdfVersion(PoDoFo::ePdfVersion_1_3);
       pdf.GetInfo()->SetCreator(PoDoFo::PdfString(platform::kProgramTitle));
       pdf.GetInfo()->SetAuthor(PoDoFo::PdfString(platform::kProgramTitle));
-      pdf.Write(temporaneo_.c_str());
-      written_ = mettiAlPosto(temporaneo_, hostFile_);
-      if (!written_) fail(Kind::OutputNotWritable, path_);
+      pdf.Write(temporary_.c_str());
+      written_ = platform::replaceFile(temporary_, hostFile_) == platform::FileError::None;
     } catch (const PoDoFo::PdfError&) {
-      fail(Kind::OutputNotWritable, path_);
+      // not written; the earlier file stays
     }
-    if (!written_) {
-      std::error_code ec;
-      fs::remove(temporaneo_, ec);
-    }
+    if (!written_) fail(Kind::OutputNotWritable, path_);
   }
-  doc_.reset();
+  if (written_) temporary_.clear();
+  abandon();
   return written_;
 }
 

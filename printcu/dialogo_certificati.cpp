@@ -13,7 +13,7 @@ namespace {
 
 constexpr int px(int twips) { return twips / 15; }
 
-QLabel* etichetta(QWidget* parent, const QString& testo, double punti, bool grassetto, const QColor& colore) {
+QLabel* scritta(QWidget* parent, const QString& testo, double punti, bool grassetto, const QColor& colore) {
   auto* l = new QLabel(testo, parent);
   QFont f("Tahoma");
   f.setPointSizeF(punti);
@@ -107,7 +107,7 @@ DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, 
                  {"Label8", "UNICA", Qt::black, 120, 600, 1575},
                  {"Label1", "2020", QColor(192, 192, 192), 1800, 600, 1095}};
   for (const auto& t : testata) {
-    QLabel* l = etichetta(this, t.testo, 21.75, true, t.colore);
+    QLabel* l = scritta(this, t.testo, 21.75, true, t.colore);
     l->setObjectName(t.nome);
     l->setGeometry(px(t.x), px(t.y), px(t.w), px(495));
     adatta(l);
@@ -120,7 +120,7 @@ DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, 
   image3->setObjectName("Image3");
   image3->setGeometry(px(3960), 0, px(3840), px(3840));
   image3->setPixmap(sigillo(px(3840)));
-  QLabel* titolo = etichetta(this, aspetto.titolo, 21.75, false, kBlu);
+  QLabel* titolo = scritta(this, aspetto.titolo, 21.75, false, kBlu);
   titolo->setObjectName("Label6");
   titolo->setGeometry(px(aspetto.xTitolo), px(3840), px(6855), px(615));
   adatta(titolo);
@@ -133,7 +133,7 @@ DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, 
   const char* const nomiEtichette[] = {"Label2", "Label3", "Label5", "Label4"};
   for (int i = 1; i <= 4; ++i) {
     const int riga = 480 + 720 * (i - 1);
-    QLabel* l = etichetta(frame, aspetto.etichette[i - 1], 14.25, false, kBlu);
+    QLabel* l = scritta(frame, aspetto.etichette[i - 1], 14.25, false, kBlu);
     l->setObjectName(nomiEtichette[i - 1]);
     l->setGeometry(px(240), px(riga), px(i == 4 ? 2475 : 1755), px(525));
     adatta(l);
@@ -145,8 +145,7 @@ DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, 
   command1->setIcon(QIcon(stampante(48)));
   command1->setIconSize(QSize(40, 40));
   command1->setGeometry(px(7440), px(6720), px(855), px(855));
-  QPushButton* esci = pulsante("esci", "", "Torna al Menu' principale", QStyle::SP_ArrowBack);
-  esci->setIconSize(QSize(32, 32));
+  QPushButton* esci = pulsanteMenu("esci");
   esci->setGeometry(px(7440), px(7800), px(855), px(855));
   connect(command1, &QPushButton::clicked, this, [this] { stampa(); });
   connect(esci, &QPushButton::clicked, this, &QWidget::close);
