@@ -162,7 +162,11 @@ int main(int argc, char* argv[]) {
   std::printf("%9s %7s  %-32s %8s %8s %8s %8s\n", "employees", "pages", "method", "seconds", "pages/s", "KB/page",
               "peak MB");
   std::fflush(stdout);
-  for (const std::string& c : counts)
-    if (std::system(("'" + std::string(argv[0]) + "' --one " + c).c_str()) != 0) return 1;
+  for (const std::string& c : counts) {
+    // appended piece by piece: GCC 12 misreads a literal joined to a string (bug 105651)
+    std::string command(1, '\'');
+    command.append(argv[0]).append("' --one ").append(c);
+    if (std::system(command.c_str()) != 0) return 1;
+  }
   return 0;
 }

@@ -32,7 +32,7 @@ CaricamentoOrdinaria caricaOrdinaria() {
     platform::msgbox("Certificazione incoerente : e' di lavoro autonomo", kTitolo);
   c.nome = nomeSostituto(c.campifcu);
   c.percorso = fileCertificati(basew().codcu);
-  c.dal = "1";
+  c.dal = std::string(1, '1');  // not a literal assignment: GCC 12 misreads it (bug 105651)
   c.al = intero(records::textValue(insieme.parametri.maxdip));
   c.rilascio = c.campifcu[26];
   return c;
