@@ -11,7 +11,9 @@
 #include "agent/bascu.h"
 #include "agent/inter.h"
 #include "agent/quact.h"
+#include "printcu/stlau.h"
 #include "printcu/stordn.h"
+#include "printcu/stsint.h"
 #include "registry/pagine.h"
 #include "shell/crearchivio.h"
 #include "shell/elicu.h"
@@ -45,6 +47,8 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
       {NomeFinestra::inter, fabbrica<agent::Inter>()},
       {NomeFinestra::quact, fabbrica<agent::Quact>()},
       {NomeFinestra::stordn, fabbrica<printcu::Stordn>()},
+      {NomeFinestra::stsint, fabbrica<printcu::Stsint>()},
+      {NomeFinestra::stlau, fabbrica<printcu::Stlau>()},
       {NomeFinestra::anagrafica1, fabbrica<registry::Anagrafica1>()},
       {NomeFinestra::anagrafica2, fabbrica<registry::Anagrafica2>()},
       {NomeFinestra::anagrafica3, fabbrica<registry::Anagrafica3>()},
@@ -57,7 +61,6 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
 
 const std::vector<NomeFinestra>& finestreDaCostruire() {
   static const std::vector<NomeFinestra> daCostruire = {
-      NomeFinestra::stsint, NomeFinestra::stlau,
       NomeFinestra::laser770, NomeFinestra::Impe77, NomeFinestra::ImpeCU,
   };
   return daCostruire;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "archives/archivi.h"
+#include "bench/support.h"
 #include "archives/current_set.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
@@ -21,14 +22,6 @@ using Clock = std::chrono::steady_clock;
 using records::basew;
 
 namespace {
-
-class Silent : public platform::Dialogs {
- public:
-  platform::Answer show(const platform::MessageBox& box) override {
-    std::fprintf(stderr, "message: %s\n", box.text.c_str());
-    return platform::Answer::Ok;
-  }
-};
 
 void writeAgent(const fs::path& file, int code) {
   std::string rec(1200, ' ');
@@ -58,7 +51,7 @@ double best(int rounds, Call call) {
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-  platform::setDialogs(std::make_shared<Silent>());
+  platform::setDialogs(std::make_shared<bench::Silent>());
   for (const int sets : {50, 499}) {
     const fs::path root = fs::temp_directory_path() / ("cu2020-elenco-bench-" + std::to_string(::getpid()));
     const fs::path dati = root / "c" / "morvane" / "mv770" / "2019" / "DATI";

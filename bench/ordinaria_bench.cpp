@@ -4,8 +4,6 @@
 // templates under them. Run a Release build:
 //   cu2020_ordinaria_bench [employees ...]   (default 1000 9999)
 // Each count runs in a process of its own, so that its peak memory is its own.
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +17,7 @@
 
 #include "archives/cudip.h"
 #include "archives/frontespizio.h"
+#include "bench/support.h"
 #include "pdf/podofo_writer.h"
 #include "pdf/templates.h"
 #include "platform/paths.h"
@@ -31,19 +30,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-class Silenzio : public platform::Dialogs {
- public:
-  platform::Answer show(const platform::MessageBox& box) override {
-    std::fprintf(stderr, "box: %s\n", box.text.c_str());
-    return platform::Answer::Ok;
-  }
-};
-class NessunVisore : public platform::Launcher {
- public:
-  bool startProgram(const fs::path&, const fs::path&) override { return true; }
-  bool openInViewer(const fs::path&) override { return true; }
-};
 
 // The PoDoFo writer without the templates: each page's template is noted
 // instead, for qpdf to lay under it afterwards.
@@ -77,11 +63,6 @@ class SoloTesto : public pdf::Writer {
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 double megabytes(const fs::path& file) { return static_cast<double>(fs::file_size(file)) / 1e6; }
-long peakMegabytes() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss / 1024;
-}
 
 // A set 9 with `n` employees whose every field holds a text of its width.
 void scriviInsieme(const fs::path& dati, int n) {
@@ -104,20 +85,10 @@ void scriviInsieme(const fs::path& dati, int n) {
 }
 
 int misura(int impiegati) {
-  std::random_device rd;
-  const fs::path root = fs::temp_directory_path() / ("cu2020-bench-" + std::to_string(rd()));
-  const fs::path year = root / "c" / "morvane" / "mv770" / "2019";
-  const fs::path programma = root / "c" / "morvane" / "mv770" / "programma";
-  fs::create_directories(year / "DATI");
-  fs::create_directories(programma);
-  platform::setLocations({root, programma});
-  platform::setDialogs(std::make_shared<Silenzio>());
-  platform::setLauncher(std::make_shared<NessunVisore>());
-  if (std::string error = pdf::writeTemplates(year); !error.empty()) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  scriviInsieme(year / "DATI", impiegati);
+  const bench::Installation installazione = bench::install("cu2020-bench");
+  const fs::path& root = installazione.root;
+  const fs::path& programma = installazione.programma;
+  scriviInsieme(installazione.dati, impiegati);
   auto& bw = records::basew();
   bw.disco = "C:";
   bw.anno = "2019";
@@ -139,7 +110,7 @@ int misura(int impiegati) {
   const double writer = secondsSince(start);
   const fs::path file = programma / ("writer-" + n + ".pdf");
   const int pagine = 1 + impiegati * 11;  // front page, then CT, personal data and nine tax pages
-  const long memoria = peakMegabytes();
+  const long memoria = static_cast<long>(bench::peakMegabytes());
 
   std::map<std::string, std::vector<int>> modelli;
   pdf::setWriterFactory([&modelli] { return std::make_unique<SoloTesto>(&modelli); });
@@ -191,7 +162,11 @@ int main(int argc, char* argv[]) {
   std::printf("%9s %7s  %-32s %8s %8s %8s %8s\n", "employees", "pages", "method", "seconds", "pages/s", "KB/page",
               "peak MB");
   std::fflush(stdout);
-  for (const std::string& c : counts)
-    if (std::system(("'" + std::string(argv[0]) + "' --one " + c).c_str()) != 0) return 1;
+  for (const std::string& c : counts) {
+    // appended piece by piece: GCC 12 misreads a literal joined to a string (bug 105651)
+    std::string command(1, '\'');
+    command.append(argv[0]).append("' --one ").append(c);
+    if (std::system(command.c_str()) != 0) return 1;
+  }
   return 0;
 }

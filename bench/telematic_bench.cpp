@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "archives/frontespizio.h"
+#include "bench/support.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/basew.h"
@@ -42,40 +43,18 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void writeBytes(const fs::path& file, const std::string& bytes) {
-  fs::create_directories(file.parent_path());
-  FILE* f = std::fopen(file.c_str(), "wb");
-  if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
-    std::fprintf(stderr, "cannot write %s\n", file.c_str());
-    std::exit(1);
-  }
-  std::fclose(f);
-}
-
 void writeSet(const fs::path& dati, long employees) {
-  records::Fields agente{};
-  const auto& layout = archives::frontespiziocuLayout();
-  const std::pair<const char*, const char*> values[] = {
-      {"codfissost", "01234567890"}, {"cognomesost", "ROSSI COSTRUZIONI SRL"}, {"codcarica", "01"},
-      {"numcertdip", "9999"},         {"quadroct", "X"},                       {"tiposcelta", "A"},
-      {"fisconline", "X"},            {"codfisinter", "BNCLRA70B41F205X"},     {"tipoimpegno", "1"},
-      {"dataimpegno", "15022020"},    {"emailsost", "amministrazione@rossicostruzioni.it"}};
-  for (const records::Field& f : layout.fields()) records::store(f, "", agente);
-  for (const auto& [name, value] : values) records::store(layout.at(name), value, agente);
   // maxdip has four digits: a set reaches 9999 employees at most
-  const std::string parametri =
-      archives::immagineParametri({"1", std::to_string(std::min(employees, 9999L)), "0", "0"});
-  writeBytes(dati / "FCU1.019", archives::immaginefrontespizio(agente) + records::padTo(parametri, 1200));
-
+  bench::writeAgent(dati,
+                    {{"codfissost", "01234567890"}, {"cognomesost", "ROSSI COSTRUZIONI SRL"}, {"codcarica", "01"},
+                     {"numcertdip", "9999"}, {"quadroct", "X"}, {"tiposcelta", "A"}, {"fisconline", "X"},
+                     {"codfisinter", "BNCLRA70B41F205X"}, {"tipoimpegno", "1"}, {"dataimpegno", "15022020"},
+                     {"emailsost", "amministrazione@rossicostruzioni.it"}},
+                    {"1", std::to_string(std::min(employees, 9999L)), "0", "0"});
   std::mt19937 random(7);
   const auto& cudip = archives::cudipLayout();
-  std::string dcu;
-  dcu.reserve(static_cast<std::size_t>(employees) * 6000);
-  records::Fields campicu{}, campicu2{};
-  for (long n = 1; n <= employees; ++n) {
-    for (const records::Field& f : cudip.fields()) records::store(f, "", campicu, campicu2);
-    char cf[17];
-    std::snprintf(cf, sizeof cf, "RSSMRA80A01H%04ld", n % 10000);
+  bench::writeEmployees(dati, employees, [&](long, const std::string& cf, records::Fields& campicu,
+                                             records::Fields& campicu2) {
     const std::pair<const char*, std::string> fields[] = {
         {"A1", cf}, {"A2", "COGNOME DI UN DIPENDENTE"}, {"A3", "NOME"}, {"A4", "M"}, {"A5", "01011980"},
         {"A6", "ROMA"}, {"A7", "RM"}, {"A11", "ROMA"}, {"A12", "RM"}, {"A13", "H501"},
@@ -100,9 +79,7 @@ void writeSet(const fs::path& dati, long employees) {
       }
       records::store(f, value, campicu, campicu2);
     }
-    dcu += records::padTo(archives::immaginecu(campicu, campicu2), 6000);
-  }
-  writeBytes(dati / "DCU1.019", dcu);
+  });
 }
 
 struct Run {

@@ -146,12 +146,17 @@ std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
             {"datanascdip", "15041980"}, {"comnascdip", "BERGAMO"}, {"provnascdip", "BG"},
             {"reddind", "28500.00"}, {"impostalorda", "6585.00"}, {"imponprev", "31150.00"},
             {"detrlavoro", "1126.00"}, {"totdetrazioni", "1126.00"}, {"matricolainps", "4812345678"},
-            {"inps", "X"}, {"emenstutti", "X"}, {"contribdip", "2862.00"}},
+            {"inps", "X"}, {"emenstutti", "X"}, {"contribdip", "2862.00"},
+            // a dependent spouse and child
+            {"coniugecar", "C"}, {"cfconiuge", "BNCLRA82E52A794S"}, {"mesiconiuge", "12"},
+            {"fam1figlio", "F"}, {"fam1cf", "RSSGLI12P15A794K"}, {"fam1mesi", "12"}, {"fam1minore", "12"},
+            {"fam1perc", "100"}},
            {{"cfdip", "VRDNNA85S42F205F"}, {"cognomedip", "VERDI"}, {"nomedip", "ANNA"}, {"sessodip", "F"},
             {"datanascdip", "02111985"}, {"comnascdip", "MILANO"}, {"provnascdip", "MI"},
             {"redddet", "12400.00"}, {"impostalorda", "2852.00"}, {"imponprev", "13550.00"},
             {"detrlavoro", "1395.00"}, {"totdetrazioni", "1395.00"}, {"inps", "X"}, {"emenstutti", "X"},
-            {"tfrindenn", "950.00"}, {"tfrinizio", "01012019"}, {"tfrfine", "31102019"}},
+            {"tfrindenn", "950.00"}, {"tfrinizio", "01012019"}, {"tfrfine", "31102019"},
+            {"annlibcod1", "ZZ"}, {"annlibtesto1", "CONTRATTO A TERMINE FINO AL 31/12/2019"}},
            {{"cfdip", "CLMLCU92L23B157Z"}, {"cognomedip", "COLOMBO"}, {"nomedip", "LUCA"}, {"sessodip", "M"},
             {"datanascdip", "23071992"}, {"comnascdip", "BRESCIA"}, {"provnascdip", "BS"},
             {"reddind", "21000.00"}, {"impostalorda", "4830.00"}, {"arrdet", "650.00"},
@@ -172,12 +177,12 @@ std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
             {"datanascaut", "08061975"}, {"comnascaut", "TORINO"}, {"provnascaut", "TO"},
             {"comdomannoaut", "TORINO"}, {"provdomannoaut", "TO"}, {"coddomannoaut", "L219"},
             {"comdomsuccaut", "TORINO"}, {"provdomsuccaut", "TO"}, {"coddomsuccaut", "L219"},
-            {"tiposoggaut", "0"}, {"aut22", "4000.00"}},
+            {"tiposoggaut", "0"}, {"aut22", "4000.00"}, {"aut52", "A"}, {"aut25", "4000.00"}, {"aut26", "800.00"}},
            // a company: its partita IVA, 11 characters and 5 blanks, and no birth data
            {{"cfaut", "07145890161"}, {"cognomeaut", "STUDIO TECNICO ALPI SRL"},
             {"comdomannoaut", "BERGAMO"}, {"provdomannoaut", "BG"}, {"coddomannoaut", "A794"},
             {"comdomsuccaut", "BERGAMO"}, {"provdomsuccaut", "BG"}, {"coddomsuccaut", "A794"},
-            {"tiposoggaut", "1"}, {"aut22", "2500.00"}},
+            {"tiposoggaut", "1"}, {"aut22", "2500.00"}, {"aut52", "M"}, {"aut25", "2500.00"}, {"aut26", "500.00"}},
        })
     autonomi.push_back(archives::immagineacu(campi(archives::cuautLayout(), a)->campicu));
   if (!writeRecords(dati / "ACU1.019", archives::cuautLayout().recordLength(), autonomi))

@@ -47,8 +47,10 @@ class Writer {
 
   // Page mode the viewer opens the document in; only kPageViewNone.
   virtual void SetPageView(int mode) = 0;
-  // Starts a document written to `path` and creates or empties that file at
-  // once; false when it cannot be created (the document then is not written).
+  // Starts a document written to `path`, checking at once that a file can be
+  // written there; false when it cannot (the document then is not written).
+  // The file at `path` is replaced only once EndDoc has written the whole
+  // document, so a document that fails leaves the earlier file as it was.
   virtual bool BeginDoc(std::string_view path) = 0;
   // Font of the texts drawn afterwards: "CourierNew" with bold and italic
   // flags (non-zero = on), size in points.

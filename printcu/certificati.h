@@ -1,0 +1,64 @@
+#pragma once
+// The summary certificates of the employees (stampacus) and the
+// self-employed workers' certificates (stampacuaut) of the current set, and
+// the load step both print dialogs share.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "archives/paramarchivi.h"
+#include "print/caricafcu.h"
+#include "print/stampa.h"
+
+namespace printcu {
+
+// What a dialog's load step reads of the current set.
+struct Insieme {
+  print::Campifcu campifcu{};
+  archives::Paramarchivi parametri;
+  bool trovato = false;  // the set's FCU archive exists
+};
+
+// disco, estensione and codcu from the installation and dcu.dat; records 2,
+// 1 and 3 of the set's FCU archive (slot 2, closed again). An archive that
+// does not exist is reported, "Archivio inesistente " with its path, and not
+// created.
+Insieme caricaInsieme();
+
+// Box 0 of the dialogs: the agent's surname and name, each without its
+// leading blanks, run together.
+std::string nomeSostituto(const print::Campifcu& campifcu);
+// A maximum of paramarchivi as the dialogs show it: its value, no leading blank.
+std::string numeroSenzaSpazio(const std::string& campo);
+
+// "cus2020-" & codcu & ".pdf" and "cuo2020-" & codcu & ".pdf", in the program's folder.
+std::string uscitaSintetica();
+std::string uscitaAutonomi();
+
+// The dialog's choices as typed.
+struct Scelte {
+  std::string dal, al;  // first and last record number
+  std::string extra;    // stsint: "S" in either case adds cus9 and cus10;
+                        // stlau: a value other than 0 adds cuo1 before each certificate
+};
+
+// Whether a worker record is printed: in use, and its fiscal code does not
+// begin with nine blanks.
+bool daStampare(const std::string& record);
+
+// The run every certificate print shares: the worker archive `archivio` on
+// slot 1 (left open; a missing one is reported, not created, and nothing is
+// written), the document begun at `uscita`, and for each record from `dal`
+// to `al` (box texts, kept within 1 and the archive's last record) that is
+// to be printed, `certificato` with the record in recin(1). The document
+// opens in the viewer when written whole; returns whether it was.
+bool stampaLavoratori(std::string_view archivio, const std::string& uscita, const std::string& dal,
+                      const std::string& al, const std::function<void(print::Documento&)>& certificato);
+
+// The prints. Each reads its archive on slot 1 (never creating it: a missing
+// one is reported and nothing is printed), writes the document, opens it on
+// success, and returns whether a document was written.
+bool stampacus(const print::Campifcu& campifcu, const Scelte& scelte);
+bool stampacuaut(const print::Campifcu& campifcu, const Scelte& scelte);
+
+}  // namespace printcu

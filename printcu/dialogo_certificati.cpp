@@ -1,0 +1,169 @@
+#include "printcu/dialogo_certificati.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QStatusBar>
+
+#include "ui/attesa.h"
+
+namespace printcu {
+
+namespace {
+
+constexpr int px(int twips) { return twips / 15; }
+
+QLabel* scritta(QWidget* parent, const QString& testo, double punti, bool grassetto, const QColor& colore) {
+  auto* l = new QLabel(testo, parent);
+  QFont f("Tahoma");
+  f.setPointSizeF(punti);
+  f.setBold(grassetto);
+  l->setFont(f);
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, colore);
+  l->setPalette(p);
+  return l;
+}
+
+// The program's own pictures: a banner with the form's initials and a seal.
+QPixmap insegna(QSize dimensione) {
+  QPixmap pixmap(dimensione);
+  pixmap.fill(QColor(18, 62, 120));
+  QPainter p(&pixmap);
+  p.setPen(Qt::white);
+  QFont f("Tahoma");
+  f.setBold(true);
+  f.setPixelSize(dimensione.height() * 2 / 3);
+  p.setFont(f);
+  p.drawText(pixmap.rect(), Qt::AlignCenter, "CU 2020");
+  return pixmap;
+}
+
+QPixmap sigillo(int lato) {
+  QPixmap pixmap(lato, lato);
+  pixmap.fill(Qt::white);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(18, 62, 120));
+  p.setPen(QPen(QColor(200, 160, 40), lato / 24));
+  p.drawEllipse(lato / 12, lato / 12, lato * 5 / 6, lato * 5 / 6);
+  p.setPen(QPen(Qt::white, lato / 40));
+  p.drawRect(lato * 3 / 8, lato / 4, lato / 4, lato / 3);  // a sheet
+  for (int riga = 0; riga < 3; ++riga)
+    p.drawLine(lato * 7 / 16, lato / 3 + riga * lato / 14, lato * 9 / 16, lato / 3 + riga * lato / 14);
+  QFont f("Tahoma");
+  f.setBold(true);
+  f.setPixelSize(lato / 6);
+  p.setFont(f);
+  p.drawText(QRect(0, lato * 5 / 8, lato, lato / 4), Qt::AlignCenter, "CU");
+  return pixmap;
+}
+
+QPixmap stampante(int lato) {
+  QPixmap pixmap(lato, lato);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 2));
+  p.setBrush(Qt::white);
+  p.drawRect(lato / 4, lato / 8, lato / 2, lato / 3);  // paper in
+  p.setBrush(QColor(90, 90, 90));
+  p.drawRoundedRect(lato / 8, lato * 3 / 8, lato * 3 / 4, lato / 3, 4, 4);
+  p.setBrush(Qt::white);
+  p.drawRect(lato / 4, lato * 5 / 8, lato / 2, lato / 4);  // paper out
+  return pixmap;
+}
+
+const QColor kBlu(0, 0, 128);
+
+// Where the system's fonts stand in for Tahoma with wider letters, a label's
+// text is made smaller until it fits the label's width.
+void adatta(QLabel* l) {
+  QFont f = l->font();
+  while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(l->text()) > l->width()) {
+    f.setPointSizeF(f.pointSizeF() - 0.5);
+    l->setFont(f);
+  }
+}
+
+}  // namespace
+
+DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, std::map<int, std::string> aiuti)
+    : DialogoStampa(parent, aspetto.caption, aspetto.nome, 4, std::move(aiuti)),
+      stampa_(aspetto.stampa),
+      insieme_(caricaInsieme()) {
+  setFixedSize(px(8415), px(aspetto.altezza));
+  setAutoFillBackground(true);
+  QPalette bianco = palette();
+  bianco.setColor(QPalette::Window, Qt::white);
+  setPalette(bianco);
+
+  const struct {
+    const char* nome;
+    const char* testo;
+    QColor colore;
+    int x, y, w;
+  } testata[] = {{"Label7", "CERTIFICAZIONE", QColor(128, 128, 128), 120, 120, 3855},
+                 {"Label8", "UNICA", Qt::black, 120, 600, 1575},
+                 {"Label1", "2020", QColor(192, 192, 192), 1800, 600, 1095}};
+  for (const auto& t : testata) {
+    QLabel* l = scritta(this, t.testo, 21.75, true, t.colore);
+    l->setObjectName(t.nome);
+    l->setGeometry(px(t.x), px(t.y), px(t.w), px(495));
+    adatta(l);
+  }
+  auto* image1 = new QLabel(this);
+  image1->setObjectName("Image1");
+  image1->setGeometry(px(120), px(1200), px(1800), px(450));
+  image1->setPixmap(insegna(image1->size()));
+  auto* image3 = new QLabel(this);
+  image3->setObjectName("Image3");
+  image3->setGeometry(px(3960), 0, px(3840), px(3840));
+  image3->setPixmap(sigillo(px(3840)));
+  QLabel* titolo = scritta(this, aspetto.titolo, 21.75, false, kBlu);
+  titolo->setObjectName("Label6");
+  titolo->setGeometry(px(aspetto.xTitolo), px(3840), px(6855), px(615));
+  adatta(titolo);
+
+  Tx(0)->setGeometry(px(840), px(4920), px(6495), px(405));
+  auto* frame = new QFrame(this);
+  frame->setObjectName("Frame1");
+  frame->setFrameShape(QFrame::Box);
+  frame->setGeometry(px(840), px(5400), px(6495), px(3255));
+  const char* const nomiEtichette[] = {"Label2", "Label3", "Label5", "Label4"};
+  for (int i = 1; i <= 4; ++i) {
+    const int riga = 480 + 720 * (i - 1);
+    QLabel* l = scritta(frame, aspetto.etichette[i - 1], 14.25, false, kBlu);
+    l->setObjectName(nomiEtichette[i - 1]);
+    l->setGeometry(px(240), px(riga), px(i == 4 ? 2475 : 1755), px(525));
+    adatta(l);
+    Tx(i)->setParent(frame);
+    Tx(i)->setGeometry(px(4320), px(riga), px(1695), px(405));
+  }
+
+  QPushButton* command1 = pulsante("Command1", "");
+  command1->setIcon(QIcon(stampante(48)));
+  command1->setIconSize(QSize(40, 40));
+  command1->setGeometry(px(7440), px(6720), px(855), px(855));
+  QPushButton* esci = pulsanteMenu("esci");
+  esci->setGeometry(px(7440), px(7800), px(855), px(855));
+  connect(command1, &QPushButton::clicked, this, [this] { stampa(); });
+  connect(esci, &QPushButton::clicked, this, &QWidget::close);
+  barraStato()->setGeometry(0, px(aspetto.altezza - 375), px(8415), px(375));
+  ordineTab(command1, esci);
+
+  ui::imposta(Tx(0), nomeSostituto(insieme_.campifcu));
+  ui::imposta(Tx(1), "1");
+  ui::imposta(Tx(3), insieme_.campifcu[26]);
+}
+
+void DialogoCertificati::stampa() {
+  if (!insieme_.trovato) {
+    caricaInsieme();  // says again that the set has no archive
+    return;
+  }
+  const ui::CursoreAttesa attesa;
+  if (stampa_(insieme_.campifcu, {ui::testo(Tx(1)), ui::testo(Tx(2)), ui::testo(Tx(4))})) close();
+}
+
+}  // namespace printcu
