@@ -56,11 +56,14 @@ TEST_F(DemoSupplyTest, TheDemoEmployeesReachTheirDAndGRecords) {
   } dipendenti[] = {
       {"RSSMRA80D15A794D", "ROSSI", "MARIO", "M", "15041980", "BERGAMO", "BG", {{"DB001001", aDestra("28500,00")}, {"DB001361", aDestra("6585,00")},
         {"DB001367", aDestra("1126,00")}, {"DB001373", aDestra("1126,00")},
+        {"DB602001", aSinistra("D")}, {"DB602004", "RSSGLI12P15A794K"}, {"DB602005", aDestra("12")},
+        {"DB602006", aDestra("12")}, {"DB602A07", aDestra("100,00")},
         {"DC001001", aDestra("4812345678")}, {"DC001002", aDestra("1")},
         {"DC001004", aDestra("31150,00")}, {"DC001006", aDestra("2862,00")}, {"DC001007", aDestra("1")}}},
       {"VRDNNA85S42F205F", "VERDI", "ANNA", "F", "02111985", "MILANO", "MI", {{"DB001002", aDestra("12400,00")}, {"DB001361", aDestra("2852,00")},
         {"DB001367", aDestra("1395,00")}, {"DB001373", aDestra("1395,00")},
-        {"DF001801", aDestra("950,00")}, {"DF001814", aDestra("01012019")}, {"DF001815", aDestra("31102019")}}},
+        {"DF001801", aDestra("950,00")}, {"DF001814", aDestra("01012019")}, {"DF001815", aDestra("31102019")},
+        {"DN001013", aSinistra("ZZ")}}},
       {"CLMLCU92L23B157Z", "COLOMBO", "LUCA", "M", "23071992", "BRESCIA", "BS", {{"DB001001", aDestra("21000,00")}, {"DB001361", aDestra("4830,00")}}},
       {"GLLSRA98A50A794X", "GALLI", "SARA", "F", "10011998", "BERGAMO", "BG", {}},
   };
