@@ -3,11 +3,8 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "archives/frontespizio.h"
 #include "records/basew.h"
 #include "records/text.h"
-#include "archives/cudip.h"
-#include "telematic/build.h"
 
 namespace telematic {
 
@@ -19,60 +16,14 @@ namespace {
 
 constexpr double kGiorniAnno = 365;
 
-const records::Field* campoDi(const Sorgente& sorgente) {
-  switch (sorgente.archivio) {
-    case Archivio::nessuno: return nullptr;
-    case Archivio::sostituto: return &archives::frontespiziocuLayout().at(sorgente.nome);
-    case Archivio::dipendente: return &archives::cudipLayout().at(sorgente.nome);
-  }
-  return nullptr;
-}
-
-// The stored text of a source as held, or its one character.
-std::string testoDi(const Createlematico& build, const Sorgente& sorgente, const records::Field* campo) {
-  if (campo == nullptr) return {};
-  const auto& bw = basew();
-  const std::string& testo = sorgente.archivio == Archivio::sostituto ? build.stato.campifcu[campo->index]
-                             : campo->array == records::FieldArray::campicu ? bw.campicu[campo->index]
-                                                                             : bw.campicu2[campo->index];
-  return sorgente.carattere == 0 ? testo : records::mid(testo, sorgente.carattere, 1);
-}
-
-bool residenzaEstera() {
-  static const std::size_t statoestero = archives::cudipLayout().at("statoestero").index;
-  return textValue(basew().campicu[statoestero]) > 0;
-}
-
 // The days of the year as DB001006 carries them: trimmed, 365 at most.
 std::string giorni(const std::string& testo) {
   return textValue(testo) > kGiorniAnno ? "365" : trimBlanks(testo);
 }
 
-bool annoParziale() {
-  static const std::size_t ggdetraz = archives::cudipLayout().at("ggdetraz").index;
-  return textValue(giorni(basew().campicu[ggdetraz])) < kGiorniAnno;
-}
-
-bool offerto(Condizione condizione, const std::string& testo) {
-  switch (condizione) {
-    case Condizione::sempre: return true;
-    case Condizione::positivo: return textValue(testo) > 0;
-    case Condizione::nonVuoto: return !trimBlanks(testo).empty();
-    case Condizione::dueCaratteri: return trimBlanks(testo).size() >= 2;
-    case Condizione::segnato: return testo == "X";
-    case Condizione::esclusione: return testo == "1" || testo == "2";
-    case Condizione::estero: return residenzaEstera();
-    case Condizione::esteroNonVuoto: return residenzaEstera() && offerto(Condizione::nonVuoto, testo);
-    case Condizione::esteroSegnato: return residenzaEstera() && offerto(Condizione::segnato, testo);
-    case Condizione::annoParziale: return annoParziale() && offerto(Condizione::positivo, testo);
-  }
-  return false;
-}
-
 // Amounts and integers: encoded and appended by their own operation, then
 // added to their totals as that operation leaves them.
-void numero(Createlematico& build, const Campo& campo, const std::string& testo) {
-  StatoTelematico& s = build.stato;
+void numero(StatoTelematico& s, Totali& totali, const Campo& campo, const std::string& testo) {
   s.codicecampo = std::string(campo.codice);
   s.valorecampo = textValue(testo);
   if (campo.tipo.genere == Genere::importo)
@@ -80,11 +31,17 @@ void numero(Createlematico& build, const Campo& campo, const std::string& testo)
   else
     campointero(s);
   for (const std::uint8_t totale : campo.totali)
-    if (totale != 0) build.totali[totale] += s.valorecampo;
+    if (totale != 0) totali[totale] += s.valorecampo;
 }
 
-void aggiungiCampo(Createlematico& build, Forma forma, const Campo& campo, const std::string& testo) {
-  StatoTelematico& s = build.stato;
+// A fiscal code: written only when its encoding allows it.
+void codiceFiscale(StatoTelematico& s, Forma forma, const Campo& campo, const std::string& testo) {
+  s.cfcampo = testo;
+  normalizzacf(s);
+  if (s.cferrato == 0) aggiungi(s, forma, campo.codice, s.cfcampo);
+}
+
+void aggiungiCampo(StatoTelematico& s, Totali& totali, Forma forma, const Campo& campo, const std::string& testo) {
   const auto valore = [&](const std::string& v) { aggiungi(s, forma, campo.codice, v); };
   switch (campo.tipo.genere) {
     case Genere::testo: return valore(testo);
@@ -98,19 +55,23 @@ void aggiungiCampo(Createlematico& build, Forma forma, const Campo& campo, const
     case Genere::zeriTagliato: return valore(valoreZeri(testo, campo.tipo.n, true));
     case Genere::giorni: return valore(valoreZeri(giorni(testo), 3));
     case Genere::importo:
-    case Genere::intero: return numero(build, campo, testo);
+    case Genere::intero: return numero(s, totali, campo, testo);
+    case Genere::codiceFiscale: return codiceFiscale(s, forma, campo, testo);
+    case Genere::spaziato:
+    case Genere::dataPezzi: break;  // print formats: no telematic field uses them
   }
+  throw std::logic_error("no telematic encoding for the form of " + std::string(campo.codice));
 }
 
 }  // namespace
 
 ElencoCampi::ElencoCampi(std::span<const Campo> campi) : campi_(campi) {
-  sorgenti_.reserve(campi_.size());
+  risolte_.reserve(campi_.size());
   for (const Campo& c : campi_) {
     for (const std::uint8_t totale : c.totali)
-      if (totale >= std::tuple_size_v<decltype(Createlematico::totali)>)
+      if (totale >= std::tuple_size_v<Totali>)
         throw std::out_of_range("no total " + std::to_string(totale) + " for " + std::string(c.codice));
-    sorgenti_.push_back(campoDi(c.sorgente));
+    risolte_.push_back({fields::risolvi(c.sorgente, c.condizione), fields::risolvi(c.sorgente, c.anche)});
   }
 }
 
@@ -120,12 +81,31 @@ std::size_t ElencoCampi::posizione(std::string_view codice) const {
   return campi_.size();
 }
 
-void ElencoCampi::aggiungi(Createlematico& build, Forma forma, std::size_t da, std::size_t a) const {
+void ElencoCampi::aggiungi(const fields::Lettore& dati, StatoTelematico& s, Totali& totali, Forma forma,
+                           std::size_t da, std::size_t a) const {
+  // the gate of the group that row `da` stands in
+  bool aperto = true;
+  for (std::size_t i = 0; i < da && i < campi_.size(); ++i)
+    if (campi_[i].codice.empty()) aperto = dati.vale(campi_[i].condizione, risolte_[i].condizione.provato, {});
   for (std::size_t i = da; i < a && i < campi_.size(); ++i) {
     const Campo& campo = campi_[i];
-    const std::string testo = testoDi(build, campo.sorgente, sorgenti_[i]);
-    if (offerto(campo.condizione, testo)) aggiungiCampo(build, forma, campo, testo);
+    const Risolta& r = risolte_[i];
+    if (campo.codice.empty()) {
+      aperto = dati.vale(campo.condizione, r.condizione.provato, {});
+      continue;
+    }
+    if (!aperto) continue;
+    const std::string testo = dati.testo(campo.sorgente, r.condizione.sorgente);
+    if (dati.vale(campo.condizione, r.condizione.provato, testo) && dati.vale(campo.anche, r.anche.provato, testo))
+      aggiungiCampo(s, totali, forma, campo, testo);
   }
+}
+
+fields::Lettore datiDipendente(const StatoTelematico& s) {
+  fields::Lettore dati;
+  dati.imposta(Archivio::sostituto, s.campifcu);
+  dati.imposta(Archivio::dipendente, basew().campicu, basew().campicu2);
+  return dati;
 }
 
 }  // namespace telematic

@@ -1,8 +1,8 @@
 #pragma once
-// The key-value fields of records D and G as tables: for each field its code,
-// the stored field it comes from, how its value is made and when it is
-// written. One loop reads every table, so a rule on a kind of value or on a
-// condition is written once.
+// The key-value fields of records D and G as tables in the shared field
+// vocabulary: for each field its code, the stored field it comes from, how
+// its value is made and when it is written. One loop reads every table, so a
+// rule on a kind of value or on a condition is written once.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,81 +11,60 @@
 #include <string_view>
 #include <vector>
 
-#include "records/layout.h"
+#include "fields/voce.h"
 #include "telematic/encoding.h"
 
 namespace telematic {
 
-class Createlematico;
+using fields::Archivio;
+using fields::Condizione;
+using fields::Genere;
+using fields::Prova;
+using fields::Sorgente;
+using fields::Tipo;
+using fields::allineato;
+using fields::dipendente;
+using fields::kCodiceFiscale;
+using fields::kCostante;
+using fields::kData;
+using fields::kEmail;
+using fields::kFlag;
+using fields::kGiorni;
+using fields::kImporto;
+using fields::kIntero;
+using fields::kRifilato;
+using fields::kTesto;
+using fields::kTestoLungo;
+using fields::sostituto;
+using fields::zeri;
+using fields::zeriTagliato;
 
-// The record a source field belongs to.
-enum class Archivio : std::uint8_t {
-  nessuno,     // a constant
-  sostituto,   // the agent record, as the build holds it in campifcu
-  dipendente,  // the employee record loaded into campicu and campicu2
-};
+// The conditions the tables use most.
+inline constexpr Condizione sempre{}, positivo = fields::quando(Prova::positivo),
+                            nonVuoto = fields::quando(Prova::nonVuoto),
+                            dueCaratteri = fields::quando(Prova::dueCaratteri),
+                            unCarattere = fields::quando(Prova::unCarattere),
+                            segnato = fields::quando(Prova::segnato),
+                            esclusione = fields::quando(Prova::esclusione);
 
-struct Sorgente {
-  Archivio archivio = Archivio::nessuno;
-  std::string_view nome;       // the field's name (or label) in its layout
-  std::uint8_t carattere = 0;  // 0: the whole field; k: its character k alone
-};
-constexpr Sorgente sostituto(std::string_view nome) { return {Archivio::sostituto, nome, 0}; }
-constexpr Sorgente dipendente(std::string_view nome, std::uint8_t carattere = 0) {
-  return {Archivio::dipendente, nome, carattere};
-}
-inline constexpr Sorgente kCostante{};
-
-enum class Genere : std::uint8_t {
-  testo,          // as held
-  rifilato,       // without leading and trailing blanks
-  testoLungo,     // first 16 as held, then "+" and 17 to 31 of the trimmed text
-  email,          // up to three fields of the trimmed address
-  flag,           // 15 blanks and "1"
-  data,           // 8 blanks and the date as held
-  allineato,      // right-aligned in n
-  zeri,           // trimmed, zeros on the left to n, right-aligned
-  zeriTagliato,   // the same, cut to its first n characters
-  giorni,         // days of the year: at most 365, zero-padded to 3
-  importo,        // through campoimporto
-  intero,         // through campointero
-};
-
-struct Tipo {
-  Genere genere;
-  std::uint8_t n = 0;  // width of right-aligned and zero-padded values
-};
-inline constexpr Tipo kTesto{Genere::testo}, kRifilato{Genere::rifilato}, kTestoLungo{Genere::testoLungo},
-    kEmail{Genere::email}, kFlag{Genere::flag}, kData{Genere::data}, kGiorni{Genere::giorni},
-    kImporto{Genere::importo}, kIntero{Genere::intero};
-constexpr Tipo allineato(std::uint8_t n) { return {Genere::allineato, n}; }
-constexpr Tipo zeri(std::uint8_t n) { return {Genere::zeri, n}; }
-constexpr Tipo zeriTagliato(std::uint8_t n) { return {Genere::zeriTagliato, n}; }
-
-// When a row is offered. Amounts and integers are left out by their own
-// encoding when they are not above 0, whatever the condition.
-enum class Condizione : std::uint8_t {
-  sempre,
-  positivo,        // the numeric value of the source is above 0
-  nonVuoto,        // the trimmed source is not blank
-  dueCaratteri,    // the trimmed source has at least 2 characters
-  segnato,         // the source is "X"
-  esclusione,      // the source is "1" or "2" (a cause of exclusion)
-  estero,          // the employee lives abroad (a foreign state code above 0)
-  esteroNonVuoto,  // estero, and nonVuoto
-  esteroSegnato,   // estero, and segnato
-  annoParziale,    // the days of DB001006 are below 365, and positivo
-};
+// The build's totals, added up by the rows and printed by the report.
+using Totali = std::array<double, 31>;
 
 struct Campo {
-  std::string_view codice;
+  std::string_view codice;  // empty: the row opens a group (see gruppo)
   Sorgente sorgente;
-  Tipo tipo;
-  Condizione condizione = Condizione::sempre;
-  // Entries of the build's totali that the rounded amount is added to, 0 for
-  // none; added whether the amount was written or not.
+  Tipo tipo = kTesto;
+  Condizione condizione = sempre;
+  // Entries of the totals that the rounded amount is added to, 0 for none;
+  // added whether the amount was written or not, when the row is offered.
   std::array<std::uint8_t, 2> totali{};
+  // A second condition that must hold as well.
+  Condizione anche = sempre;
 };
+
+// A row that opens a group: the rows after it, up to the next such row, are
+// offered only when `cancello` holds.
+constexpr Campo gruppo(Condizione cancello) { return {{}, {}, kTesto, cancello}; }
 
 // A table of fields with its sources found in their layouts once.
 class ElencoCampi {
@@ -98,14 +77,26 @@ class ElencoCampi {
   // Position of the row with this code; the table's size when there is none.
   std::size_t posizione(std::string_view codice) const;
 
-  // Appends rows [da, a) that their conditions let through to the record
-  // under way, in the table's order, through the given form of the appender.
-  void aggiungi(Createlematico& build, Forma forma, std::size_t da, std::size_t a) const;
-  void aggiungi(Createlematico& build, Forma forma) const { aggiungi(build, forma, 0, campi_.size()); }
+  // Appends rows [da, a) that their group and their conditions let through
+  // to the record under way, in the table's order, through the given form
+  // of the appender; amounts feed `totali`. A range that starts inside a
+  // group takes that group's gate.
+  void aggiungi(const fields::Lettore& dati, StatoTelematico& s, Totali& totali, Forma forma, std::size_t da,
+                std::size_t a) const;
+  void aggiungi(const fields::Lettore& dati, StatoTelematico& s, Totali& totali, Forma forma) const {
+    aggiungi(dati, s, totali, forma, 0, campi_.size());
+  }
 
  private:
+  struct Risolta {
+    fields::Risolta condizione, anche;
+  };
   std::span<const Campo> campi_;
-  std::vector<const records::Field*> sorgenti_;  // nullptr for a constant
+  std::vector<Risolta> risolte_;
 };
+
+// The records that the tables of one employee read: the agent as the build
+// holds it, and the employee loaded into campicu and campicu2.
+fields::Lettore datiDipendente(const StatoTelematico& s);
 
 }  // namespace telematic

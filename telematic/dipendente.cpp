@@ -2,7 +2,6 @@
 
 #include "records/basew.h"
 #include "records/text.h"
-#include "archives/cudip.h"
 #include "telematic/build.h"
 #include "telematic/redditi.h"
 
@@ -14,7 +13,8 @@ using records::textValue;
 
 namespace {
 
-using enum Condizione;
+// The employee lives abroad: a foreign state code above 0.
+constexpr Condizione estero = fields::quando(Prova::positivo, dipendente("statoestero"));
 
 constexpr const char* kPrimoModulo = "00000001";
 // The build asks its question before this field.
@@ -50,11 +50,13 @@ constexpr Campo kCampiD[] = {
     {"DA002024", dipendente("comdomsucc"), kTestoLungo},
     {"DA002025", dipendente("provdomsucc"), kTesto},
     {"DA002026", dipendente("coddomsucc"), kTesto},
-    {"DA002040", dipendente("cfestero"), kTestoLungo, esteroNonVuoto},
-    {"DA002041", dipendente("locestera"), kTestoLungo, estero},
-    {"DA002042", dipendente("indestero"), kTestoLungo, estero},
-    {"DA002043", dipendente("nonresid"), kFlag, esteroSegnato},
-    {"DA002044", dipendente("statoestero"), allineato(3), estero},
+    gruppo(estero),
+    {"DA002040", dipendente("cfestero"), kTestoLungo, nonVuoto},
+    {"DA002041", dipendente("locestera"), kTestoLungo},
+    {"DA002042", dipendente("indestero"), kTestoLungo},
+    {"DA002043", dipendente("nonresid"), kFlag, segnato},
+    {"DA002044", dipendente("statoestero"), allineato(3)},
+    gruppo(sempre),
     // the certificate
     {"DA003001", sostituto("dataconsegna"), kData},
     {"DA003002", kCostante, kFlag},
@@ -76,17 +78,6 @@ std::string parteFissaD(const Createlematico& build) {
   return d;
 }
 
-// An employee who is left out of the prefilled return and has no income
-// from employment: the fields up to DB001474 say nothing of them.
-bool esclusoDaiRedditi() {
-  static const auto& layout = archives::cudipLayout();
-  static const std::size_t esclprecomp = layout.at("esclprecomp").index, reddind = layout.at("reddind").index,
-                           redddet = layout.at("redddet").index;
-  const auto& campicu = basew().campicu;
-  // each field on its own: read as one text, "0.00" and "0.50" would spell 0
-  return campicu[esclprecomp] == "2" && textValue(campicu[reddind]) == 0 && textValue(campicu[redddet]) == 0;
-}
-
 }  // namespace
 
 std::span<const Campo> campiD() { return kCampiD; }
@@ -95,20 +86,20 @@ bool recordd(Createlematico& build) {
   const ElencoCampi& campi = elencoD();
   basew().recout[kSlot] = parteFissaD(build);
   const std::size_t domanda = campi.posizione(kDopoDomanda);
-  campi.aggiungi(build, Forma::CD, 0, domanda);
+  const fields::Lettore dati = datiDipendente(build.stato);
+  campi.aggiungi(dati, build.stato, build.totali, Forma::CD, 0, domanda);
   if (!build.confermaDipendente()) return false;
-  campi.aggiungi(build, Forma::CD, domanda, campi.campi().size());
+  campi.aggiungi(dati, build.stato, build.totali, Forma::CD, domanda, campi.campi().size());
   ++build.stato.numrecd;
   return scrivirecord(build.stato);
 }
 
-bool testatag(Createlematico& build) {
+void testatag(Createlematico& build) {
   StatoTelematico& s = build.stato;
   basew().recout[kSlot] = parteFissaG(s);
   s.campig = 0;
   ++s.numrecg;
   build.totali[1] += 1;
-  return esclusoDaiRedditi();
 }
 
 bool scrividipendente(Createlematico& build) {
@@ -116,12 +107,11 @@ bool scrividipendente(Createlematico& build) {
   if (!recordd(build)) return false;
   if (build.fornitura() == Fornitura::annullamento) return true;  // a cancelled certificate has no G record
 
-  const bool esclusi = testatag(build);
-  // The G fields in their order. The deductions and other data (DB001401 on;
-  // up to DB001474 only when !esclusi), the dependants and social security,
-  // the severance pay and the annotations are appended here, after the
-  // income, in that order.
-  if (!esclusi) campiredditi(build);
+  testatag(build);
+  // The G fields in their order. The deductions and other data, the
+  // dependants and social security, the severance pay and the annotations
+  // are appended here, after the income, in that order.
+  campiredditi(build);
   if (!scrivirecord(build.stato)) return false;
   // The heirs' modules, each a G record of its own, follow here.
   return true;

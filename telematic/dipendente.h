@@ -20,9 +20,8 @@ bool scrividipendente(Createlematico& build);
 // the record could not be written.
 bool recordd(Createlematico& build);
 
-// Begins the employee's first G record in recout(8) and counts it. Returns
-// the exclusion test: true when the fields DB001001 to DB001474 are left out.
-bool testatag(Createlematico& build);
+// Begins the employee's first G record in recout(8) and counts it.
+void testatag(Createlematico& build);
 
 // The DA fields in their order.
 std::span<const Campo> campiD();

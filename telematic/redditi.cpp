@@ -6,7 +6,19 @@ namespace telematic {
 
 namespace {
 
-using enum Condizione;
+// An employee who is left out of the prefilled return and has no income
+// from employment: the fields up to DB001474 say nothing of them.
+bool conRedditi(const fields::Lettore& dati) {
+  // each field on its own: read as one text, "0.00" and "0.50" would spell 0
+  return !(dati.testo(dipendente("esclprecomp")) == "2" && dati.valore(dipendente("reddind")) == 0 &&
+           dati.valore(dipendente("redddet")) == 0);
+}
+
+// The days of DB001006 are below a whole year.
+bool annoParziale(const fields::Lettore& dati) {
+  const double giorni = dati.valore(dipendente("ggdetraz"));
+  return giorni < 365;
+}
 
 // Totals fed (entries of totali).
 constexpr std::uint8_t kRedditi = 2, kRitenutaIrpef = 3, kAddRegionale = 4, kAddRegionaleAp = 5,
@@ -14,6 +26,7 @@ constexpr std::uint8_t kRedditi = 2, kRitenutaIrpef = 3, kAddRegionale = 4, kAdd
                        kAssistenzaRimborsata = 10, kAddComunaleAcconto = 22;
 
 constexpr Campo kCampiRedditi[] = {
+    gruppo(fields::se(conRedditi)),
     // income and the days and dates of the employment
     {"DB001001", dipendente("reddind"), kImporto, sempre, {kRedditi}},
     {"DB001002", dipendente("redddet"), kImporto, sempre, {kRedditi}},
@@ -24,7 +37,7 @@ constexpr Campo kCampiRedditi[] = {
     {"DB001008", dipendente("datainizio"), kData, positivo},
     {"DB001009", dipendente("datafine"), kData, positivo},
     {"DB001010", dipendente("inforza"), kFlag, segnato},
-    {"DB001011", dipendente("periodipart"), allineato(1), annoParziale},
+    {"DB001011", dipendente("periodipart"), allineato(1), positivo, {}, fields::se(annoParziale)},
     // withholdings and additional taxes
     {"DB001021", dipendente("ritirpef"), kImporto, sempre, {kRitenutaIrpef}},
     {"DB001022", dipendente("addreg"), kImporto, sempre, {kAddRegionale}},
@@ -117,9 +130,11 @@ constexpr Campo kCampiRedditi[] = {
 
 std::span<const Campo> campiRedditi() { return kCampiRedditi; }
 
+bool esclusoDaiRedditi(const fields::Lettore& dati) { return !conRedditi(dati); }
+
 void campiredditi(Createlematico& build) {
   static const ElencoCampi elenco(kCampiRedditi);
-  elenco.aggiungi(build, Forma::G);
+  elenco.aggiungi(datiDipendente(build.stato), build.stato, build.totali, Forma::G);
 }
 
 }  // namespace telematic

@@ -14,4 +14,8 @@ void campiredditi(Createlematico& build);
 
 std::span<const Campo> campiRedditi();
 
+// The gate of the fields DB001001 to DB001474: an employee left out of the
+// prefilled return with no income from employment.
+bool esclusoDaiRedditi(const fields::Lettore& dati);
+
 }  // namespace telematic

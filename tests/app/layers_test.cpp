@@ -16,9 +16,9 @@ namespace fs = std::filesystem;
 // each other's logic.
 const std::map<std::string, int>& strati() {
   static const std::map<std::string, int> s = {
-      {"platform", 0}, {"records", 1}, {"archives", 2}, {"fields", 2}, {"pdf", 2},    {"print", 3},
-      {"ui", 3},       {"shell", 4},   {"agent", 4},    {"registry", 4}, {"telematic", 4}, {"printcu", 4},
-      {"print770", 4}, {"app", 5},
+      {"platform", 0}, {"records", 1},   {"archives", 2},  {"pdf", 2},      {"fields", 3},
+      {"ui", 3},       {"print", 4},     {"shell", 5},     {"agent", 5},    {"registry", 5},
+      {"telematic", 5}, {"printcu", 5},  {"print770", 5},  {"app", 6},
   };
   return s;
 }

@@ -715,7 +715,8 @@ TEST_F(EmployeeRecordsTest, MoreThanOneHundredFiftyGFieldsTakeThreeRecords) {
       [&](Createlematico& b) {
         b.stato.modulo = "00000001";
         if (!telematic::recordd(b)) return false;
-        if (!telematic::testatag(b)) telematic::campiredditi(b);
+        telematic::testatag(b);
+        telematic::campiredditi(b);
         for (int i = 0; i < dopo; ++i) telematic::aggiungi(b.stato, telematic::Forma::G, "DB002001", "X");
         return telematic::scrivirecord(b.stato);
       },
@@ -746,6 +747,7 @@ TEST(EmployeeFieldCodesTest, EveryCodeIsOneTheEmployeeRecordCarriesForItsField) 
   std::set<std::string_view> codici;
   for (const auto tabella : {telematic::campiD(), telematic::campiRedditi()}) {
     for (const telematic::Campo& c : tabella) {
+      if (c.codice.empty()) continue;  // a group's gate
       SCOPED_TRACE(std::string(c.codice));
       EXPECT_TRUE(codici.insert(c.codice).second) << "written twice";
       switch (c.sorgente.archivio) {
@@ -754,6 +756,7 @@ TEST(EmployeeFieldCodesTest, EveryCodeIsOneTheEmployeeRecordCarriesForItsField) 
           EXPECT_TRUE(c.codice == f.code || c.codice == f.code2) << f.label << " carries " << f.code;
           break;
         }
+        case telematic::Archivio::autonomo: ADD_FAILURE() << "a self-employed field"; break;
         case telematic::Archivio::sostituto:
         case telematic::Archivio::nessuno:
           // the agent's data and the certificate's constant: no employee field
@@ -764,8 +767,7 @@ TEST(EmployeeFieldCodesTest, EveryCodeIsOneTheEmployeeRecordCarriesForItsField) 
       }
     }
   }
-  EXPECT_EQ(telematic::campiD().size(), 34u);
-  EXPECT_EQ(telematic::campiRedditi().size(), 93u);
+  EXPECT_EQ(codici.size(), 34u + 93u);
 }
 
 TEST_F(EmployeeRecordsTest, EveryCodeWrittenComesFromTheFieldThatCarriesIt) {

@@ -1,0 +1,150 @@
+#pragma once
+// The vocabulary of field lists shared by the telematic tables and the print
+// page tables: take this stored field (a source), in this form, when this
+// holds (a condition, and the gate of the group the row stands in). A row of
+// either table is data in these words; a value or a test that needs several
+// fields is a named function the row points to.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "records/layout.h"
+
+namespace fields {
+
+// The record a source field belongs to.
+enum class Archivio : std::uint8_t {
+  nessuno,     // a constant or a computed value
+  sostituto,   // the agent record frontespiziocu, as campifcu holds it
+  dipendente,  // the employee record cudip, in campicu and campicu2
+  autonomo,    // the self-employed record cuaut, in campicu
+};
+inline constexpr std::size_t kArchivi = 4;
+
+// The layout of an archive's record; nullptr for nessuno.
+const records::Layout* layoutDi(Archivio archivio);
+
+class Lettore;
+// A value made from several fields.
+using Calcolo = std::string (*)(const Lettore& dati);
+// A test on several fields.
+using Verifica = bool (*)(const Lettore& dati);
+
+struct Sorgente {
+  Archivio archivio = Archivio::nessuno;
+  // The field's name (or label) in its layout; for a constant, its text.
+  std::string_view nome;
+  std::uint8_t carattere = 0;  // 0: the whole field; k: its character k alone
+  Calcolo calcolo = nullptr;   // set: the value is computed
+};
+constexpr Sorgente sostituto(std::string_view nome) { return {Archivio::sostituto, nome}; }
+constexpr Sorgente dipendente(std::string_view nome, std::uint8_t carattere = 0) {
+  return {Archivio::dipendente, nome, carattere};
+}
+constexpr Sorgente autonomo(std::string_view nome, std::uint8_t carattere = 0) {
+  return {Archivio::autonomo, nome, carattere};
+}
+constexpr Sorgente costante(std::string_view testo) { return {Archivio::nessuno, testo}; }
+constexpr Sorgente calcolato(Calcolo calcolo) { return {Archivio::nessuno, {}, 0, calcolo}; }
+inline constexpr Sorgente kCostante{};
+
+// The form a value takes. Each table reads the forms it knows: the telematic
+// encodings, the print formats.
+enum class Genere : std::uint8_t {
+  testo,          // as held
+  rifilato,       // without leading and trailing blanks
+  testoLungo,     // first 16 as held, then "+" and 17 to 31 of the trimmed text
+  email,          // up to three fields of the trimmed address
+  flag,           // 15 blanks and "1"
+  data,           // 8 blanks and the date as held
+  allineato,      // right-aligned in n
+  zeri,           // trimmed, zeros on the left to n, right-aligned
+  zeriTagliato,   // the same, cut to its first n characters
+  giorni,         // days of the year: at most 365, zero-padded to 3
+  importo,        // an amount
+  intero,         // an integer
+  codiceFiscale,  // a fiscal code, written only when it has 11 or 16 characters
+  spaziato,       // its characters one blank apart, n of them
+  dataPezzi,      // ggmmaaaa drawn as gg, mm and aaaa: n blanks after the day
+                  // and 3 - n after the month
+};
+
+struct Tipo {
+  Genere genere;
+  std::uint8_t n = 0;  // width or count where the form needs one
+};
+inline constexpr Tipo kTesto{Genere::testo}, kRifilato{Genere::rifilato}, kTestoLungo{Genere::testoLungo},
+    kEmail{Genere::email}, kFlag{Genere::flag}, kData{Genere::data}, kGiorni{Genere::giorni},
+    kImporto{Genere::importo}, kIntero{Genere::intero}, kCodiceFiscale{Genere::codiceFiscale};
+constexpr Tipo allineato(std::uint8_t n) { return {Genere::allineato, n}; }
+constexpr Tipo zeri(std::uint8_t n) { return {Genere::zeri, n}; }
+constexpr Tipo zeriTagliato(std::uint8_t n) { return {Genere::zeriTagliato, n}; }
+constexpr Tipo spaziato(std::uint8_t n) { return {Genere::spaziato, n}; }
+constexpr Tipo dataPezzi(std::uint8_t dopoGiorno) { return {Genere::dataPezzi, dopoGiorno}; }
+
+// What a condition tests of its field.
+enum class Prova : std::uint8_t {
+  sempre,
+  positivo,      // its numeric value is above 0
+  nonVuoto,      // trimmed, it is not blank
+  dueCaratteri,  // trimmed, it has at least 2 characters
+  unCarattere,   // trimmed, it has exactly 1 character
+  segnato,       // it is "X"
+  esclusione,    // it is "1" or "2" (a cause of exclusion)
+  vale,          // its numeric value is `valore`
+  calcolata,     // `verifica` holds
+};
+
+struct Condizione {
+  Prova prova = Prova::sempre;
+  // The field tested; none (the default) tests the row's own source value.
+  Sorgente su{};
+  double valore = 0;
+  Verifica verifica = nullptr;
+};
+inline constexpr Condizione kSempre{};
+constexpr Condizione quando(Prova prova) { return {prova}; }
+constexpr Condizione quando(Prova prova, Sorgente su) { return {prova, su}; }
+constexpr Condizione vale(Sorgente su, double valore) { return {Prova::vale, su, valore}; }
+constexpr Condizione se(Verifica verifica) { return {Prova::calcolata, {}, 0, verifica}; }
+
+// A row's source and condition fields, found in their layouts once.
+struct Risolta {
+  const records::Field* sorgente = nullptr;
+  const records::Field* provato = nullptr;  // the field a condition's `su` names
+};
+// Throws std::out_of_range for a name that its layout does not hold.
+const records::Field* campoDi(const Sorgente& sorgente);
+Risolta risolvi(const Sorgente& sorgente, const Condizione& condizione);
+
+// The records a table reads, each as its field arrays hold it.
+class Lettore {
+ public:
+  // `campi` holds the archive's fields in campicu order, `campi2` those kept
+  // in campicu2 (the employee record only).
+  void imposta(Archivio archivio, std::span<const std::string> campi, std::span<const std::string> campi2 = {});
+
+  // The stored text of a source as held (a computed value as made, a
+  // constant as written), or its one character.
+  std::string testo(const Sorgente& sorgente, const records::Field* campo) const;
+  // The same, found by name (slower: for computed values and tests).
+  std::string testo(const Sorgente& sorgente) const { return testo(sorgente, campoDi(sorgente)); }
+  // The numeric value of a source's text.
+  double valore(const Sorgente& sorgente) const;
+
+  // Whether the condition holds; `proprio` is the text of the row's source.
+  bool vale(const Condizione& condizione, const records::Field* provato, const std::string& proprio) const;
+
+ private:
+  struct Campi {
+    std::span<const std::string> campi, campi2;
+  };
+  std::array<Campi, kArchivi> archivi_{};
+};
+
+// Whether a text passes a test (every test but `calcolata`).
+bool passa(Prova prova, const std::string& testo, double valore = 0);
+
+}  // namespace fields
