@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "pdf/formats.h"
+#include "print/formati.h"
 #include "pdf/podofo_writer.h"
 #include "pdf/templates.h"
 #include "platform/paths.h"
@@ -45,7 +45,7 @@ double writePages(const std::string& output, int pages, const std::string& templ
     w.SetColorText("Black");
     for (int i = 0; i < kTextsPerPage; ++i)
       w.DrawText(5.3 + (i % 4) * 3.6, 1.1 + (i / 4) * 1.2,
-                 pdf::formattaimporto(std::to_string(p * 100 + i) + ".5"), pdf::kAlignLeft);
+                 print::formattaimporto(std::to_string(p * 100 + i) + ".5"), pdf::kAlignLeft);
     w.EndPage();
   }
   if (!w.EndDoc()) {

@@ -1,4 +1,4 @@
-#include "pdf/formats.h"
+#include "print/formati.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include "records/checks.h"
 #include "records/text.h"
 
-namespace pdf {
+namespace print {
 
 using records::mid;
 
@@ -71,4 +71,4 @@ std::string shortForm(std::string_view text) {
   return (std::string(kAmountWidth - trimmed.size(), ' ') + trimmed).substr(0, 9);
 }
 
-}  // namespace pdf
+}  // namespace print

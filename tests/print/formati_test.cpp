@@ -1,4 +1,4 @@
-#include "pdf/formats.h"
+#include "print/formati.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@ TEST(PrintFormats, SpacedCharacters) {
       {"", 2, blanks(2)},
       {"ABCDEF", 3, "A B C "},
   };
-  for (const auto& c : cases) EXPECT_EQ(pdf::spaced(c.text, c.n), c.printed) << c.text;
-  EXPECT_EQ(pdf::spaced("RSSMRA80A01H501U", 16).size(), 32u);
+  for (const auto& c : cases) EXPECT_EQ(print::spaced(c.text, c.n), c.printed) << c.text;
+  EXPECT_EQ(print::spaced("RSSMRA80A01H501U", 16).size(), 32u);
 }
 
 TEST(PrintFormats, DatesInPieces) {
@@ -36,28 +36,28 @@ TEST(PrintFormats, DatesInPieces) {
       {"", "   ", "   ", "//"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(pdf::dateFirstForm(c.date), c.first) << c.date;
-    EXPECT_EQ(pdf::dateSecondForm(c.date), c.second) << c.date;
-    EXPECT_EQ(pdf::slashedDate(c.date), c.slashed) << c.date;
+    EXPECT_EQ(print::dateFirstForm(c.date), c.first) << c.date;
+    EXPECT_EQ(print::dateSecondForm(c.date), c.second) << c.date;
+    EXPECT_EQ(print::slashedDate(c.date), c.slashed) << c.date;
   }
-  EXPECT_EQ(pdf::dateTexts("15032019"), (pdf::DateTexts{"15", "03", "2019"}));
-  EXPECT_EQ(pdf::dateTexts(blanks(8)), (pdf::DateTexts{"  ", "  ", "    "}));
-  EXPECT_EQ(pdf::dateTexts("150"), (pdf::DateTexts{"15", "0", ""}));
+  EXPECT_EQ(print::dateTexts("15032019"), (print::DateTexts{"15", "03", "2019"}));
+  EXPECT_EQ(print::dateTexts(blanks(8)), (print::DateTexts{"  ", "  ", "    "}));
+  EXPECT_EQ(print::dateTexts("150"), (print::DateTexts{"15", "0", ""}));
 }
 
 TEST(PrintFormats, SmallPieces) {
-  EXPECT_EQ(pdf::dayAndMonth("01", "03"), "01 03");
-  EXPECT_EQ(pdf::dayAndMonth("  ", "  "), "     ");
-  EXPECT_EQ(pdf::moduleNumber(1), "0 1");
-  EXPECT_EQ(pdf::moduleNumber(2), "0 2");
-  EXPECT_EQ(pdf::moduleNumber(3), "0 3");
-  EXPECT_EQ(pdf::numberWithBlank(12), " 12");
-  EXPECT_EQ(pdf::numberWithBlank(-3), "-3");
-  EXPECT_EQ(pdf::kXMark, "X");
+  EXPECT_EQ(print::dayAndMonth("01", "03"), "01 03");
+  EXPECT_EQ(print::dayAndMonth("  ", "  "), "     ");
+  EXPECT_EQ(print::moduleNumber(1), "0 1");
+  EXPECT_EQ(print::moduleNumber(2), "0 2");
+  EXPECT_EQ(print::moduleNumber(3), "0 3");
+  EXPECT_EQ(print::numberWithBlank(12), " 12");
+  EXPECT_EQ(print::numberWithBlank(-3), "-3");
+  EXPECT_EQ(print::kXMark, "X");
   // indicatori: a digit in position 1, blanks elsewhere; positions past a short field are empty
-  EXPECT_EQ(pdf::indicatorChar("1" + blanks(11), 1), "1");
-  EXPECT_EQ(pdf::indicatorChar("1" + blanks(11), 3), " ");
-  EXPECT_EQ(pdf::indicatorChar("12", 3), "");
+  EXPECT_EQ(print::indicatorChar("1" + blanks(11), 1), "1");
+  EXPECT_EQ(print::indicatorChar("1" + blanks(11), 3), " ");
+  EXPECT_EQ(print::indicatorChar("12", 3), "");
 }
 
 TEST(PrintFormats, SpacedPat) {
@@ -69,8 +69,8 @@ TEST(PrintFormats, SpacedPat) {
       {"1234", "1 2 3  4 " + blanks(8)},  // the fixed blanks after the characters it has
       {"", blanks(13)},
   };
-  for (const auto& c : cases) EXPECT_EQ(pdf::spacedPat(c.pat), c.printed) << c.pat;
-  EXPECT_EQ(pdf::spacedPat("12345678901").size(), 24u);
+  for (const auto& c : cases) EXPECT_EQ(print::spacedPat(c.pat), c.printed) << c.pat;
+  EXPECT_EQ(print::spacedPat("12345678901").size(), 24u);
 }
 
 TEST(PrintFormats, FormattaImporto) {
@@ -93,12 +93,12 @@ TEST(PrintFormats, FormattaImporto) {
       {"-999999999.9", "-999999999.9"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(pdf::formattaimporto(c.stored), c.printed) << '"' << c.stored << '"';
+    EXPECT_EQ(print::formattaimporto(c.stored), c.printed) << '"' << c.stored << '"';
     // a row rewritten in an earlier run prints unchanged
-    EXPECT_EQ(pdf::formattaimporto(c.printed), c.printed) << '"' << c.printed << '"';
+    EXPECT_EQ(print::formattaimporto(c.printed), c.printed) << '"' << c.printed << '"';
   }
   records::basew().importo = 42;
-  pdf::formattaimporto("5.996");
+  print::formattaimporto("5.996");
   EXPECT_EQ(records::basew().importo, 42);
   records::basew().importo = 0;
 }
@@ -114,7 +114,7 @@ TEST(PrintFormats, ShortForm) {
       {blanks(12), blanks(9)},
       {"123456789012", "123456789"},
   };
-  for (const auto& c : cases) EXPECT_EQ(pdf::shortForm(c.stored), c.printed) << '"' << c.stored << '"';
+  for (const auto& c : cases) EXPECT_EQ(print::shortForm(c.stored), c.printed) << '"' << c.stored << '"';
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace pdf {
+namespace print {
 
 // Characters 1 to n, each followed by one blank (2n characters).
 std::string spaced(std::string_view text, std::size_t n);
@@ -58,4 +58,4 @@ inline constexpr std::size_t kAmountWidth = 12;
 // and its first 9 characters (an amount with two decimals loses ".dd").
 std::string shortForm(std::string_view text);
 
-}  // namespace pdf
+}  // namespace print

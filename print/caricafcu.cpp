@@ -1,0 +1,63 @@
+#include "print/caricafcu.h"
+
+#include "archives/frontespizio.h"
+#include "archives/frontespizio770.h"
+#include "records/basew.h"
+#include "records/text.h"
+
+namespace print {
+
+using records::basew;
+
+namespace {
+
+constexpr int kUltimoCampoAgente = 44;  // fields 45 and 46 are not loaded
+
+// The numeric value of a one-character code: 0 unless it holds 1 to 9.
+bool nullo(const std::string& codice) { return records::textValue(codice) == 0; }
+
+void carica(Campifcu& campifcu, int slot) {
+  auto& bw = basew();
+  const auto leggi = [&](long record) {
+    if (slot > 0) bw.canale = slot;
+    bw.numrec = record;
+    // leggirec shows its own failure; the buffer then still holds an earlier
+    // read, maybe of another set, so a failed read loads nothing
+    if (!bw.leggirec()) return std::string();
+    return bw.recin[bw.canale];
+  };
+
+  const std::string record1 = leggi(archives::kRecordFrontespizio);
+  for (const records::Field& f : archives::frontespiziocuLayout().fields())
+    if (f.index <= kUltimoCampoAgente) campifcu[f.index] = records::cut(f, record1);
+  bw.ragsoc = campifcu[5] + campifcu[6];
+
+  const std::string record3 = leggi(archives::kRecordFrontespizio770);
+  const auto& campi770 = archives::frontespizio770Layout().fields();
+  if (record3.empty() || record3[0] != records::kMarker) {
+    for (const records::Field& f : campi770) campifcu[f.index] = std::string(f.width, ' ');
+    return;
+  }
+  for (const records::Field& f : campi770) campifcu[f.index] = records::cut(f, record3);
+
+  const std::size_t lunghezza = records::trimBlanks(campifcu[3]).size();
+  std::string& statosoc = campifcu[55];
+  std::string& naturagiur = campifcu[56];
+  std::string& situazione = campifcu[57];
+  if (lunghezza == 11) {
+    if (nullo(statosoc)) statosoc = "1";
+    if (nullo(situazione)) situazione = "6";
+  } else if (lunghezza == 16) {
+    statosoc = " ";
+    naturagiur = "  ";
+    situazione = " ";
+  }
+}
+
+}  // namespace
+
+void caricafcu(Campifcu& campifcu) { carica(campifcu, 0); }
+
+void caricafcu770(Campifcu& campifcu) { carica(campifcu, 1); }
+
+}  // namespace print

@@ -1,0 +1,60 @@
+#include "print/stampa.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "archives/archivi.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+#include "records/basew.h"
+
+namespace print {
+
+using records::basew;
+
+namespace {
+constexpr double kSetupFontSize = 8;
+}
+
+Documento::Documento() : writer_(pdf::newWriter()) {}
+
+void Documento::inizia(const std::string& percorso) {
+  pdf::Writer& w = *writer_;
+  w.SetPageView(pdf::kPageViewNone);
+  w.BeginDoc(percorso);
+  w.SetFont("CourierNew", kSetupFontSize, 1, 0);
+  w.SetScale(pdf::kScaleCentimetres, 1.0);
+  w.SetPaperSize(pdf::kPaperA4, 0, 0);
+  w.SetMargins(0, 0, 0, 0, pdf::kMarginsAllPages);
+  w.SetPageView(pdf::kPageViewNone);
+  w.SetViewerPreferences(pdf::kViewerPreferencesNone);
+}
+
+bool Documento::concludi() {
+  const bool scritto = writer_->EndDoc();
+  writer_->OpenDoc();
+  return scritto;
+}
+
+bool apriArchivioEsistente(int slot, std::string_view prefisso) {
+  archives::preparaarchivio(slot, prefisso);
+  auto& bw = basew();
+  if (!platform::fileExists(bw.nomearc[slot])) {
+    platform::msgbox("Archivio inesistente " + bw.nomearc[slot]);
+    return false;
+  }
+  return bw.apricanale();
+}
+
+Intervallo intervallo(double dal, double al, int slot) {
+  auto& bw = basew();
+  const long lunghezza = bw.lunrec[slot] > 0 ? bw.lunrec[slot] : 1;
+  // a short last record is a record too
+  const long records = static_cast<long>((bw.lunghezzafile(slot) + lunghezza - 1) / lunghezza);
+  Intervallo r;
+  r.primo = dal < 1 || !std::isfinite(dal) ? 1 : static_cast<long>(std::min(dal, 1e9));
+  r.ultimo = !std::isfinite(al) || al > static_cast<double>(records) ? records : static_cast<long>(al);
+  return r;
+}
+
+}  // namespace print

@@ -1,0 +1,50 @@
+#pragma once
+// What every print run shares: its one writer with the set-up calls, its
+// pages, its end (each unreadable template reported once, the viewer opened
+// only on a document written whole), the archive it reads without ever
+// creating it, and the record range kept within the archive.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "fields/voce.h"
+#include "pdf/writer.h"
+#include "print/pagina.h"
+
+namespace print {
+
+class Documento {
+ public:
+  Documento();  // a new writer object (pdf::newWriter)
+
+  // SetPageView(0); BeginDoc(path); SetFont("CourierNew", 8, 1, 0);
+  // SetScale(centimetres, 1.0); SetPaperSize(A4); SetMargins(0, 0, 0, 0, -1);
+  // SetPageView(0); SetViewerPreferences(0). The writer puts the file in place
+  // only once EndDoc has written it whole.
+  void inizia(const std::string& percorso);
+  void pagina(const PaginaRisolta& pagina, const fields::Lettore& dati) { pagina.disegna(*writer_, dati); }
+  pdf::Writer& writer() { return *writer_; }
+
+  // EndDoc, then OpenDoc: the viewer opens only on a document written whole;
+  // otherwise one box says why it was not written (a missing template by its
+  // path, once however many pages use it) and any earlier file stays.
+  // Returns whether it was written.
+  bool concludi();
+
+ private:
+  std::unique_ptr<pdf::Writer> writer_;
+};
+
+// Opens the set's archive `prefisso` on `slot` when its file exists; when it
+// does not, "Archivio inesistente " and its path are shown and nothing is
+// created. Returns whether the archive is open.
+bool apriArchivioEsistente(int slot, std::string_view prefisso);
+
+// The records a run visits: from `dal` (at least 1) to `al`, but not past the
+// last record of the archive open on `slot`. An empty range has primo > ultimo.
+struct Intervallo {
+  long primo = 1, ultimo = 0;
+};
+Intervallo intervallo(double dal, double al, int slot);
+
+}  // namespace print
