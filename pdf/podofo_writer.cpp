@@ -2,6 +2,9 @@
 
 #include <podofo/podofo.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -111,7 +114,7 @@ struct PodofoWriter::Document {
 
 PodofoWriter::PodofoWriter() { quietLibrary(); }
 
-PodofoWriter::~PodofoWriter() = default;
+PodofoWriter::~PodofoWriter() { removePartial(); }
 
 void PodofoWriter::fail(Kind kind, std::string subject) {
   errors_.push_back({kind, std::move(subject)});
@@ -135,9 +138,15 @@ bool PodofoWriter::BeginDoc(std::string_view path) {
   begun_ = true;
   path_ = std::string(path);
   hostFile_ = platform::hostPath(path);
+  removePartial();
+  partFile_ = hostFile_;
+  partFile_ += ".part";
   doc_ = std::make_unique<Document>();
-  std::ofstream create(hostFile_, std::ios::binary | std::ios::trunc);
+  // the document goes under a name of its own until it is complete, so that
+  // a print that fails or is stopped leaves the earlier file as it was
+  std::ofstream create(partFile_, std::ios::binary | std::ios::trunc);
   if (!create) {
+    partFile_.clear();
     fail(Kind::OutputNotWritable, path_);
     return false;
   }
@@ -300,14 +309,35 @@ bool PodofoWriter::EndDoc() {
       pdf.SetPdfVersion(PoDoFo::ePdfVersion_1_3);
       pdf.GetInfo()->SetCreator(PoDoFo::PdfString(platform::kProgramTitle));
       pdf.GetInfo()->SetAuthor(PoDoFo::PdfString(platform::kProgramTitle));
-      pdf.Write(hostFile_.c_str());
-      written_ = true;
+      pdf.Write(partFile_.c_str());
+      written_ = putInPlace();
+      if (!written_) fail(Kind::OutputNotWritable, path_);
     } catch (const PoDoFo::PdfError&) {
       fail(Kind::OutputNotWritable, path_);
     }
   }
   doc_.reset();
+  removePartial();
   return written_;
+}
+
+bool PodofoWriter::putInPlace() {
+  const int fd = ::open(partFile_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  std::error_code ec;
+  if (synced) fs::rename(partFile_, hostFile_, ec);
+  if (!synced || ec) return false;
+  partFile_.clear();
+  return true;
+}
+
+void PodofoWriter::removePartial() {
+  if (partFile_.empty()) return;
+  std::error_code ec;
+  fs::remove(partFile_, ec);
+  partFile_.clear();
 }
 
 void PodofoWriter::OpenDoc() {

@@ -45,10 +45,14 @@ class PodofoWriter : public Writer {
   void fail(WriterError::Kind kind, std::string subject);
   bool fatal() const;  // an error that keeps the document from being written
   std::string notWrittenMessage() const;
+  // The complete document, synced, takes the place of the file named.
+  bool putInPlace();
+  void removePartial();
 
   std::unique_ptr<Document> doc_;
   std::string path_;  // as passed to BeginDoc
   std::filesystem::path hostFile_;
+  std::filesystem::path partFile_;  // the document until it is complete
   bool begun_ = false;
   bool written_ = false;
   std::vector<WriterError> errors_;

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "pdf/formats.h"
+#include "print/formati.h"
 #include "platform/ui.h"
 #include "records/checks.h"
 #include "records/text.h"
@@ -37,16 +37,16 @@ bool importoLungo(const std::string& stored) {
   if (modulo == 0) return false;
   if (!(modulo < 1e10)) return true;
   const std::size_t cifre = std::to_string(std::llround(modulo * 100) / 100).size();
-  return cifre + 3 + (valore < 0 ? 1 : 0) > pdf::kAmountWidth;
+  return cifre + 3 + (valore < 0 ? 1 : 0) > print::kAmountWidth;
 }
 
 std::string importoStampato(const std::string& stored) {
-  return importoLungo(stored) ? stored : pdf::formattaimporto(stored);
+  return importoLungo(stored) ? stored : print::formattaimporto(stored);
 }
 
 std::string importoDaRiscrivere(const std::string& stored) {
   if (!numeroSemplice(stored) || importoLungo(stored)) return stored;
-  return pdf::formattaimporto(stored);
+  return print::formattaimporto(stored);
 }
 
 void segnalaImportoLungo(Corsa770& corsa, const std::string& dove, const std::string& stored) {

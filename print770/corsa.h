@@ -10,11 +10,9 @@
 
 namespace print770 {
 
-inline constexpr int kCampifcu = 103;  // campifcu(0) to campifcu(102)
-
 struct Corsa770 {
   pdf::Writer& writer;
-  std::span<const std::string> campifcu;  // kCampifcu entries
+  std::span<const std::string> campifcu;  // campifcu(0) to campifcu(102) at least
   long maxritenute = 0;
   std::string cfspaziato;  // codfissost, each character followed by a blank
   // Amounts that their 12 characters cannot hold: printed and kept as stored.

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "archives/rigaritenuta.h"
-#include "pdf/formats.h"
+#include "print/formati.h"
 #include "print/pagina.h"
 #include "print/stampa.h"
 #include "records/basew.h"

@@ -212,9 +212,11 @@ TEST_F(PodofoWriterTest, OpensOnlyADocumentItWrote) {
       EXPECT_EQ(w.errors().front().kind, c.error);
       EXPECT_TRUE(fake.launcher->viewed.empty());
       EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{c.message});
-      // the file of an earlier print is not left to pass for this one
+      // the file of an earlier print stays as it was, and no half-written
+      // document is left beside it
       if (c.output == "cuo2020-7.pdf") {
-        EXPECT_EQ(readFile(older), "");
+        EXPECT_EQ(readFile(older), "%PDF-1.3 an older print");
+        EXPECT_FALSE(fs::exists(older.string() + ".part"));
       }
     }
   }
