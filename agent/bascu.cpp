@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -20,6 +19,7 @@
 #include "archives/archivi.h"
 #include "archives/current_set.h"
 #include "ui/finestre.h"
+#include "ui/insieme.h"
 
 namespace agent {
 
@@ -38,6 +38,7 @@ void larghezza(QLineEdit* box, int caratteri) {
 }  // namespace
 
 Bascu::Bascu(QWidget* parent) : Finestra(parent, "Frontespizio - Dati sostituto", "bascu") {
+  impostaSfondo(ui::Sfondo::pagina);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
 
@@ -127,18 +128,16 @@ Bascu::Bascu(QWidget* parent) : Finestra(parent, "Frontespizio - Dati sostituto"
           [this](int row) { ui::imposta(Tx(24), std::to_string(row + 1)); });
 
   auto piccolo = [this](const char* name, const char* tooltip, QStyle::StandardPixmap icon) {
-    auto* b = pulsante(name, "", tooltip, icon);
-    b->setIconSize(QSize(16, 16));
-    return b;
+    return pulsanteFigura(name, tooltip, icon, Misura::piccola);
   };
   auto* attivita = piccolo("Command1", "Pagina avanti", QStyle::SP_ArrowRight);
   auto* carica = piccolo("Command2", "Pagina avanti", QStyle::SP_ArrowRight);
   auto* seleziona = piccolo("Command3", "Pagina avanti", QStyle::SP_ArrowRight);
   auto* importa = piccolo("Command4", "Pagina avanti", QStyle::SP_ArrowRight);
   auto* odierna = piccolo("Command5", "Inserisce data odierna", QStyle::SP_FileDialogDetailedView);
-  auto* memorizza = pulsante("conferma", "", "Memorizza il record modificato", QStyle::SP_DialogSaveButton);
-  auto* avanti = pulsante("avanti", "", "Pagina avanti", QStyle::SP_ArrowForward);
-  auto* indietro = pulsante("indietro", "", "Indietro", QStyle::SP_ArrowBack);
+  auto* memorizza = pulsanteFigura("conferma", "Memorizza il record modificato", QStyle::SP_DialogSaveButton);
+  auto* avanti = pulsanteFigura("avanti", "Pagina avanti", QStyle::SP_ArrowForward);
+  auto* indietro = pulsanteFigura("indietro", "Indietro", QStyle::SP_ArrowBack);
   connect(attivita, &QPushButton::clicked, this, &Bascu::cercaattivita);
   connect(carica, &QPushButton::clicked, this, &Bascu::cercacarica);
   connect(seleziona, &QPushButton::clicked, this, &Bascu::selezionacu);
@@ -193,13 +192,7 @@ Bascu::Bascu(QWidget* parent) : Finestra(parent, "Frontespizio - Dati sostituto"
   riga({e("Quadro CT"), Tx(16), nullptr, e("Data Consegna CU"), Tx(26), odierna, nullptr,
         e("Eventi eccezionali"), Tx(46), nullptr, e("Cod.fiscale Operazioni Straordinarie"), Tx(45)},
        layout);
-  auto* pulsanti = new QHBoxLayout;
-  pulsanti->addStretch();
-  for (auto* b : {indietro, memorizza, avanti}) {
-    b->setIconSize(QSize(32, 32));
-    pulsanti->addWidget(b);
-  }
-  layout->addLayout(pulsanti);
+  layout->addLayout(rigaPulsanti({indietro, memorizza, avanti}, true));
   layout->addWidget(barraStato());
   setFixedSize(sizeHint());
   for (std::size_t i = 1; i < ordine.size(); ++i) setTabOrder(ordine[i - 1], ordine[i]);
@@ -261,15 +254,7 @@ void Bascu::cercacarica() {
   svuotaelenco();
 }
 
-void Bascu::selezionacu() {
-  auto& bw = basew();
-  archives::costruisciElencoCu();
-  archives::mostraScrol();
-  if (bw.esito != 0) return;
-  bw.codcu = archives::codiceDaScelta(bw.scelta);
-  archives::scrivicodcu();
-  mostrainsieme();
-}
+void Bascu::selezionacu() { ui::scegliInsieme([this] { mostrainsieme(); }, ui::Dcu::scrivi); }
 
 void Bascu::oggi() {
   const std::string giorno = dataodierna();
@@ -305,16 +290,6 @@ void Bascu::indietro() {
   QWidget* principale = parentWidget();
   close();
   if (principale) principale->window()->activateWindow();
-}
-
-void Bascu::paintEvent(QPaintEvent* event) {
-  Finestra::paintEvent(event);
-  // the background picture, drawn by the program
-  QPainter p(this);
-  QLinearGradient g(rect().topLeft(), rect().bottomRight());
-  g.setColorAt(0, QColor(226, 236, 248));
-  g.setColorAt(1, QColor(176, 200, 230));
-  p.fillRect(rect(), g);
 }
 
 }  // namespace agent

@@ -25,9 +25,6 @@ class Bascu : public ui::Finestra {
   // The set's certification type, read with the set; the import needs it.
   int tipologiacu() const { return tipologia_; }
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
  private:
   void mostrainsieme();  // record 1 of codcu into the boxes
   Caselle caselle() const;

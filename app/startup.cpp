@@ -1,6 +1,9 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "app/finestre.h"
 #include "platform/qt_platform.h"
@@ -9,7 +12,19 @@
 
 namespace app {
 
+QTranslator* caricaTraduzioni(QCoreApplication& application) {
+  auto* traduzioni = new QTranslator(&application);
+  if (!traduzioni->load(QLocale(QLocale::Italian, QLocale::Italy), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete traduzioni;
+    return nullptr;
+  }
+  QCoreApplication::installTranslator(traduzioni);
+  return traduzioni;
+}
+
 int run(QApplication& application) {
+  caricaTraduzioni(application);
   platform::installQtPlatform();
   ui::installaScrol();
   installaTabellaFinestre();

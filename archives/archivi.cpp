@@ -57,7 +57,7 @@ int proponiCodice() {
 
 void creaArchivi(const Paramarchivi& parametri) {
   auto& bw = basew();
-  std::vector<std::string> falliti;
+  std::vector<std::string> falliti, creati;
   bool esistente = false;
   for (const std::string prefisso : kArchivi) {
     preparaarchivio(1, prefisso);
@@ -67,6 +67,7 @@ void creaArchivi(const Paramarchivi& parametri) {
       continue;
     }
     bool ok = bw.creafile();
+    if (ok) creati.push_back(bw.nomearc[1]);
     if (ok && prefisso == "FCU") {
       ok = bw.apricanale();
       bw.numrec = 1;
@@ -74,11 +75,14 @@ void creaArchivi(const Paramarchivi& parametri) {
       ok = ok && bw.scrivirec();
       ok = ok && scriviparamarchivi(parametri);
     }
-    bw.chiudicanale(1);
+    ok = bw.chiudicanale(1) && ok;
     if (!ok) falliti.push_back(bw.nomearc[1]);
   }
-  if (!falliti.empty())
+  if (!falliti.empty()) {
+    // a half-made set would answer "Gia' esistente" to every retry: take back what this attempt made
+    for (const std::string& path : creati) platform::removeFile(path);
     platform::msgbox("Archivi non creati correttamente: " + elencoPercorsi(falliti));
+  }
   else if (!esistente)
     platform::msgbox("Archivi correttamente creati");
 }

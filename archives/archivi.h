@@ -20,6 +20,8 @@ int proponiCodice();
 
 // Creates the four archives of set codcu, showing what exists already and,
 // only when all four were created and written, "Archivi correttamente creati".
+// When one fails, the archives this call created are removed again (those
+// that existed before stay), so that a retry can create the set.
 void creaArchivi(const Paramarchivi& parametri);
 
 // Whether codcu names a set whose agent archive exists.

@@ -72,8 +72,7 @@ bool scrivicodcu() {
   bw.numrec = 1;
   bw.recout[10] = std::string(1, records::kMarker) + bw.codcu;
   ok = bw.scrivirec() && ok;
-  bw.chiudicanale(10);
-  return ok;
+  return bw.chiudicanale(10) && ok;
 }
 
 std::string codiceDaScelta(const std::string& scelta) {

@@ -1,5 +1,6 @@
 #include "archives/frontespizio.h"
 
+#include "archives/archivi.h"
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/text.h"
@@ -81,6 +82,16 @@ void leggifrontespizio() {
   records::split(frontespiziocuLayout(), bw.recin[bw.canale], bw.campicu);
 }
 
+bool caricafrontespizio() {
+  auto& bw = basew();
+  apriarchivio(1, "FCU");
+  bw.numrec = kRecordFrontespizio;
+  const bool letto = bw.leggirec();
+  if (letto) leggifrontespizio();
+  bw.chiudicanale(1);
+  return letto;
+}
+
 bool scrivifrontespizio(const std::array<std::string, 48>& tx) {
   auto& bw = basew();
   bw.codcu = records::trimBlanks(tx[47]);
@@ -90,9 +101,9 @@ bool scrivifrontespizio(const std::array<std::string, 48>& tx) {
   bw.canale = 1;
   bw.numrec = kRecordFrontespizio;
   bw.recout[1] = immaginefrontespizio(bw.campicu);
-  const bool scritto = bw.scrivirec();
+  bool scritto = bw.scrivirec();
+  scritto = bw.chiudicanale(1) && scritto;  // on the disk before the user is told
   if (scritto) platform::msgbox("Memorizzazione effettuata");
-  bw.chiudicanale(1);
   return scritto;
 }
 

@@ -24,6 +24,11 @@ std::string immaginefrontespizio(const records::Fields& campicu);
 // campicu(1) to campicu(46).
 void leggifrontespizio();
 
+// Reads record 1 of set codcu's FCU archive on slot 1 and splits it into
+// campicu; slot 1 is closed. False when the read failed: campicu then holds
+// nothing of this set.
+bool caricafrontespizio();
+
 // Page 1's writer. `tx` holds the texts of the boxes Tx(0) to Tx(47); slot 1
 // holds the set's FCU archive open. codcu := Tx(47) trimmed; campicu(i) :=
 // Tx(i) trimmed and fitted to field i, for i from 1 to 46, field 17 being

@@ -1,6 +1,7 @@
 #include "platform/qt_platform.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QProcess>
@@ -24,7 +25,16 @@ std::string fromQString(const QString& text) {
   return out;
 }
 
+CursoreNormale::CursoreNormale() : impostato_(QApplication::overrideCursor() != nullptr) {
+  if (impostato_) QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+}
+
+CursoreNormale::~CursoreNormale() {
+  if (impostato_) QApplication::restoreOverrideCursor();
+}
+
 Answer QtDialogs::show(const MessageBox& box) {
+  const CursoreNormale normale;
   QMessageBox mb(QApplication::activeWindow());
   mb.setWindowTitle(toQString(box.title));
   mb.setText(toQString(box.text));

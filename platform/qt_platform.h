@@ -11,6 +11,20 @@ namespace platform {
 QString toQString(const std::string& cp1252);
 std::string fromQString(const QString& text);  // unrepresentable characters become '?'
 
+// While it lives, a wait cursor that a long run set (ui::CursoreAttesa)
+// gives way to the normal pointer: a box or a list that asks the user
+// something must not look busy. Nothing changes when no cursor was set.
+class CursoreNormale {
+ public:
+  CursoreNormale();
+  ~CursoreNormale();
+  CursoreNormale(const CursoreNormale&) = delete;
+  CursoreNormale& operator=(const CursoreNormale&) = delete;
+
+ private:
+  bool impostato_ = false;
+};
+
 class QtDialogs : public Dialogs {
  public:
   Answer show(const MessageBox& box) override;

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/text.h"
@@ -36,117 +38,112 @@ long long Basew::lunghezzafile(int slot) const {
   return static_cast<long long>(st.st_size);
 }
 
-void Basew::chiudicanale(int slot) {
-  if (!aperto(slot)) return;
+bool Basew::chiudicanale(int slot) {
+  if (!aperto(slot)) return true;
+  // what was written reaches the disk before anyone is told it is stored
+  const FileError e = scritto_[slot] ? platform::syncDescriptor(fd_[slot]) : FileError::None;
   ::close(fd_[slot]);
   fd_[slot] = -1;
+  scritto_[slot] = false;
+  if (e == FileError::None) return true;
+  platform::msgbox("Errore di scrittura tipo " + numberText(platform::errorNumber(e)) + " nel file binario " +
+                   nomearc[slot]);
+  return false;
 }
 
-void Basew::chiuditutti() {
-  for (int slot = 0; slot < kSlots; ++slot) chiudicanale(slot);
+bool Basew::chiuditutti() {
+  bool ok = true;
+  for (int slot = 0; slot < kSlots; ++slot) ok = chiudicanale(slot) && ok;
+  return ok;
+}
+
+int Basew::apri(int flags, FileError& e) {
+  chiudicanale(canale);
+  const int fd = ::open(platform::hostPath(nomearc[canale]).c_str(), flags | O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  e = fd < 0 ? platform::fileErrorFromErrno(errno) : FileError::None;
+  return fd;
 }
 
 bool Basew::apricanale() {
-  if (!slotValido()) {
-    platform::msgbox("Errore tipo " + numberText(platform::errorNumber(FileError::NotOpen)) +
-                                       " nell'apertura del  file binario");
+  const auto failure = [this](FileError e) {
+    platform::msgbox("Errore tipo " + numberText(platform::errorNumber(e)) + " nell'apertura del  file binario" +
+                     (slotValido() ? nomearc[canale] : std::string()));
     return false;
-  }
-  chiudicanale(canale);
-  const auto host = platform::hostPath(nomearc[canale]);
-  const int fd = ::open(host.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    const FileError e = platform::fileErrorFromErrno(errno);
-    platform::msgbox("Errore tipo " + numberText(platform::errorNumber(e)) +
-                      " nell'apertura del  file binario" + nomearc[canale]);
-    return false;
-  }
+  };
+  if (!slotValido()) return failure(FileError::NotOpen);
+  FileError e{};
+  const int fd = apri(0, e);
+  if (fd < 0) return failure(e);
   fd_[canale] = fd;
   return true;
 }
 
 bool Basew::creafile() {
-  const auto failure = [this](FileError e) {
+  const auto failure = [](FileError e) {
     platform::msgbox("Errore tipo " + numberText(platform::errorNumber(e)) + " nella creazione del file ");
+    return false;
   };
-  if (!slotValido()) {
-    failure(FileError::NotOpen);
-    return false;
-  }
-  chiudicanale(canale);
-  const auto host = platform::hostPath(nomearc[canale]);
-  const int fd = ::open(host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    const FileError e = platform::fileErrorFromErrno(errno);
-    failure(e);
-    if (e != FileError::PathNotFound) chiudicanale(canale);
-    return false;
-  }
+  if (!slotValido()) return failure(FileError::NotOpen);
+  FileError e{};
+  const int fd = apri(O_TRUNC, e);
+  if (fd < 0) return failure(e);
   ::close(fd);
-  chiudicanale(canale);
+  return true;
+}
+
+std::optional<long long> Basew::posizione() const {
+  if (!aperto(canale)) {
+    // the placing step and the read or write step both fail
+    erroreRecord(FileError::NotOpen);
+    erroreRecord(FileError::NotOpen);
+    return std::nullopt;
+  }
+  if (numrec < 1) {
+    erroreRecord(FileError::BadRecordNumber);
+    return std::nullopt;
+  }
+  const long long length = lunrec[canale] > 0 ? lunrec[canale] : 0;
+  return static_cast<long long>(numrec - 1) * length;
+}
+
+bool Basew::trasferisci(char* data, std::size_t size, long long position, bool scrittura) {
+  const int fd = fd_[canale];
+  std::size_t done = 0;
+  while (done < size) {
+    const auto at = static_cast<off_t>(position + static_cast<long long>(done));
+    const ssize_t n = scrittura ? ::pwrite(fd, data + done, size - done, at) : ::pread(fd, data + done, size - done, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n > 0 && scrittura) scritto_[canale] = true;
+    if (n < 0 || (n == 0 && scrittura)) {
+      erroreRecord(n < 0 ? platform::fileErrorFromErrno(errno) : FileError::DiskFull);
+      return false;
+    }
+    if (n == 0) break;  // read past the end: the tail stays as it was
+    done += static_cast<std::size_t>(n);
+  }
   return true;
 }
 
 bool Basew::leggirec() {
-  const bool open = aperto(canale);
-  // placing step
-  if (!open) {
-    erroreRecord(FileError::NotOpen);
-  } else if (numrec < 1) {
-    erroreRecord(FileError::BadRecordNumber);
-    return false;
-  }
-  // read step
-  if (!open) {
-    erroreRecord(FileError::NotOpen);
-    return false;
-  }
-  const long long length = lunrec[canale] > 0 ? lunrec[canale] : 0;
-  const long long position = static_cast<long long>(numrec) * length - length;
-  std::string record(static_cast<std::size_t>(length), ' ');
-  std::size_t got = 0;
-  while (got < record.size()) {
-    const ssize_t n = ::pread(fd_[canale], record.data() + got, record.size() - got,
-                              static_cast<off_t>(position + static_cast<long long>(got)));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      erroreRecord(platform::fileErrorFromErrno(errno));
-      return false;
-    }
-    if (n == 0) break;  // past the end: the tail stays blank
-    got += static_cast<std::size_t>(n);
-  }
+  const auto position = posizione();
+  if (!position) return false;
+  std::string record(static_cast<std::size_t>(lunrec[canale] > 0 ? lunrec[canale] : 0), ' ');
+  if (!trasferisci(record.data(), record.size(), *position, false)) return false;
   recin[canale] = std::move(record);
   return true;
 }
 
 bool Basew::scrivirec() {
-  const bool open = aperto(canale);
-  if (!open) {
-    erroreRecord(FileError::NotOpen);
-  } else if (numrec < 1) {
-    erroreRecord(FileError::BadRecordNumber);
+  const auto position = posizione();
+  if (!position) return false;
+  std::string& image = recout[canale];
+  if (lunrec[canale] < 0 || image.size() > static_cast<std::size_t>(lunrec[canale])) {
+    // it would run into the next record
+    platform::msgbox("Errore di scrittura: record troppo lungo " + nomearc[canale] + " al record " +
+                     numberText(static_cast<double>(numrec)));
     return false;
   }
-  if (!open) {
-    erroreRecord(FileError::NotOpen);
-    return false;
-  }
-  const long long length = lunrec[canale];
-  const long long position = static_cast<long long>(numrec) * length - length;
-  const std::string& image = recout[canale];
-  std::size_t done = 0;
-  while (done < image.size()) {
-    const ssize_t n = ::pwrite(fd_[canale], image.data() + done, image.size() - done,
-                               static_cast<off_t>(position + static_cast<long long>(done)));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      erroreRecord(platform::fileErrorFromErrno(errno));
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+  return trasferisci(image.data(), image.size(), *position, true);
 }
 
 void Basew::confcanc() {

@@ -5,6 +5,7 @@
 // next window.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/file_errors.h"
@@ -60,9 +61,13 @@ class Basew : public BasewState {
   bool apricanale();
   bool creafile();
   bool leggirec();
+  // An image longer than the record length is refused (it would overwrite the
+  // next record): a box, and nothing is written.
   bool scrivirec();
-  void chiudicanale(int slot);
-  void chiuditutti();
+  // A slot written to is flushed to the disk before it is closed; false (after
+  // a box) when the data may not have reached it.
+  bool chiudicanale(int slot);
+  bool chiuditutti();
   bool aperto(int slot) const;
   // Length in bytes of the slot's open file (0 when closed).
   long long lunghezzafile(int slot) const;
@@ -89,12 +94,20 @@ class Basew : public BasewState {
  private:
   void erroreRecord(platform::FileError e) const;
   bool slotValido() const { return canale >= 0 && canale < kSlots; }
+  // Closes slot canale and opens its file with `flags` added; -1 and `e` on failure.
+  int apri(int flags, platform::FileError& e);
+  // The placing step of leggirec and scrivirec: where record numrec starts.
+  std::optional<long long> posizione() const;
+  // Reads or writes `size` bytes at `position` of slot canale, again after an
+  // interruption; a read that meets the end of the file stops there.
+  bool trasferisci(char* data, std::size_t size, long long position, bool scrittura);
 
   std::array<int, kSlots> fd_ = [] {
     std::array<int, kSlots> a{};
     a.fill(-1);
     return a;
   }();
+  std::array<bool, kSlots> scritto_{};  // written since it was opened
 };
 
 // The one process-wide instance.

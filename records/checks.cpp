@@ -46,7 +46,23 @@ int monthOfLetter(char c) {
   return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
 }
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+// n from 0 to 99 in two digits
+std::string twoDigits(int n) { return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; }
+
+// The value of two date characters made of digits and blanks (blanks count
+// for nothing, as in the value of a text); -1 for anything else.
+int dateValue(const std::string& t) {
+  if (t.size() != 2) return -1;
+  int value = 0;
+  bool digit = false;
+  for (char c : t) {
+    if (c == ' ') continue;
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+    digit = true;
+  }
+  return digit ? value : -1;
+}
 
 }  // namespace
 
@@ -103,20 +119,19 @@ void decodcf(const std::string& codice) {
     if (!bw.leggirec()) continue;
     const std::string& rec = bw.recin[10];
     if (rec[0] != kMarker || mid(rec, comune::kCatastale, comune::kCatastaleWidth) != key) continue;
+    // a date that is not digits decodes nothing: no sign or letter reaches the date fields
+    const int year = dateValue(mid(codice, 7, 2));
+    int day = dateValue(mid(codice, 10, 2));
+    if (year < 0 || day < 0) break;
     bw.descomune = mid(rec, comune::kNome, comune::kNomeWidth);
     bw.provcomune = mid(rec, comune::kProv, comune::kProvWidth);
     bw.capcomune = mid(rec, comune::kCap, comune::kCapWidth);
-    int day = static_cast<int>(textValue(mid(codice, 10, 2)));
-    bw.sesso = "M";
-    if (day > 40) {
-      day -= 40;
-      bw.sesso = "F";
-    }
-    const int month = codice.size() >= 9 ? monthOfLetter(codice[8]) : 0;
+    const bool female = day > 40;
+    if (female) day -= 40;
+    bw.sesso.assign(1, female ? 'F' : 'M');
     bw.gnas = twoDigits(day);
-    bw.mnas = twoDigits(month);
-    const std::string year = mid(codice, 7, 2);
-    bw.anas = (textValue(year) < 10 ? "20" : "19") + year;
+    bw.mnas = twoDigits(monthOfLetter(codice[8]));
+    bw.anas = (year < 10 ? "20" : "19") + twoDigits(year);
     break;
   }
   bw.chiudicanale(10);

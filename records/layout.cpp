@@ -1,6 +1,7 @@
 #include "records/layout.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 #include "records/basew.h"
@@ -22,9 +23,24 @@ auto& entry(const Field& field, Span campicu, Span campicu2) {
 
 Layout::Layout(std::string_view name, std::size_t recordLength, std::span<const Field> fields)
     : name_(name), recordLength_(recordLength), fields_(fields) {
+  // A table that breaks these rules would move or overwrite fields in every
+  // record written through it: it is a programming error, found at once.
+  const auto fault = [this](const Field& f, const std::string& what) {
+    throw std::logic_error("layout " + std::string(name_) + ", field " + std::string(f.label) + ": " + what);
+  };
+  std::size_t free = 2;  // column 1 holds the marker
+  std::set<std::pair<FieldArray, std::uint16_t>> entries;
   for (std::size_t i = 0; i < fields_.size(); ++i) {
-    byKey_.emplace(fields_[i].label, i);
-    if (!fields_[i].name.empty()) byKey_.emplace(fields_[i].name, i);
+    const Field& f = fields_[i];
+    if (f.label.empty()) fault(f, "no label");
+    if (f.width == 0) fault(f, "no width");
+    if (f.pos < free) fault(f, "out of order or overlapping the field before it");
+    if (f.end() > recordLength_) fault(f, "past the end of the record");
+    free = f.end() + 1;
+    if (!entries.emplace(f.array, f.index).second) fault(f, "entry shared with another field");
+    if (!byKey_.emplace(f.label, i).second) fault(f, "label used twice");
+    if (!f.name.empty() && f.name != f.label && !byKey_.emplace(f.name, i).second)
+      fault(f, "name " + std::string(f.name) + " used twice");
   }
 }
 

@@ -36,7 +36,10 @@ class Layout {
  public:
   static constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
 
-  // `fields` must outlive the layout (the tables are static data).
+  // `fields` must outlive the layout (the tables are static data). The table
+  // checks itself: every field has a label and a width, lies after column 1
+  // (the marker) and after the field before it, ends inside the record, and
+  // has its own label, name and field-array entry; std::logic_error otherwise.
   Layout(std::string_view name, std::size_t recordLength, std::span<const Field> fields);
 
   std::string_view name() const { return name_; }

@@ -47,10 +47,10 @@ Crearchivio::Crearchivio(QWidget* parent) : Finestra(parent, "Creazioni Archivi 
   });
 
   auto* proposta = pulsante("Command2", "Crea Nuova Certificazione");
-  auto* memorizza = pulsante("command3", "", "Memorizza il record modificato", QStyle::SP_DialogSaveButton);
-  auto* elenco = pulsante("Command1", "", "Pagina avanti", QStyle::SP_ArrowForward);
+  auto* memorizza = pulsanteFigura("command3", "Memorizza il record modificato", QStyle::SP_DialogSaveButton);
+  auto* elenco = pulsanteFigura("Command1", "Pagina avanti", QStyle::SP_ArrowForward, Misura::piccola);
   auto* indietro = pulsanteIndietro();
-  auto* menu = pulsante("command4", "", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
+  auto* menu = pulsanteFigura("command4", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
   connect(proposta, &QPushButton::clicked, this, &Crearchivio::proponi);
   connect(memorizza, &QPushButton::clicked, this, &Crearchivio::crea);
   connect(elenco, &QPushButton::clicked, this, &Crearchivio::elenca);
@@ -66,15 +66,9 @@ Crearchivio::Crearchivio(QWidget* parent) : Finestra(parent, "Creazioni Archivi 
   righeRecords(grid, 2, this, Tx(3), Tx(4), Tx(5));
   grid->addWidget(new QLabel("Visualizza codici CU caricate", this), 6, 0, 1, 2);
   grid->addWidget(elenco, 6, 2);
-  auto* buttons = new QHBoxLayout;
-  for (auto* b : {memorizza, indietro, menu}) {
-    b->setIconSize(QSize(32, 32));
-    buttons->addWidget(b);
-  }
-  buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
-  layout->addLayout(buttons);
+  layout->addLayout(rigaPulsanti({memorizza, indietro, menu}));
   layout->addWidget(barraStato());
 }
 

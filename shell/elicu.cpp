@@ -8,6 +8,7 @@
 #include "records/basew.h"
 #include "archives/archivi.h"
 #include "archives/current_set.h"
+#include "ui/insieme.h"
 
 namespace shell {
 using records::basew;
@@ -17,10 +18,9 @@ Elicu::Elicu(QWidget* parent) : Finestra(parent, "Elimina Certificazione", "Elic
   codice_->setObjectName("codice");
   nome_ = new QLineEdit(this);
   nome_->setObjectName("nome");
-  auto* sceglie = pulsante("Command3", "", "Pagina avanti", QStyle::SP_ArrowForward);
+  auto* sceglie = pulsanteFigura("Command3", "Pagina avanti", QStyle::SP_ArrowForward, Misura::piccola);
   auto* elimina = pulsante("Command1", "Elimina Certificazione");
-  auto* esci = pulsante("esci", "", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
-  esci->setIconSize(QSize(32, 32));
+  auto* esci = pulsanteFigura("esci", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
   connect(sceglie, &QPushButton::clicked, this, &Elicu::scegli);
   connect(elimina, &QPushButton::clicked, this, &Elicu::elimina);
   connect(esci, &QPushButton::clicked, this, &QWidget::close);
@@ -42,12 +42,10 @@ Elicu::Elicu(QWidget* parent) : Finestra(parent, "Elimina Certificazione", "Elic
   ui::imposta(codice_, basew().codcu);
 }
 
-void Elicu::scegli() {
-  archives::costruisciElencoCu();
-  archives::mostraScrol();
+void Elicu::scegli() { ui::scegliInsieme([this] { mostraInsieme(); }); }
+
+void Elicu::mostraInsieme() {
   auto& bw = basew();
-  if (bw.esito != 0) return;
-  bw.codcu = archives::codiceDaScelta(bw.scelta);
   archives::apriarchivio(1, "FCU");
   bw.numrec = 1;
   ui::imposta(nome_, bw.leggirec() ? archives::cognomesost(bw.recin[1]) + " " + archives::nomesost(bw.recin[1]) : "");

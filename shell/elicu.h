@@ -13,6 +13,7 @@ class Elicu : public ui::Finestra {
   void elimina();  // "Elimina Certificazione"
 
  private:
+  void mostraInsieme();  // the name of set codcu and its code
   QLineEdit* codice_;
   QLineEdit* nome_;
 };

@@ -1,6 +1,7 @@
 #include "shell/frmmain.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include "records/basew.h"
 #include "archives/current_set.h"
 #include "ui/finestre.h"
+#include "ui/sfondo.h"
 
 namespace shell {
 
@@ -56,7 +58,11 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   versione_->setAlignment(Qt::AlignCenter);
   versione_->setGeometry(width() - 170, menuBar()->sizeHint().height() + 12, 150, 26);
   statusBar()->setSizeGripEnabled(false);
-  statusBar()->showMessage("Certificazione Unica 2020 e Modello 770/2020 - redditi 2019");
+  // a permanent label: the temporary messages of the menu items pass over
+  // the status bar without taking the line away
+  auto* stato = new QLabel("Certificazione Unica 2020 e Modello 770/2020 - redditi 2019", this);
+  stato->setObjectName("stato");
+  statusBar()->addPermanentWidget(stato, 1);
 
   // load step
   auto& bw = records::basew();
@@ -76,10 +82,7 @@ void FrmMain::paintEvent(QPaintEvent* event) {
   // the background picture: a plain drawing of the program's own
   QPainter p(this);
   const QRect r = rect().adjusted(0, menuBar()->height(), 0, -statusBar()->height());
-  QLinearGradient g(r.topLeft(), r.bottomRight());
-  g.setColorAt(0, QColor(18, 62, 120));
-  g.setColorAt(1, QColor(120, 170, 220));
-  p.fillRect(r, g);
+  ui::dipingiSfondo(p, r, ui::Sfondo::menu);
   p.setPen(QColor(255, 255, 255, 230));
   QFont title = font();
   title.setPointSize(30);

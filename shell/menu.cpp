@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -13,6 +12,7 @@
 #include "archives/archivi.h"
 #include "archives/current_set.h"
 #include "ui/finestre.h"
+#include "ui/insieme.h"
 
 namespace shell {
 using records::basew;
@@ -29,8 +29,9 @@ MenuLavoro::MenuLavoro(QWidget* parent, const std::string& caption, const char* 
   Tx(1)->setMaximumWidth(60);
   Tx(2)->setMinimumWidth(Tx(2)->fontMetrics().horizontalAdvance(QString(49, 'M')) / 2);
 
-  auto* cerca = pulsante("Command10", "", "Cerca CU", QStyle::SP_FileDialogContentsView);
-  auto* menu = pulsante("Command11", "", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
+  impostaSfondo(ui::Sfondo::menu);
+  auto* cerca = pulsanteFigura("Command10", "Cerca CU", QStyle::SP_FileDialogContentsView, Misura::piccola);
+  auto* menu = pulsanteFigura("Command11", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
   auto* indietro = pulsanteIndietro();
   connect(cerca, &QPushButton::clicked, this, &MenuLavoro::cercacu);
   connect(menu, &QPushButton::clicked, this, &QWidget::close);
@@ -43,18 +44,12 @@ MenuLavoro::MenuLavoro(QWidget* parent, const std::string& caption, const char* 
   top->addWidget(Tx(1));
   top->addWidget(Tx(2), 1);
   azioni_ = new QGridLayout;
-  auto* bottom = new QHBoxLayout;
-  for (auto* b : {indietro, menu}) {
-    b->setIconSize(QSize(32, 32));
-    bottom->addWidget(b);
-  }
-  bottom->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addSpacing(12);
   layout->addLayout(azioni_);
   layout->addStretch();
-  layout->addLayout(bottom);
+  layout->addLayout(rigaPulsanti({indietro, menu}));
 }
 
 void MenuLavoro::azione(const char* name, const std::string& caption, const Guardia& guardia,
@@ -89,33 +84,17 @@ void MenuLavoro::programma(const char* name, const std::string& caption, const G
 }
 
 void MenuLavoro::cercacu() {
-  archives::costruisciElencoCu();
-  archives::mostraScrol();
-  auto& bw = basew();
-  if (bw.esito != 0) return;
-  bw.codcu = archives::codiceDaScelta(bw.scelta);
-  ui::imposta(Tx(1), bw.codcu);
-  archives::apriarchivio(1, "FCU");
-  bw.numrec = 1;
-  // a failed read leaves another record in the buffer: take nothing from it
-  if (bw.leggirec()) {
-    archives::leggifrontespizio();
-    ui::imposta(Tx(2), bw.campicu[5] + " " + bw.campicu[6]);
-    bw.ragsoc = records::trimBlanks(bw.campicu[5]) + " " + records::trimBlanks(bw.campicu[6]);
-    caricato();
-  }
-  bw.chiudicanale(1);
-  archives::scrivicodcu();
+  ui::scegliInsieme([this] { ricarica(); }, ui::Dcu::scrivi);
 }
 
-void MenuLavoro::paintEvent(QPaintEvent* event) {
-  Finestra::paintEvent(event);
-  // the background picture, drawn by the program
-  QPainter p(this);
-  QLinearGradient g(rect().topLeft(), rect().bottomRight());
-  g.setColorAt(0, QColor(18, 62, 120));
-  g.setColorAt(1, QColor(120, 170, 220));
-  p.fillRect(rect(), g);
+void MenuLavoro::ricarica() {
+  auto& bw = basew();
+  ui::imposta(Tx(1), bw.codcu);
+  // a failed read leaves another record in the buffer: take nothing from it
+  if (!archives::caricafrontespizio()) return;
+  ui::imposta(Tx(2), bw.campicu[5] + " " + bw.campicu[6]);
+  bw.ragsoc = records::trimBlanks(bw.campicu[5]) + " " + records::trimBlanks(bw.campicu[6]);
+  caricato();
 }
 
 }  // namespace shell

@@ -33,10 +33,10 @@ class MenuLavoro : public ui::Finestra {
   // Runs after the agent record of a picked set was split into campicu.
   virtual void caricato() {}
 
-  void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  void ricarica();  // the picked set into boxes 1 and 2
   QGridLayout* azioni_;
   int numeroAzioni_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "shell/crearchivio.h"
 #include "archives/current_set.h"
 #include "archives/paramarchivi.h"
+#include "ui/insieme.h"
 
 namespace shell {
 using records::basew;
@@ -33,10 +34,10 @@ Tabella::Tabella(QWidget* parent) : Finestra(parent, "Tabella archivi", "tabella
   nome_->setObjectName("nome");
   connect(Tx(1), &QLineEdit::textChanged, this, &Tabella::descrivi);
 
-  auto* sceglie = pulsante("Command1", "", "Pagina avanti", QStyle::SP_ArrowForward);
+  auto* sceglie = pulsanteFigura("Command1", "Pagina avanti", QStyle::SP_ArrowForward, Misura::piccola);
   auto* indietro = pulsanteIndietro();
-  auto* memorizza = pulsante("conferma", "", "Memorizza il record modificato", QStyle::SP_DialogSaveButton);
-  auto* esci = pulsante("esci", "", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
+  auto* memorizza = pulsanteFigura("conferma", "Memorizza il record modificato", QStyle::SP_DialogSaveButton);
+  auto* esci = pulsanteFigura("esci", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
   connect(sceglie, &QPushButton::clicked, this, &Tabella::scegli);
   connect(memorizza, &QPushButton::clicked, this, &Tabella::conferma);
   connect(esci, &QPushButton::clicked, this, &QWidget::close);
@@ -50,15 +51,9 @@ Tabella::Tabella(QWidget* parent) : Finestra(parent, "Tabella archivi", "tabella
   grid->addWidget(Tx(1), 2, 1);
   grid->addWidget(descrizione_, 2, 2);
   righeRecords(grid, 3, this, Tx(2), Tx(3), Tx(4));
-  auto* buttons = new QHBoxLayout;
-  for (auto* b : {indietro, memorizza, esci}) {
-    b->setIconSize(QSize(32, 32));
-    buttons->addWidget(b);
-  }
-  buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
-  layout->addLayout(buttons);
+  layout->addLayout(rigaPulsanti({indietro, memorizza, esci}));
   layout->addWidget(barraStato());
 
   archives::leggidisco();
@@ -72,9 +67,9 @@ Tabella::Tabella(QWidget* parent) : Finestra(parent, "Tabella archivi", "tabella
 
 void Tabella::descrivi() {
   const double tipo = records::textValue(ui::testo(Tx(1)));
-  if (tipo == 1) descrizione_->setText("Lavoro Dipendente");
-  else if (tipo == 2) descrizione_->setText("Lavoro Autonomo");
-  else if (tipo == 3) descrizione_->setText("Lavoro Dip+Autonomo");
+  if (tipo == 1) ui::imposta(descrizione_, "Lavoro Dipendente");
+  else if (tipo == 2) ui::imposta(descrizione_, "Lavoro Autonomo");
+  else if (tipo == 3) ui::imposta(descrizione_, "Lavoro Dip+Autonomo");
 }
 
 void Tabella::mostraInsieme() {
@@ -93,14 +88,7 @@ void Tabella::mostraInsieme() {
   ui::imposta(codice_, bw.codcu);
 }
 
-void Tabella::scegli() {
-  archives::costruisciElencoCu();
-  archives::mostraScrol();
-  auto& bw = basew();
-  if (bw.esito != 0) return;
-  bw.codcu = archives::codiceDaScelta(bw.scelta);
-  mostraInsieme();
-}
+void Tabella::scegli() { ui::scegliInsieme([this] { mostraInsieme(); }); }
 
 void Tabella::conferma() {
   if (!archives::insiemeCorrente()) {

@@ -16,6 +16,7 @@
 #include "records/text.h"
 #include "archives/archivi.h"
 #include "archives/current_set.h"
+#include "ui/attesa.h"
 
 namespace telematic {
 
@@ -289,8 +290,13 @@ void Createl::sceltaFornitura(int voce) {
 void Createl::elabora() {
   Caselle tx;
   for (int i = 0; i < kCaselle; ++i) tx[i] = ui::testo(Tx(i));
+  Esito esito;
+  {
+    const ui::CursoreAttesa attesa;
+    esito = costruzione_.createlematico(tx, singola_, conreport_);
+  }
   // a completed build leaves the window as freshly opened
-  if (costruzione_.createlematico(tx, singola_, conreport_) == Esito::completata) caricamento();
+  if (esito == Esito::completata) caricamento();
 }
 
 }  // namespace telematic

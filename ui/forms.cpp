@@ -1,7 +1,10 @@
 #include "ui/forms.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -14,7 +17,10 @@ namespace ui {
 QString qt(const std::string& cp1252) { return platform::toQString(cp1252); }
 std::string testo(const QLineEdit* box) { return platform::fromQString(box->text()); }
 std::string testo(const QString& text) { return platform::fromQString(text); }
-void imposta(QLineEdit* box, const std::string& cp1252) { box->setText(qt(cp1252)); }
+void imposta(QLineEdit* box, const std::string& cp1252) {
+  box->setText(qt(cp1252));
+  box->setCursorPosition(0);
+}
 
 Casella::Casella(int index, QWidget* parent) : QLineEdit(parent), index_(index) {
   setObjectName(QString("Tx(%1)").arg(index));
@@ -23,6 +29,23 @@ Casella::Casella(int index, QWidget* parent) : QLineEdit(parent), index_(index) 
 void Casella::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   emit entrata(index_);
+  tieniSelezione_ = event->reason() == Qt::MouseFocusReason && hasSelectedText();
+}
+
+void Casella::mousePressEvent(QMouseEvent* event) {
+  QLineEdit::mousePressEvent(event);
+  // the press that gave the focus would put the cursor where it landed
+  if (tieniSelezione_) selectAll();
+}
+
+void Casella::mouseMoveEvent(QMouseEvent* event) {
+  if (tieniSelezione_) return;
+  QLineEdit::mouseMoveEvent(event);
+}
+
+void Casella::mouseReleaseEvent(QMouseEvent* event) {
+  QLineEdit::mouseReleaseEvent(event);
+  tieniSelezione_ = false;
 }
 
 Finestra::Finestra(QWidget* parent, const std::string& caption, const char* name) : QDialog(parent) {
@@ -78,8 +101,31 @@ QPushButton* Finestra::pulsante(const char* name, const std::string& caption, co
   return b;
 }
 
+QPushButton* Finestra::pulsanteFigura(const char* name, const std::string& tooltip, QStyle::StandardPixmap icon,
+                                      Misura misura) {
+  auto* b = pulsante(name, "", tooltip, icon);
+  const int lato = static_cast<int>(misura);
+  b->setIconSize(QSize(lato, lato));
+  return b;
+}
+
+QHBoxLayout* Finestra::rigaPulsanti(std::initializer_list<QPushButton*> pulsanti, bool aDestra) {
+  auto* riga = new QHBoxLayout;
+  if (aDestra) riga->addStretch();
+  for (QPushButton* b : pulsanti) riga->addWidget(b);
+  if (!aDestra) riga->addStretch();
+  return riga;
+}
+
+void Finestra::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  if (sfondo_ == Sfondo::nessuno) return;
+  QPainter p(this);
+  dipingiSfondo(p, rect(), sfondo_);
+}
+
 QPushButton* Finestra::pulsanteIndietro() {
-  auto* b = pulsante("indietro", "", "Indietro", QStyle::SP_ArrowBack);
+  auto* b = pulsanteFigura("indietro", "Indietro", QStyle::SP_ArrowBack);
   connect(b, &QPushButton::clicked, this, [this] {
     close();
     if (parentWidget()) parentWidget()->activateWindow();

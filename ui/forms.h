@@ -6,9 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <initializer_list>
 #include <map>
 #include <string>
 
+#include "ui/sfondo.h"
+
+class QHBoxLayout;
 class QStatusBar;
 
 namespace ui {
@@ -17,9 +21,14 @@ namespace ui {
 QString qt(const std::string& cp1252);
 std::string testo(const QLineEdit* box);
 std::string testo(const QString& text);
+// A box filled by the program shows its text from the first character, however
+// narrow the box.
 void imposta(QLineEdit* box, const std::string& cp1252);
 
-// One box of a window's Tx array; its objectName is "Tx(i)".
+// One box of a window's Tx array; its objectName is "Tx(i)". `entrata` tells
+// the window that the box took the focus, however it came (Tab, Enter, Up, a
+// click, the program); what the window makes of that (trimming and selecting
+// the text) lasts: the click that brought the focus does not undo it.
 class Casella : public QLineEdit {
   Q_OBJECT
  public:
@@ -30,9 +39,13 @@ class Casella : public QLineEdit {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   int index_;
+  bool tieniSelezione_ = false;  // a click gave the focus: keep the entry's selection until released
 };
 
 // Which keys a window handles in its boxes.
@@ -65,8 +78,18 @@ class Finestra : public QDialog {
   // A button that never becomes the default one.
   QPushButton* pulsante(const char* name, const std::string& caption, const std::string& tooltip = {},
                         QStyle::StandardPixmap icon = QStyle::SP_CustomBase);
+  // A picture button with a tooltip and no caption: the large ones (32
+  // pixels) of a window's row of buttons, the small ones (16) beside a box.
+  enum class Misura { grande = 32, piccola = 16 };
+  QPushButton* pulsanteFigura(const char* name, const std::string& tooltip, QStyle::StandardPixmap icon,
+                              Misura misura = Misura::grande);
+  // A row of buttons, left-aligned or pushed to the right edge.
+  static QHBoxLayout* rigaPulsanti(std::initializer_list<QPushButton*> pulsanti, bool aDestra = false);
   // "Indietro": closes the window and brings the window behind it forward.
   QPushButton* pulsanteIndietro();
+  // The window's background picture (none by default).
+  void impostaSfondo(Sfondo sfondo) { sfondo_ = sfondo; }
+  void paintEvent(QPaintEvent* event) override;
   QStatusBar* barraStato() const { return barra_; }
 
   void keyPressEvent(QKeyEvent* event) override;
@@ -79,6 +102,7 @@ class Finestra : public QDialog {
   std::map<int, std::string> aiuti_;
   Navigazione navigazione_;
   QStatusBar* barra_ = nullptr;
+  Sfondo sfondo_ = Sfondo::nessuno;
 };
 
 }  // namespace ui

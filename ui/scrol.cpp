@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/qt_platform.h"
 #include "platform/ui.h"
 #include "ui/forms.h"
 
@@ -60,6 +61,7 @@ Scrol::Scrol(QWidget* parent, const std::vector<std::string>& righe) : QDialog(p
     if (items.isEmpty()) return;
     riga_ = lista_->row(items.front());
     scelto_->setText(items.front()->text());
+    scelto_->setCursorPosition(0);
   });
   connect(ok, &QPushButton::clicked, this, &Scrol::conferma);
   connect(cancel, &QPushButton::clicked, this, &Scrol::annulla);
@@ -96,6 +98,7 @@ void Scrol::keyPressEvent(QKeyEvent* event) {
 platform::Pick ScrolPicker::pick(const std::vector<std::string>& righe) {
   QWidget* sopra = QApplication::activeModalWidget();
   if (!sopra) sopra = QApplication::activeWindow();
+  const platform::CursoreNormale normale;
   Scrol scrol(sopra, righe);
   scrol.exec();
   return scrol.esito();

@@ -1,6 +1,12 @@
 #include "archives/archivi.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 
 #include "records/basew.h"
 #include "archives/current_set.h"
@@ -76,6 +82,48 @@ TEST_F(ArchiviTest, AFailedArchiveIsNamedInsteadOfSuccess) {
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.back(), "Archivi non creati correttamente: " + dati + "DCU2.019");
   for (const auto& t : texts) EXPECT_NE(t, "Archivi correttamente creati");
+}
+
+TEST_F(ArchiviTest, AFailedCreationTakesBackWhatItMadeAndARetrySucceeds) {
+  writeFile(archive("RCU", 5), "$righe");  // kept from a deleted set
+  std::filesystem::create_directories(archive("DCU", 5));
+  basew().codcu = "5";
+  archives::creaArchivi({"3", "50", "50", "100"});
+  EXPECT_EQ(fake.dialogs->texts().back(), "Archivi non creati correttamente: " + dati + "DCU5.019");
+  EXPECT_FALSE(std::filesystem::exists(archive("FCU", 5)));
+  EXPECT_FALSE(std::filesystem::exists(archive("ACU", 5)));
+  EXPECT_EQ(readFile(archive("RCU", 5)), "$righe");
+  EXPECT_EQ(archives::proponiCodice(), 1);
+
+  std::filesystem::remove(archive("DCU", 5));
+  fake.dialogs->clear();
+  archives::creaArchivi({"3", "50", "50", "100"});
+  EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{"Archivio " + dati + "RCU5.019 Gia' esistente"});
+  EXPECT_EQ(readFile(archive("FCU", 5)).size(), 1214u);
+  EXPECT_EQ(readFile(archive("RCU", 5)), "$righe");
+}
+
+// A disk that fills while the agent archive is written (here a file-size
+// limit, in a child process, with SIGXFSZ ignored as the program does).
+TEST_F(ArchiviTest, ACreationOnAFullDiskLeavesNoFileBehind) {
+  fflush(nullptr);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1000, 1000};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    basew().codcu = "7";
+    archives::creaArchivi({"3", "50", "50", "100"});
+    bool left = false;
+    for (const char* p : {"FCU", "DCU", "ACU", "RCU"}) left = left || std::filesystem::exists(archive(p, 7));
+    const bool told = fake.dialogs->texts().back() == "Archivi non creati correttamente: " + dati + "FCU7.019";
+    ::_exit(!left && told ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(ArchiviTest, AllCodesTakenProposesNone) {

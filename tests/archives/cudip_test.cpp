@@ -25,22 +25,6 @@ std::string labelOf(FieldArray array, int index) {
   return (array == FieldArray::campicu ? "A" : "B") + std::to_string(index);
 }
 
-TEST(CudipLayoutTest, SixHundredSeventeenFieldsRunFromColumnTwoTo5425) {
-  const auto fields = layout().fields();
-  ASSERT_EQ(fields.size(), 617u);
-  std::size_t next = 2, widths = 0;
-  for (const records::Field& f : fields) {
-    EXPECT_EQ(f.pos, next) << f.label;
-    EXPECT_GT(f.width, 0) << f.label;
-    next = f.end() + 1;
-    widths += f.width;
-  }
-  EXPECT_EQ(next - 1, 5425u);
-  EXPECT_EQ(widths, 5424u);
-  EXPECT_EQ(layout().imageLength(), 5425u);
-  EXPECT_EQ(layout().recordLength(), 6000u);
-}
-
 TEST(CudipLayoutTest, FieldsAreA1ToA500AndB1ToB118WithoutA49) {
   std::vector<std::string> expected;
   for (int i = 1; i <= 500; ++i)

@@ -128,6 +128,24 @@ TEST_F(ChecksTest, DecodesBirthDateSexAndPlace) {
   EXPECT_TRUE(fake.dialogs->shown.empty());
 }
 
+TEST_F(ChecksTest, ACodeWhoseDateIsNotDigitsDecodesNothing) {
+  writeComici(comune("A001", "ABANO TERME", "PD", "35031") + comune("H501", "ROMA", "RM", "00100"));
+  auto& bw = basew();
+  for (const char* code : {"RSSMRA85A-5H501X", "RSSMRA-5A45H501X", "RSSMRA85A4EH501X", "RSSMRAXXA45H501X",
+                           "RSSMRA85A  H501X", "RSSMRA85A.5H501X"}) {
+    bw.gnas = "g";
+    bw.mnas = "m";
+    bw.anas = "a";
+    bw.sesso = "s";
+    bw.descomune = "d";
+    records::decodcf(code);
+    EXPECT_EQ(bw.gnas + bw.mnas + bw.anas + bw.sesso + bw.descomune, "gmasd") << code;
+    EXPECT_FALSE(bw.aperto(10));
+  }
+  records::decodcf("RSSMRA8 A 5H501X");  // blanks count for nothing, as in the value of a text
+  EXPECT_EQ(bw.gnas + bw.anas, "052008");
+}
+
 TEST_F(ChecksTest, NoMatchChangesNothing) {
   writeComici(comune("A001", "ABANO TERME", "PD", "35031") + comune("F205", "MILANO", "MI", "20100", ' '));
   auto& bw = basew();

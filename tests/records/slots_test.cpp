@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 #include <functional>
 
 #include "platform/ui.h"
@@ -148,6 +154,17 @@ TEST_F(SlotsTest, FailuresShowTheirExactTexts) {
          EXPECT_FALSE(bw.leggirec());
        },
        {"Errore di lettura tipo  63 nel file binario C:\\morvane\\mv770\\2019\\DATI\\FCU12.019 al record  0"}},
+      {"image longer than the record",
+       [&] {
+         writeFile(fcuHost(), std::string(24, 'a'));
+         open(kFcu, 8);
+         bw.numrec = 2;
+         bw.recout[1] = "$" + std::string(8, 'b');
+         EXPECT_FALSE(bw.scrivirec());
+         bw.chiudicanale(1);
+         EXPECT_EQ(readFile(fcuHost()), std::string(24, 'a'));  // record 3 untouched, nothing written
+       },
+       {"Errore di scrittura: record troppo lungo C:\\morvane\\mv770\\2019\\DATI\\FCU12.019 al record  2"}},
   };
   for (auto& c : cases) {
     fake.dialogs->clear();
@@ -160,6 +177,42 @@ TEST_F(SlotsTest, FailuresShowTheirExactTexts) {
     }
   }
   EXPECT_FALSE(std::filesystem::exists(host("c/nessuna")));
+}
+
+TEST_F(SlotsTest, AnImageOfExactlyTheRecordLengthIsWritten) {
+  Basew& bw = open(kFcu, 8);
+  bw.numrec = 2;
+  bw.recout[1] = "$1234567";
+  EXPECT_TRUE(bw.scrivirec());
+  EXPECT_TRUE(bw.chiudicanale(1));
+  EXPECT_EQ(readFile(fcuHost()), std::string(8, '\0') + "$1234567");
+  EXPECT_TRUE(fake.dialogs->shown.empty());
+}
+
+// The program ignores SIGXFSZ at start; a write past the file-size limit then
+// fails like any other, with the disk-full number, instead of killing the
+// program. Run in a child process so that the limit stays there.
+TEST_F(SlotsTest, AWritePastTheFileSizeLimitFailsWithABox) {
+  fflush(nullptr);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1000, 1000};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    Basew& bw = open(kFcu, 1200);
+    bw.numrec = 1;
+    bw.recout[1] = "$" + std::string(1199, 'x');
+    const bool written = bw.scrivirec();
+    const bool told = fake.dialogs->texts() ==
+                      std::vector<std::string>{"Errore di lettura tipo  61 nel file binario " + std::string(kFcu) +
+                                               " al record  1"};
+    ::_exit(!written && told ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(SlotsTest, AFailedReadKeepsTheBufferAndSaysSo) {

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTest>
 
@@ -97,6 +98,22 @@ TEST_F(ShellWindowTest, MainWindowStartsWithYearVersionDriveAndMenus) {
   ASSERT_EQ(menus.size(), 2);
   EXPECT_EQ(menus[0]->text(), "Certificazione Unica");
   EXPECT_EQ(menus[1]->text(), "Modello 770");
+}
+
+TEST_F(ShellWindowTest, MainWindowKeepsItsStatusLineWhenAMenuIsHovered) {
+  shell::FrmMain main;
+  showActive(&main);
+  auto* stato = child<QLabel>(&main, "stato");
+  ASSERT_NE(stato, nullptr);
+  const QString riga = "Certificazione Unica 2020 e Modello 770/2020 - redditi 2019";
+  EXPECT_EQ(stato->text(), riga);
+  // a hovered item puts its (empty) status tip over the bar, then clears it
+  for (const char* item : {"archivi", "esci", "menu770"}) main.findChild<QAction*>(item)->hover();
+  main.statusBar()->clearMessage();
+  EXPECT_TRUE(stato->isVisible());
+  EXPECT_EQ(stato->text(), riga);
+  main.statusBar()->showMessage("suggerimento");
+  EXPECT_TRUE(stato->isVisible());
 }
 
 TEST_F(ShellWindowTest, MainMenuOpensTheArchiveWindowModally) {

@@ -4,6 +4,7 @@ namespace testing_support {
 
 platform::Answer FakeDialogs::show(const platform::MessageBox& box) {
   shown.push_back(box);
+  if (alMostrare) alMostrare(box);
   if (box.buttons == platform::Buttons::Ok) return platform::Answer::Ok;
   if (answers.empty()) return platform::Answer::Yes;
   const platform::Answer a = answers.front();

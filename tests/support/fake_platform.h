@@ -3,6 +3,7 @@
 // and Yes/No boxes are answered from a script (Yes when the script is empty).
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ class FakeDialogs : public platform::Dialogs {
 
   std::vector<platform::MessageBox> shown;
   std::deque<platform::Answer> answers;  // for Yes/No boxes, in order
+  // Runs as each box shows (a test looks at the state of the program then).
+  std::function<void(const platform::MessageBox&)> alMostrare;
 
   std::vector<std::string> texts() const;
   void clear() { shown.clear(); }

@@ -246,6 +246,25 @@ TEST_F(CreatelTest, AStoppedBuildLeavesTheWindowAsItWas) {
   EXPECT_FALSE(std::filesystem::exists(output()));
 }
 
+TEST_F(CreatelTest, TheBuildRunsUnderTheWaitCursorAndEndsWithTheNormalPointer) {
+  // a build that stops at its checks, and one that completes
+  Insieme fermo;
+  fermo.agente["dataimpegno"] = "";
+  for (const Insieme& insieme : {fermo, Insieme{}}) {
+    scrivi(insieme);
+    Createl w(nullptr);
+    std::vector<Qt::CursorShape> forme;
+    fake.dialogs->alMostrare = [&forme](const platform::MessageBox&) {
+      forme.push_back(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor);
+    };
+    child<QPushButton>(&w, "Command2")->click();
+    fake.dialogs->alMostrare = nullptr;
+    ASSERT_FALSE(forme.empty());
+    EXPECT_EQ(forme.front(), Qt::WaitCursor);  // the platform's own boxes show the arrow (ui tests)
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
+}
+
 TEST_F(CreatelTest, TheShellOpensItByName) {
   scrivi({});
   bool seen = false;

@@ -1,0 +1,18 @@
+#pragma once
+// Getting written data onto the disk before the program says it is there.
+#include <filesystem>
+
+#include "platform/file_errors.h"
+
+namespace platform {
+
+// Flushes what was written through the descriptor to the disk (fsync).
+FileError syncDescriptor(int fd);
+
+// Puts `temporary` in place of `target` (host paths in the same folder): the
+// temporary file is flushed, renamed over the target, and the folder flushed
+// so that the new name survives a crash. A failure before the rename leaves
+// the target untouched.
+FileError replaceFile(const std::filesystem::path& temporary, const std::filesystem::path& target);
+
+}  // namespace platform

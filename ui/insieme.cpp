@@ -1,0 +1,19 @@
+#include "ui/insieme.h"
+
+#include "archives/current_set.h"
+#include "records/basew.h"
+
+namespace ui {
+
+bool scegliInsieme(const std::function<void()>& ricarica, Dcu dcu) {
+  auto& bw = records::basew();
+  archives::costruisciElencoCu();
+  archives::mostraScrol();
+  if (bw.esito != 0) return false;
+  bw.codcu = archives::codiceDaScelta(bw.scelta);
+  if (dcu == Dcu::scrivi) archives::scrivicodcu();
+  if (ricarica) ricarica();
+  return true;
+}
+
+}  // namespace ui
