@@ -1,11 +1,12 @@
 #include "print770/impe.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
+
+#include "ui/attesa.h"
+#include "ui/insieme.h"
 
 namespace print770 {
 
@@ -86,16 +87,22 @@ void Impegno::mostra(const CaselleImpegno& tx) {
 }
 
 void Impegno::cercacu() {
-  CaselleImpegno tx;
-  if (cercaImpegnoCu(tx)) mostra(tx);
+  ui::scegliInsieme(
+      [this] {
+        CaselleImpegno tx;
+        caricaInsiemeCu(tx);
+        mostra(tx);
+      },
+      ui::Dcu::scrivi);
 }
 
 void Impegno::stampa() {
   CaselleImpegno tx;
   for (int i = 1; i <= kCaselleImpegno; ++i) tx[static_cast<std::size_t>(i)] = ui::testo(Tx(i));
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  stampaimpegno(variante_, tx);
-  QApplication::restoreOverrideCursor();
+  {
+    ui::CursoreAttesa attesa;
+    stampaimpegno(variante_, tx);
+  }
   close();
 }
 

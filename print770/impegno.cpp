@@ -144,20 +144,14 @@ void caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx) {
   bw.chiudicanale(kSlotFcu);
 }
 
-bool cercaImpegnoCu(CaselleImpegno& tx) {
+void caricaInsiemeCu(CaselleImpegno& tx) {
   auto& bw = basew();
-  archives::costruisciElencoCu();
-  archives::mostraScrol();
-  if (bw.esito != 0) return false;
-  bw.codcu = archives::codiceDaScelta(bw.scelta);
-  if (archives::apriarchivio(kSlotFcu, "FCU")) {
+  if (print::apriArchivioEsistente(kSlotFcu, "FCU")) {
     // a failed read leaves another record in the buffer: take nothing from it
     const std::string record1 = leggiFcu(archives::kRecordFrontespizio);
     if (!record1.empty()) caricaimpegno(tx, record1);
   }
   bw.chiudicanale(kSlotFcu);
-  archives::scrivicodcu();
-  return true;
 }
 
 bool stampaimpegno(const VarianteImpegno& variante, const CaselleImpegno& tx) {

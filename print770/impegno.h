@@ -35,10 +35,9 @@ std::string fileImpegno();
 // fills the boxes from the current set.
 void caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx);
 
-// ImpeCU's "Cerca CU": the list of sets; a pick fills the boxes, sets codcu,
-// ragsoc and campicu(1..46) and makes the set current in dcu.dat. Returns
-// whether a set was picked.
-bool cercaImpegnoCu(CaselleImpegno& tx);
+// ImpeCU after a pick: the boxes from the agent record of set codcu, and
+// codcu's agent as ragsoc and in campicu(1..46).
+void caricaInsiemeCu(CaselleImpegno& tx);
 
 // The page: the boxes as they stand, with the variant's title line.
 // Returns whether the document was written.

@@ -1,9 +1,10 @@
 #include "print770/laser770.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+
+#include "ui/attesa.h"
 
 namespace print770 {
 
@@ -124,9 +125,10 @@ void Laser770::stampa() {
   sezioni.frontespizio = Check(1)->isChecked();
   sezioni.ritenute = Check(2)->isChecked();
   sezioni.quadrosx = Check(3)->isChecked();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  stampa770(dati_, sezioni);
-  QApplication::restoreOverrideCursor();
+  {
+    ui::CursoreAttesa attesa;
+    stampa770(dati_, sezioni);
+  }
   close();
 }
 
