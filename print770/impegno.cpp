@@ -131,6 +131,7 @@ void caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx) {
   if (variante.sceltaCu) return;
   auto& bw = basew();
   archives::leggicodcu();
+  bw.percorso = bw.cartelladati();
   const bool aperto = print::apriArchivioEsistente(kSlotFcu, "FCU");
   const std::string record1 = aperto ? leggiFcu(archives::kRecordFrontespizio) : std::string();
   tx[2] = cut(campo("codfisinter"), record1);

@@ -30,34 +30,24 @@ QLabel* etichetta(QWidget* parent, const char* name, const QString& text, double
   return l;
 }
 
-// The program's own pictures: the digits 770 and a seal.
-QPixmap cifre770(const QSize& size) {
+// The program's own pictures: a text in bold Tahoma on white, framed or not
+// (the digits 770, the seal of the print).
+QPixmap figura(const QSize& size, const QString& text, const QColor& colour, int pixelSize, bool framed) {
   QPixmap pixmap(size);
   pixmap.fill(Qt::white);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
+  if (framed) {
+    p.setPen(QPen(colour, 3));
+    p.setBrush(QColor(230, 238, 250));
+    p.drawRoundedRect(pixmap.rect().adjusted(2, 2, -2, -2), 12, 12);
+  }
   QFont f("Tahoma");
   f.setBold(true);
-  f.setPixelSize(size.height() / 2);
+  f.setPixelSize(pixelSize);
   p.setFont(f);
-  p.setPen(QColor(0, 140, 60));
-  p.drawText(pixmap.rect(), Qt::AlignCenter, "770");
-  return pixmap;
-}
-
-QPixmap sigillo(const QSize& size) {
-  QPixmap pixmap(size);
-  pixmap.fill(Qt::white);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(0, 0, 128), 3));
-  p.setBrush(QColor(230, 238, 250));
-  p.drawRoundedRect(pixmap.rect().adjusted(2, 2, -2, -2), 12, 12);
-  QFont f("Tahoma");
-  f.setBold(true);
-  f.setPixelSize(size.height() / 3);
-  p.setFont(f);
-  p.drawText(pixmap.rect(), Qt::AlignCenter, "Modello 770");
+  p.setPen(colour);
+  p.drawText(pixmap.rect(), Qt::AlignCenter, text);
   return pixmap;
 }
 
@@ -76,11 +66,11 @@ Laser770::Laser770(QWidget* parent) : Finestra(parent, "Form1", "laser770") {
   auto* image2 = new QLabel(this);
   image2->setObjectName("Image2");
   image2->setGeometry(twips(0, 0, 2460, 2430));
-  image2->setPixmap(cifre770(image2->size()));
+  image2->setPixmap(figura(image2->size(), "770", QColor(0, 140, 60), image2->height() / 2, false));
   auto* image1 = new QLabel(this);
   image1->setObjectName("Image1");
   image1->setGeometry(twips(2400, 720, 5280, 1350));
-  image1->setPixmap(sigillo(image1->size()));
+  image1->setPixmap(figura(image1->size(), "Modello 770", QColor(0, 0, 128), image1->height() / 3, true));
   etichetta(this, "Label1", "2020", 36, true, QColor(0, 128, 128), twips(240, 2280, 2055, 1215));
   etichetta(this, "Label6", "Stampa", 21.75, false, QColor(0, 0, 128), twips(3480, 3120, 2055, 615));
 

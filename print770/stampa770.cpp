@@ -199,6 +199,7 @@ void carica770(Dati770& dati) {
   archives::leggidisco(10);
   archives::leggicodcu();
   dati.filepdf = bw.disco + "\\morvane\\mv770\\" + bw.anno + "\\770out.pdf";
+  bw.percorso = bw.archivio("FCU");
   if (print::apriArchivioEsistente(kSlotFcu, "FCU")) {
     print::caricafcu770(dati.campifcu);
     archives::Paramarchivi parametri;
