@@ -41,21 +41,16 @@ Impegno::Impegno(QWidget* parent, const VarianteImpegno& variante)
   g->addLayout(riga, 1, 0);
   g->addWidget(new QLabel("Data dell'impegno", dati), 2, 0);
   g->addWidget(Tx(7), 3, 0, Qt::AlignLeft);
-  auto* stampa = pulsante("Command1", "", "", QStyle::SP_DialogSaveButton);
-  auto* esci = pulsante("esci", "", "Torna al Menu' principale", QStyle::SP_BrowserStop);
-  for (auto* b : {stampa, esci}) b->setIconSize(QSize(32, 32));
-  auto* pulsanti = new QHBoxLayout;
-  pulsanti->addStretch();
-  pulsanti->addWidget(stampa);
-  pulsanti->addWidget(esci);
-  g->addLayout(pulsanti, 4, 0);
+  auto* stampa = pulsanteFigura("Command1", "", QStyle::SP_DialogSaveButton);
+  auto* esci = pulsanteFigura("esci", "Torna al Menu' principale", QStyle::SP_BrowserStop);
+  g->addLayout(rigaPulsanti({stampa, esci}, true), 4, 0);
   connect(stampa, &QPushButton::clicked, this, &Impegno::stampa);
   connect(esci, &QPushButton::clicked, this, &QWidget::close);
 
   auto* layout = new QVBoxLayout(this);
   QWidget* ultimo = esci;
   if (variante.sceltaCu) {
-    auto* cerca = pulsante("Command10", "", "Cerca CU", QStyle::SP_FileDialogContentsView);
+    auto* cerca = pulsanteFigura("Command10", "Cerca CU", QStyle::SP_FileDialogContentsView, Misura::piccola);
     connect(cerca, &QPushButton::clicked, this, &Impegno::cercacu);
     auto* codice = new QHBoxLayout;
     codice->addWidget(new QLabel("Codice CU", contribuente));

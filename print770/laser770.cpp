@@ -98,12 +98,10 @@ Laser770::Laser770(QWidget* parent) : Finestra(parent, "Form1", "laser770") {
     check_[static_cast<std::size_t>(i)] = box;
   }
 
-  auto* stampa = pulsante("Command1", "", "", QStyle::SP_DialogSaveButton);
+  auto* stampa = pulsanteFigura("Command1", "", QStyle::SP_DialogSaveButton);
   stampa->setGeometry(twips(3360, 7560, 855, 855));
-  stampa->setIconSize(QSize(32, 32));
-  auto* esci = pulsante("esci", "", "Torna al Menu' principale", QStyle::SP_BrowserStop);
+  auto* esci = pulsanteFigura("esci", "Torna al Menu' principale", QStyle::SP_BrowserStop);
   esci->setGeometry(twips(4800, 7560, 855, 855));
-  esci->setIconSize(QSize(32, 32));
   connect(stampa, &QPushButton::clicked, this, &Laser770::stampa);
   connect(esci, &QPushButton::clicked, this, &QWidget::close);
 
