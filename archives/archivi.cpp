@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "archives/frontespizio.h"
+#include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/basew.h"
@@ -49,9 +50,21 @@ bool apriarchivio(int slot, std::string_view prefisso) {
   return basew().apricanale();
 }
 
-int proponiCodice() {
+std::vector<int> codiciEsistenti() {
+  const auto& bw = basew();
+  // one listing of the data folder: a path lookup per code costs a folder search for each missing one
+  const auto nomi = platform::fileNamesIn(bw.cartelladati());
+  std::vector<int> codici;
   for (int n = 1; n <= kMaxCodice; ++n)
-    if (!platform::fileExists(basew().archivio("FCU", n))) return n;
+    if (nomi.count(platform::upperCp1252(bw.nomearchivio("FCU", n)))) codici.push_back(n);
+  return codici;
+}
+
+int proponiCodice() {
+  const std::vector<int> codici = codiciEsistenti();
+  // in code order: the first free code is the first place that holds another code
+  for (std::size_t n = 1; n <= kMaxCodice; ++n)
+    if (n > codici.size() || codici[n - 1] != static_cast<int>(n)) return static_cast<int>(n);
   return 0;
 }
 

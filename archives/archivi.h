@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "archives/paramarchivi.h"
 
@@ -15,6 +16,8 @@ std::int16_t lunghezzaArchivio(std::string_view prefisso);
 void preparaarchivio(int slot, std::string_view prefisso);
 bool apriarchivio(int slot, std::string_view prefisso);
 
+// The codes from 1 to 499 that have an FCU file, in order.
+std::vector<int> codiciEsistenti();
 // The first code from 1 to 499 without an FCU file, or 0 when all are taken.
 int proponiCodice();
 

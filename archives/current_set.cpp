@@ -90,11 +90,9 @@ std::string nomesost(const std::string& record1) {
 void costruisciElencoCu() {
   auto& bw = basew();
   bw.nelenco = 0;
-  for (int n = 1; n <= kMaxCodice; ++n) {
-    const std::string path = bw.archivio("FCU", n);
-    if (!platform::fileExists(path)) continue;
+  for (const int n : codiciEsistenti()) {
     bw.canale = 1;
-    bw.nomearc[1] = path;
+    bw.nomearc[1] = bw.archivio("FCU", n);
     bw.lunrec[1] = lunghezzaArchivio("FCU");
     bw.apricanale();
     bw.numrec = 1;

@@ -2,15 +2,13 @@
 
 #include <podofo/podofo.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <fstream>
 #include <map>
 #include <utility>
 
 #include "platform/cp1252.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 
@@ -114,7 +112,7 @@ struct PodofoWriter::Document {
 
 PodofoWriter::PodofoWriter() { quietLibrary(); }
 
-PodofoWriter::~PodofoWriter() { removePartial(); }
+PodofoWriter::~PodofoWriter() { abandon(); }
 
 void PodofoWriter::fail(Kind kind, std::string subject) {
   errors_.push_back({kind, std::move(subject)});
@@ -132,25 +130,32 @@ void PodofoWriter::SetPageView(int mode) {
 }
 
 bool PodofoWriter::BeginDoc(std::string_view path) {
-  doc_.reset();
+  abandon();
   errors_.clear();
   written_ = false;
   begun_ = true;
   path_ = std::string(path);
   hostFile_ = platform::hostPath(path);
-  removePartial();
-  partFile_ = hostFile_;
-  partFile_ += ".part";
   doc_ = std::make_unique<Document>();
-  // the document goes under a name of its own until it is complete, so that
-  // a print that fails or is stopped leaves the earlier file as it was
-  std::ofstream create(partFile_, std::ios::binary | std::ios::trunc);
+  // written beside the target and put in its place only when whole: a print
+  // that fails leaves the earlier file as it was
+  temporary_ = hostFile_;
+  temporary_ += ".tmp";
+  std::ofstream create(temporary_, std::ios::binary | std::ios::trunc);
   if (!create) {
-    partFile_.clear();
+    temporary_.clear();
     fail(Kind::OutputNotWritable, path_);
     return false;
   }
   return true;
+}
+
+void PodofoWriter::abandon() {
+  doc_.reset();
+  if (temporary_.empty()) return;
+  std::error_code ec;
+  fs::remove(temporary_, ec);
+  temporary_.clear();
 }
 
 void PodofoWriter::SetFont(std::string_view name, double size, int bold, int italic) {
@@ -309,35 +314,16 @@ bool PodofoWriter::EndDoc() {
       pdf.SetPdfVersion(PoDoFo::ePdfVersion_1_3);
       pdf.GetInfo()->SetCreator(PoDoFo::PdfString(platform::kProgramTitle));
       pdf.GetInfo()->SetAuthor(PoDoFo::PdfString(platform::kProgramTitle));
-      pdf.Write(partFile_.c_str());
-      written_ = putInPlace();
-      if (!written_) fail(Kind::OutputNotWritable, path_);
+      pdf.Write(temporary_.c_str());
+      written_ = platform::replaceFile(temporary_, hostFile_) == platform::FileError::None;
     } catch (const PoDoFo::PdfError&) {
-      fail(Kind::OutputNotWritable, path_);
+      // not written; the earlier file stays
     }
+    if (!written_) fail(Kind::OutputNotWritable, path_);
   }
-  doc_.reset();
-  removePartial();
+  if (written_) temporary_.clear();
+  abandon();
   return written_;
-}
-
-bool PodofoWriter::putInPlace() {
-  const int fd = ::open(partFile_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  std::error_code ec;
-  if (synced) fs::rename(partFile_, hostFile_, ec);
-  if (!synced || ec) return false;
-  partFile_.clear();
-  return true;
-}
-
-void PodofoWriter::removePartial() {
-  if (partFile_.empty()) return;
-  std::error_code ec;
-  fs::remove(partFile_, ec);
-  partFile_.clear();
 }
 
 void PodofoWriter::OpenDoc() {

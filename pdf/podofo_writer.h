@@ -4,7 +4,8 @@
 // metrics of bold Courier New), each template imported once per document as a
 // form reused on every page that names it. Pages are collected and put into
 // the page tree in one step at EndDoc, so a document costs in proportion to
-// its pages.
+// its pages. The document is written under a temporary name beside the
+// target and renamed into place only when written whole and flushed.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -45,14 +46,13 @@ class PodofoWriter : public Writer {
   void fail(WriterError::Kind kind, std::string subject);
   bool fatal() const;  // an error that keeps the document from being written
   std::string notWrittenMessage() const;
-  // The complete document, synced, takes the place of the file named.
-  bool putInPlace();
-  void removePartial();
+  // The document and its temporary file dropped.
+  void abandon();
 
   std::unique_ptr<Document> doc_;
   std::string path_;  // as passed to BeginDoc
   std::filesystem::path hostFile_;
-  std::filesystem::path partFile_;  // the document until it is complete
+  std::filesystem::path temporary_;  // written until EndDoc puts it in place
   bool begun_ = false;
   bool written_ = false;
   std::vector<WriterError> errors_;

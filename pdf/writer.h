@@ -47,10 +47,8 @@ class Writer {
 
   // Page mode the viewer opens the document in; only kPageViewNone.
   virtual void SetPageView(int mode) = 0;
-  // Starts a document written to `path`. The document is built under a name
-  // of its own beside that file, which it replaces only once EndDoc has
-  // written it whole; false when it cannot be created there (the document
-  // then is not written and the file named stays as it was).
+  // Starts a document written to `path` and creates or empties that file at
+  // once; false when it cannot be created (the document then is not written).
   virtual bool BeginDoc(std::string_view path) = 0;
   // Font of the texts drawn afterwards: "CourierNew" with bold and italic
   // flags (non-zero = on), size in points.

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/paths.h"
+
 namespace platform {
 namespace {
 
@@ -32,6 +34,10 @@ FileError replaceFile(const std::filesystem::path& temporary, const std::filesys
   if (folder.empty()) folder = ".";
   // the new file is in place, but until the folder is flushed a crash may bring back the old one
   return syncPath(folder, O_RDONLY | O_DIRECTORY);
+}
+
+bool putInPlace(std::string_view windowsTemporary, std::string_view windowsTarget) {
+  return replaceFile(hostPath(windowsTemporary), hostPath(windowsTarget)) == FileError::None;
 }
 
 }  // namespace platform

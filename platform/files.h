@@ -1,6 +1,7 @@
 #pragma once
 // Getting written data onto the disk before the program says it is there.
 #include <filesystem>
+#include <string_view>
 
 #include "platform/file_errors.h"
 
@@ -14,5 +15,7 @@ FileError syncDescriptor(int fd);
 // so that the new name survives a crash. A failure before the rename leaves
 // the target untouched.
 FileError replaceFile(const std::filesystem::path& temporary, const std::filesystem::path& target);
+// The same for two Windows paths; true when the file is in place.
+bool putInPlace(std::string_view windowsTemporary, std::string_view windowsTarget);
 
 }  // namespace platform

@@ -1,5 +1,9 @@
 #include "platform/paths.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -8,6 +12,8 @@
 namespace platform {
 namespace fs = std::filesystem;
 namespace {
+
+constexpr std::size_t kNoName = 256;  // NAME_MAX + 1
 
 Locations& current() {
   static Locations loc = [] {
@@ -56,6 +62,45 @@ std::vector<std::string> components(std::string_view path) {
   return parts;
 }
 
+// An absolute, normal folder without a trailing separator, so that ".." can
+// stop at it by comparison.
+fs::path normalFolder(const fs::path& folder) {
+  fs::path p = fs::absolute(folder).lexically_normal();
+  if (!p.has_filename() && p != p.root_path()) p = p.parent_path();
+  return p;
+}
+
+bool inside(const fs::path& path, const fs::path& folder) {
+  const auto [end, unused] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+  return end == folder.end();
+}
+
+// NUL would end the host path early and the other control characters name
+// nothing on the platform the paths come from.
+bool namesNothing(const std::string& component) {
+  for (char c : component)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+  return false;
+}
+
+// Calls visit(name, regular file) for each entry of dir until it returns true.
+template <typename Visit>
+void eachEntry(const fs::path& dir, Visit visit) {
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view name = e->d_name;
+    if (name == "." || name == "..") continue;
+    bool regular = e->d_type == DT_REG;
+    if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+      struct stat st {};
+      regular = ::fstatat(::dirfd(d), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+    }
+    if (visit(name, regular)) break;
+  }
+  ::closedir(d);
+}
+
 // The existing entry of dir whose name equals `name` without regard to case,
 // else `name` as written.
 fs::path matchEntry(const fs::path& dir, const std::string& nameCp1252) {
@@ -63,10 +108,13 @@ fs::path matchEntry(const fs::path& dir, const std::string& nameCp1252) {
   const std::string written = cp1252ToUtf8(nameCp1252);
   std::error_code ec;
   if (fs::exists(dir / written, ec)) return dir / written;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    if (upperCp1252(utf8ToCp1252(it->path().filename().string())) == wanted) return it->path();
-  }
-  return dir / written;
+  fs::path found = dir / written;
+  eachEntry(dir, [&](std::string_view name, bool) {
+    if (upperCp1252(utf8ToCp1252(name)) != wanted) return false;
+    found = dir / name;
+    return true;
+  });
+  return found;
 }
 
 }  // namespace
@@ -74,19 +122,21 @@ fs::path matchEntry(const fs::path& dir, const std::string& nameCp1252) {
 Locations locationsFromArguments(std::vector<std::string>& args) {
   Locations loc;
   const std::string root = takeOption(args, "--root");
-  loc.root = root.empty() ? defaultRoot() : fs::path(root);
-  loc.root = fs::absolute(loc.root).lexically_normal();
+  loc.root = normalFolder(root.empty() ? defaultRoot() : fs::path(root));
   std::string program = takeOption(args, "--program-dir");
   if (program.empty())
     if (const char* env = std::getenv("CU2020_PROGRAM_DIR"); env && *env) program = env;
-  loc.programDir = program.empty() ? loc.root / "c" / "morvane" / "mv770" / "programma"
-                                   : fs::absolute(fs::path(program)).lexically_normal();
+  loc.programDir = program.empty() ? loc.root / "c" / "morvane" / "mv770" / "programma" : normalFolder(program);
   return loc;
 }
 
 const Locations& locations() { return current(); }
 
-void setLocations(Locations loc) { current() = std::move(loc); }
+void setLocations(Locations loc) {
+  loc.root = normalFolder(loc.root);
+  loc.programDir = normalFolder(loc.programDir);
+  current() = std::move(loc);
+}
 
 std::filesystem::path hostPath(std::string_view windowsPath) {
   const Locations& loc = locations();
@@ -103,11 +153,23 @@ std::filesystem::path hostPath(std::string_view windowsPath) {
     base = loc.root / "c";
     floor = base;
   } else {
+    // a relative path may climb to the root only when the program folder lies in it
     base = loc.programDir;
-    floor = loc.root;
+    floor = inside(loc.programDir, loc.root) ? loc.root : loc.programDir;
+  }
+  const std::vector<std::string> parts = components(rest);
+  // most paths exist as written: one look instead of one per component
+  if (!parts.empty() && std::none_of(parts.begin(), parts.end(), [](const std::string& part) {
+        return part == "." || part == ".." || namesNothing(part);
+      })) {
+    fs::path written = base;
+    for (const std::string& part : parts) written /= cp1252ToUtf8(part);
+    if (std::error_code ec; fs::exists(written, ec)) return written;
   }
   std::vector<fs::path> stack;
-  for (const std::string& part : components(rest)) {
+  for (const std::string& part : parts) {
+    // a name longer than any the system takes: it can be neither found nor created
+    if (namesNothing(part)) return floor / std::string(kNoName, '_');
     if (part == ".") continue;
     if (part == "..") {
       if (!stack.empty()) stack.pop_back();
@@ -118,6 +180,15 @@ std::filesystem::path hostPath(std::string_view windowsPath) {
     stack.push_back(matchEntry(dir, part));
   }
   return stack.empty() ? base : stack.back();
+}
+
+std::unordered_set<std::string> fileNamesIn(std::string_view windowsFolder) {
+  std::unordered_set<std::string> names;
+  eachEntry(hostPath(windowsFolder), [&](std::string_view name, bool regular) {
+    if (regular) names.insert(upperCp1252(utf8ToCp1252(name)));
+    return false;
+  });
+  return names;
 }
 
 bool fileExists(std::string_view windowsPath) {

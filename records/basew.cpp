@@ -161,12 +161,18 @@ std::string Basew::archivio(const std::string& prefisso) const {
   return cartelladati() + "\\" + prefisso + codcu + estensione;
 }
 std::string Basew::archivio(const std::string& prefisso, int codice) const {
-  return cartelladati() + "\\" + prefisso + std::to_string(codice) + estensione;
+  return cartelladati() + "\\" + nomearchivio(prefisso, codice);
+}
+std::string Basew::nomearchivio(const std::string& prefisso, int codice) const {
+  return prefisso + std::to_string(codice) + estensione;
 }
 std::string Basew::filedcu() const { return disco + "\\morvane\\dcu.dat"; }
 std::string Basew::tabcom(const std::string& nome) const { return disco + "\\morvane\\tabcom\\" + nome; }
 
-void Basew::impostaestensione() { estensione = "." + mid(anno, 2, 3); }
+void Basew::impostaestensione() {
+  estensione.assign(1, '.');
+  estensione += mid(anno, 2, 3);
+}
 
 void Basew::reset() {
   chiuditutti();

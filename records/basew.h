@@ -81,6 +81,7 @@ class Basew : public BasewState {
   std::string cartelladati() const;                       // disco\morvane\mv770\<anno>\DATI
   std::string archivio(const std::string& prefisso) const;  // data folder\FCU<codcu><estensione>
   std::string archivio(const std::string& prefisso, int codice) const;  // the same for set `codice`
+  std::string nomearchivio(const std::string& prefisso, int codice) const;  // FCU<codice><estensione>
   std::string filedcu() const;                            // disco\morvane\dcu.dat
   std::string tabcom(const std::string& nome) const;      // disco\morvane\tabcom\<nome>
   static std::string fileinstallazione() { return "c:\\disco.ute"; }

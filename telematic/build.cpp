@@ -9,6 +9,7 @@
 
 #include "archives/frontespizio.h"
 #include "platform/cp1252.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/basew.h"
@@ -374,10 +375,8 @@ bool Createlematico::concludi() {
   bw.canale = kSlot;
   bw.recout[kSlot] = recordZ(numrecb, numrecc, stato.numrecd, stato.numrecg);
   if (!scrivirecord(stato)) return uscitaFallita();
-  bw.chiuditutti();
-  std::error_code ec;
-  fs::rename(platform::hostPath(temporaneo_), platform::hostPath(percorsoFile()), ec);
-  if (ec) return uscitaFallita();
+  if (!bw.chiuditutti()) return uscitaFallita();
+  if (!platform::putInPlace(temporaneo_, percorsoFile())) return uscitaFallita();
   temporaneo_.clear();
   platform::msgbox("Memorizazione regolarmente effettuata...", kTitoloFine);
   return true;

@@ -1,12 +1,6 @@
 #include "archives/archivi.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <cstdio>
 
 #include "records/basew.h"
 #include "archives/current_set.h"
@@ -106,24 +100,13 @@ TEST_F(ArchiviTest, AFailedCreationTakesBackWhatItMadeAndARetrySucceeds) {
 // A disk that fills while the agent archive is written (here a file-size
 // limit, in a child process, with SIGXFSZ ignored as the program does).
 TEST_F(ArchiviTest, ACreationOnAFullDiskLeavesNoFileBehind) {
-  fflush(nullptr);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1000, 1000};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_TRUE(testing_support::underFileSizeLimit(1000, [&] {
     basew().codcu = "7";
     archives::creaArchivi({"3", "50", "50", "100"});
     bool left = false;
     for (const char* p : {"FCU", "DCU", "ACU", "RCU"}) left = left || std::filesystem::exists(archive(p, 7));
-    const bool told = fake.dialogs->texts().back() == "Archivi non creati correttamente: " + dati + "FCU7.019";
-    ::_exit(!left && told ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+    return !left && fake.dialogs->texts().back() == "Archivi non creati correttamente: " + dati + "FCU7.019";
+  }));
 }
 
 TEST_F(ArchiviTest, AllCodesTakenProposesNone) {

@@ -1,5 +1,7 @@
 #include "archives/current_set.h"
 
+#include "archives/archivi.h"
+
 #include <gtest/gtest.h>
 
 #include "records/basew.h"
@@ -89,6 +91,20 @@ TEST_F(CurrentSetTest, ListsTheSetsWithAnAgentRecordInCodeOrder) {
   EXPECT_EQ(bw.elenco[2].substr(0, 4), "12  ");
   EXPECT_EQ(bw.codcu, "9");
   EXPECT_FALSE(bw.aperto(1));
+}
+
+TEST_F(CurrentSetTest, ListsSetsWhateverTheCaseOfTheirFileAndFolderNames) {
+  writeAgent(2, "ROSSI", "");
+  std::filesystem::rename(fcu(2), host("c/morvane/mv770/2019/DATI/fcu2.019"));
+  std::filesystem::rename(host("c/morvane/mv770/2019/DATI"), host("c/morvane/mv770/2019/dati"));
+  std::filesystem::create_directories(host("c/morvane/mv770/2019/dati/FCU1.019"));  // a folder is no archive
+  writeFile(host("c/morvane/mv770/2019/dati/FCU3.019.bak"), "$");
+  writeFile(host("c/morvane/mv770/2019/dati/FCU04.019"), "$");
+  archives::costruisciElencoCu();
+  ASSERT_EQ(basew().nelenco, 1);
+  EXPECT_EQ(basew().elenco[1].substr(0, 9), "2   ROSSI");
+  EXPECT_EQ(archives::codiciEsistenti(), std::vector<int>{2});
+  EXPECT_EQ(archives::proponiCodice(), 1);
 }
 
 TEST_F(CurrentSetTest, ListsAll499Sets) {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "pdf/templates.h"
@@ -180,19 +181,30 @@ TEST_F(PodofoWriterTest, OpensOnlyADocumentItWrote) {
     std::string templateName;
     Kind error;
     std::string message;  // "" when the viewer opens the file
-  } cases[] = {
+  };
+  const auto notWritable = [](const std::string& file) {
+    return "Il file " + file + " non e' stato scritto: non si riesce a crearlo (forse e' aperto in un altro programma)";
+  };
+  const Case cases[] = {
       {"written", "cuo2020-7.pdf", "cuo1.pdf", {}, ""},
       {"template missing", "cuo2020-7.pdf", "cuo3.pdf", Kind::TemplateUnreadable,
        "Il file cuo2020-7.pdf non e' stato scritto: manca o non si legge il modello "
        "C:\\morvane\\mv770\\2019\\cuo3.pdf"},
       {"output not writable", "C:\\morvane\\manca\\770out.pdf", "cuo1.pdf", Kind::OutputNotWritable,
-       "Il file C:\\morvane\\manca\\770out.pdf non e' stato scritto: non si riesce a crearlo (forse e' "
-       "aperto in un altro programma)"},
+       notWritable("C:\\morvane\\manca\\770out.pdf")},
+      {"temporary file not writable", "cuo2020-7.pdf", "cuo1.pdf", Kind::OutputNotWritable,
+       notWritable("cuo2020-7.pdf")},
+      {"not put in place", "cuo2020-8.pdf", "cuo1.pdf", Kind::OutputNotWritable, notWritable("cuo2020-8.pdf")},
   };
   const fs::path older = platform::locations().programDir / "cuo2020-7.pdf";
+  const fs::path folder = platform::locations().programDir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     writeFile(older, "%PDF-1.3 an older print");
+    // faults injected: a folder where the temporary file or the target goes
+    fs::remove_all(folder / "cuo2020-7.pdf.tmp");
+    if (c.name == "temporary file not writable") fs::create_directories(folder / "cuo2020-7.pdf.tmp");
+    if (c.name == "not put in place") fs::create_directories(folder / "cuo2020-8.pdf" / "dentro");
     fake.dialogs->clear();
     fake.launcher->viewed.clear();
     pdf::PodofoWriter w;
@@ -212,14 +224,42 @@ TEST_F(PodofoWriterTest, OpensOnlyADocumentItWrote) {
       EXPECT_EQ(w.errors().front().kind, c.error);
       EXPECT_TRUE(fake.launcher->viewed.empty());
       EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{c.message});
-      // the file of an earlier print stays as it was, and no half-written
-      // document is left beside it
-      if (c.output == "cuo2020-7.pdf") {
-        EXPECT_EQ(readFile(older), "%PDF-1.3 an older print");
-        EXPECT_FALSE(fs::exists(older.string() + ".part"));
-      }
+      // a failed print keeps the earlier one byte for byte, and leaves no temporary file
+      EXPECT_EQ(readFile(older), "%PDF-1.3 an older print");
+      EXPECT_TRUE(fs::is_directory(folder / "cuo2020-8.pdf" / "dentro") || c.name != "not put in place");
+    }
+    if (c.name != "temporary file not writable") {
+      EXPECT_FALSE(fs::exists(folder / "cuo2020-7.pdf.tmp"));
+      EXPECT_FALSE(fs::exists(folder / "cuo2020-8.pdf.tmp"));
     }
   }
+  // the written print replaced the earlier one
+  pdf::PodofoWriter w;
+  beginLikeAPrint(w, "cuo2020-7.pdf");
+  w.BeginPage(0);
+  w.DrawText(5.3, 1.1, "RSSMRA80A01H501U", 1);
+  w.EndPage();
+  ASSERT_TRUE(w.EndDoc());
+  EXPECT_EQ(readFile(older).substr(0, 8), "%PDF-1.3");
+  EXPECT_NE(readFile(older), "%PDF-1.3 an older print");
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder)) left.insert(entry.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"cuo2020-7.pdf", "cuo2020-8.pdf"}));
+}
+
+TEST_F(PodofoWriterTest, AnAbandonedDocumentLeavesNoTemporaryFile) {
+  const fs::path target = host("c/morvane/mv770/2019/impt.pdf");
+  writeFile(target, "earlier");
+  {
+    pdf::PodofoWriter w;
+    beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\impt.pdf");
+    w.BeginPage(0);
+    EXPECT_TRUE(fs::exists(host("c/morvane/mv770/2019/impt.pdf.tmp")));
+    beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\impt2.pdf");  // a new document drops the first
+    EXPECT_FALSE(fs::exists(host("c/morvane/mv770/2019/impt.pdf.tmp")));
+  }
+  EXPECT_FALSE(fs::exists(host("c/morvane/mv770/2019/impt2.pdf.tmp")));
+  EXPECT_EQ(readFile(target), "earlier");
 }
 
 TEST_F(PodofoWriterTest, KeepsCallsOutOfOrderInItsErrorStateAndGoesOn) {

@@ -24,6 +24,20 @@ class ChecksTest : public testing_support::InstallationTest {
     return rec;
   }
   void writeComici(const std::string& bytes) { writeFile(host("c/morvane/tabcom/comici.dat"), bytes); }
+  // The seven result variables after decoding `code` over results marked
+  // "g", "m", "a", "s", "d", "p", "c": "gmasdpc" when nothing changed.
+  static std::string decodedOverMarks(const std::string& code) {
+    auto& bw = basew();
+    bw.gnas = "g";
+    bw.mnas = "m";
+    bw.anas = "a";
+    bw.sesso = "s";
+    bw.descomune = "d";
+    bw.provcomune = "p";
+    bw.capcomune = "c";
+    records::decodcf(code);
+    return bw.gnas + bw.mnas + bw.anas + bw.sesso + bw.descomune + bw.provcomune + bw.capcomune;
+  }
 };
 
 }  // namespace
@@ -133,13 +147,7 @@ TEST_F(ChecksTest, ACodeWhoseDateIsNotDigitsDecodesNothing) {
   auto& bw = basew();
   for (const char* code : {"RSSMRA85A-5H501X", "RSSMRA-5A45H501X", "RSSMRA85A4EH501X", "RSSMRAXXA45H501X",
                            "RSSMRA85A  H501X", "RSSMRA85A.5H501X"}) {
-    bw.gnas = "g";
-    bw.mnas = "m";
-    bw.anas = "a";
-    bw.sesso = "s";
-    bw.descomune = "d";
-    records::decodcf(code);
-    EXPECT_EQ(bw.gnas + bw.mnas + bw.anas + bw.sesso + bw.descomune, "gmasd") << code;
+    EXPECT_EQ(decodedOverMarks(code), "gmasdpc") << code;
     EXPECT_FALSE(bw.aperto(10));
   }
   records::decodcf("RSSMRA8 A 5H501X");  // blanks count for nothing, as in the value of a text
@@ -150,17 +158,7 @@ TEST_F(ChecksTest, NoMatchChangesNothing) {
   writeComici(comune("A001", "ABANO TERME", "PD", "35031") + comune("F205", "MILANO", "MI", "20100", ' '));
   auto& bw = basew();
   for (const char* code : {"RSSMRA85A45Z999X", "RSSMRA85A45F205X", "RSSMRA85A45ABCDX", "RSS"}) {
-    bw.gnas = "g";
-    bw.mnas = "m";
-    bw.anas = "a";
-    bw.sesso = "s";
-    bw.descomune = "d";
-    bw.provcomune = "p";
-    bw.capcomune = "c";
-    records::decodcf(code);
-    EXPECT_EQ(bw.gnas + bw.mnas + bw.anas + bw.sesso + bw.descomune + bw.provcomune + bw.capcomune,
-              "gmasdpc")
-        << code;
+    EXPECT_EQ(decodedOverMarks(code), "gmasdpc") << code;
     EXPECT_EQ(bw.numrec, 3) << code;
   }
   for (const std::string& table : {std::string(), std::string(163, '$')}) {

@@ -1,10 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <cstdio>
 #include <functional>
 
 #include "platform/ui.h"
@@ -193,26 +187,14 @@ TEST_F(SlotsTest, AnImageOfExactlyTheRecordLengthIsWritten) {
 // fails like any other, with the disk-full number, instead of killing the
 // program. Run in a child process so that the limit stays there.
 TEST_F(SlotsTest, AWritePastTheFileSizeLimitFailsWithABox) {
-  fflush(nullptr);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1000, 1000};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_TRUE(testing_support::underFileSizeLimit(1000, [&] {
     Basew& bw = open(kFcu, 1200);
     bw.numrec = 1;
     bw.recout[1] = "$" + std::string(1199, 'x');
     const bool written = bw.scrivirec();
-    const bool told = fake.dialogs->texts() ==
-                      std::vector<std::string>{"Errore di lettura tipo  61 nel file binario " + std::string(kFcu) +
-                                               " al record  1"};
-    ::_exit(!written && told ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+    return !written && fake.dialogs->texts() == std::vector<std::string>{"Errore di lettura tipo  61 nel file binario " +
+                                                                         std::string(kFcu) + " al record  1"};
+  }));
 }
 
 TEST_F(SlotsTest, AFailedReadKeepsTheBufferAndSaysSo) {

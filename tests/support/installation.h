@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "tests/support/fake_platform.h"
 
 namespace testing_support {
+
+// Runs `body` in a child process whose files may grow to `bytes` at most,
+// with SIGXFSZ ignored as the program ignores it; true when the body returned
+// true (a child killed by a signal fails).
+bool underFileSizeLimit(long bytes, const std::function<bool()>& body);
 
 class InstallationTest : public ::testing::Test {
  protected:
