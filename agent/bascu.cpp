@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -12,6 +11,7 @@
 
 #include "agent/contacertificati.h"
 #include "agent/elenchi.h"
+#include "agent/importa.h"
 #include "archives/frontespizio.h"
 #include "platform/ui.h"
 #include "records/basew.h"
@@ -28,15 +28,6 @@ using ui::imposta;
 using ui::qt;
 using ui::testo;
 
-namespace {
-
-// A box wide enough for `caratteri` capital letters.
-void larghezza(QLineEdit* box, int caratteri) {
-  box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(caratteri, 'X')) + 12);
-}
-
-}  // namespace
-
 Bascu::Bascu(QWidget* parent) : Finestra(parent, "Frontespizio - Dati sostituto", "bascu") {
   impostaSfondo(ui::Sfondo::pagina);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -46,12 +37,12 @@ Bascu::Bascu(QWidget* parent) : Finestra(parent, "Frontespizio - Dati sostituto"
   aggiungiCasella(kCasellaDitta);
   for (const records::Field& f : archives::frontespiziocuLayout().fields()) {
     ui::Casella* box = aggiungiCasella(f.index, f.width);
-    larghezza(box, std::min<int>(f.width, 35));
+    ui::larghezza(box, std::min<int>(f.width, 35));
     if (!campopagina(f.index)) box->hide();
   }
   aggiungiCasella(kCasellaCodice);
-  larghezza(Tx(kCasellaDitta), 4);
-  larghezza(Tx(kCasellaCodice), 4);
+  ui::larghezza(Tx(kCasellaDitta), 4);
+  ui::larghezza(Tx(kCasellaCodice), 4);
   impostaNavigazione({.primo = 1, .ultimo = archives::kCampiFrontespizio, .taglia = true, .esc = true});
   impostaAiuti({
       {0, " Codice ditta prelievo dati"},
@@ -93,7 +84,7 @@ Bascu::Bascu(QWidget* parent) : Finestra(parent, "Frontespizio - Dati sostituto"
     box->setObjectName(name);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::ClickFocus);
-    larghezza(box, caratteri);
+    ui::larghezza(box, caratteri);
     return box;
   };
   nome_ = testobox("Text1", 40);
@@ -135,12 +126,13 @@ Bascu::Bascu(QWidget* parent) : Finestra(parent, "Frontespizio - Dati sostituto"
   auto* seleziona = piccolo("Command3", "Pagina avanti", QStyle::SP_ArrowRight);
   auto* importa = piccolo("Command4", "Pagina avanti", QStyle::SP_ArrowRight);
   auto* odierna = piccolo("Command5", "Inserisce data odierna", QStyle::SP_FileDialogDetailedView);
-  auto* memorizza = pulsanteFigura("conferma", "Memorizza il record modificato", QStyle::SP_DialogSaveButton);
+  auto* memorizza = pulsanteMemorizza();
   auto* avanti = pulsanteFigura("avanti", "Pagina avanti", QStyle::SP_ArrowForward);
   auto* indietro = pulsanteFigura("indietro", "Indietro", QStyle::SP_ArrowBack);
   connect(attivita, &QPushButton::clicked, this, &Bascu::cercaattivita);
   connect(carica, &QPushButton::clicked, this, &Bascu::cercacarica);
   connect(seleziona, &QPushButton::clicked, this, &Bascu::selezionacu);
+  connect(importa, &QPushButton::clicked, this, &Bascu::importaditta);
   connect(odierna, &QPushButton::clicked, this, &Bascu::oggi);
   connect(memorizza, &QPushButton::clicked, this, &Bascu::conferma);
   connect(avanti, &QPushButton::clicked, this, &Bascu::avanti);
@@ -202,8 +194,7 @@ Bascu::Bascu(QWidget* parent) : Finestra(parent, "Frontespizio - Dati sostituto"
   archives::leggidisco();
   archives::leggicodcu();
   mostrainsieme();
-
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  centra();
 }
 
 Caselle Bascu::caselle() const {
@@ -255,6 +246,25 @@ void Bascu::cercacarica() {
 }
 
 void Bascu::selezionacu() { ui::scegliInsieme([this] { mostrainsieme(); }, ui::Dcu::scrivi); }
+
+void Bascu::importaditta() {
+  auto& bw = basew();
+  const Fonte* f = fonte(records::textValue(testo(Tx(24))));
+  if (f == nullptr) return;
+  elencoditte(*f);
+  archives::mostraScrol();
+  if (bw.esito != 0) return;
+  std::string codice;
+  const Importazione esito = agent::importaditta(*f, bw.scelta, testo(Tx(24)), tipologia_, bw.campicu, codice);
+  if (esito == Importazione::nessuna) return;
+  // the import fills the page only: conferma stores it
+  ui::imposta(Tx(kCasellaDitta), codice);
+  for (int i = 1; i <= archives::kCampiFrontespizio; ++i)
+    if (campopagina(i)) ui::imposta(Tx(i), bw.campicu[i]);
+  ui::imposta(nome_, bw.campicu[archives::frontespiziocuLayout().at("cognomesost").index] +
+                         bw.campicu[archives::frontespiziocuLayout().at("nomesost").index]);
+  if (esito == Importazione::controllofallito) Tx(3)->setFocus();
+}
 
 void Bascu::oggi() {
   const std::string giorno = dataodierna();

@@ -17,6 +17,7 @@ class Bascu : public ui::Finestra {
   void cercaattivita();  // Command1: ATECO code
   void cercacarica();    // Command2: codice carica
   void selezionacu();    // Command3: "Seleziona CU"
+  void importaditta();   // Command4: the agent's data from a company file
   void oggi();           // Command5: today's date
   void conferma();       // store the page
   void avanti();         // on to the intermediary page

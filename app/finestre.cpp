@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "agent/bascu.h"
+#include "agent/inter.h"
+#include "agent/quact.h"
 #include "print770/impe.h"
 #include "print770/laser770.h"
 #include "shell/crearchivio.h"
@@ -40,6 +42,8 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
       {NomeFinestra::men770, fabbrica<shell::Men770>()},
       {NomeFinestra::createl, fabbrica<telematic::Createl>()},
       {NomeFinestra::bascu, fabbrica<agent::Bascu>()},
+      {NomeFinestra::inter, fabbrica<agent::Inter>()},
+      {NomeFinestra::quact, fabbrica<agent::Quact>()},
       {NomeFinestra::laser770, fabbrica<print770::Laser770>()},
       {NomeFinestra::Impe77, [](QWidget* parent) { return new print770::Impegno(parent, print770::kImpe77); }},
       {NomeFinestra::ImpeCU, [](QWidget* parent) { return new print770::Impegno(parent, print770::kImpeCU); }},
@@ -51,9 +55,8 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
 
 const std::vector<NomeFinestra>& finestreDaCostruire() {
   static const std::vector<NomeFinestra> daCostruire = {
-      NomeFinestra::inter,       NomeFinestra::quact,       NomeFinestra::anagrafica1, NomeFinestra::anagrafica2,
-      NomeFinestra::anagrafica3, NomeFinestra::anagrafica4, NomeFinestra::stordn,      NomeFinestra::stsint,
-      NomeFinestra::stlau,
+      NomeFinestra::anagrafica1, NomeFinestra::anagrafica2, NomeFinestra::anagrafica3, NomeFinestra::anagrafica4,
+      NomeFinestra::stordn,      NomeFinestra::stsint,      NomeFinestra::stlau,
   };
   return daCostruire;
 }

@@ -1,6 +1,8 @@
 #include "archives/frontespizio.h"
 
 #include "archives/archivi.h"
+#include "archives/current_set.h"
+#include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/text.h"
@@ -82,9 +84,20 @@ void leggifrontespizio() {
   records::split(frontespiziocuLayout(), bw.recin[bw.canale], bw.campicu);
 }
 
-bool caricafrontespizio() {
+bool aprifrontespizio(const std::string& codice) {
+  if (!codiceValido(codice)) return false;
   auto& bw = basew();
-  apriarchivio(1, "FCU");
+  const std::string file = bw.archivio("FCU", std::stoi(codice));
+  if (!platform::fileExists(file)) return false;
+  bw.canale = 1;
+  bw.nomearc[1] = file;
+  bw.lunrec[1] = lunghezzaArchivio("FCU");
+  return bw.apricanale();
+}
+
+bool caricafrontespizio(const std::string& codice) {
+  auto& bw = basew();
+  if (!aprifrontespizio(codice)) return false;
   bw.numrec = kRecordFrontespizio;
   const bool letto = bw.leggirec();
   if (letto) leggifrontespizio();

@@ -24,10 +24,15 @@ std::string immaginefrontespizio(const records::Fields& campicu);
 // campicu(1) to campicu(46).
 void leggifrontespizio();
 
-// Reads record 1 of set codcu's FCU archive on slot 1 and splits it into
-// campicu; slot 1 is closed. False when the read failed: campicu then holds
-// nothing of this set.
-bool caricafrontespizio();
+// Slot 1 becomes current on the FCU archive of set `codice` (a code from 1 to
+// 499) and is opened. False, with nothing opened or created, when the code
+// names no set or its archive does not exist (a deleted set).
+bool aprifrontespizio(const std::string& codice);
+
+// Reads record 1 of set `codice` on slot 1 and splits it into campicu; slot 1
+// is closed. False when the set does not exist or the read failed: campicu
+// then holds nothing of this set.
+bool caricafrontespizio(const std::string& codice);
 
 // Page 1's writer. `tx` holds the texts of the boxes Tx(0) to Tx(47); slot 1
 // holds the set's FCU archive open. codcu := Tx(47) trimmed; campicu(i) :=

@@ -22,6 +22,8 @@
 #include "records/text.h"
 #include "archives/cuaut.h"
 #include "archives/cudip.h"
+#include "archives/ditta.h"
+#include "archives/soggetto.h"
 #include "shell/companions.h"
 #include "archives/current_set.h"
 #include "archives/paramarchivi.h"
@@ -240,6 +242,80 @@ std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
   return {};
 }
 
+// The suite's intermediaries (SOGGETO: a person, a company, an unused record,
+// another person) and one company file for each source of the agent import.
+std::string writeSuiteTables(const fs::path& morvane) {
+  const records::Layout& soggetto = archives::soggettoLayout();
+  std::vector<std::string> soggetti;
+  for (const Valori& v : std::initializer_list<Valori>{
+           {{"tipofornsogg", "10"}, {"codfissogg", "BNCLRA70B41F205D"}, {"cognomesogg", "BIANCHI"},
+            {"nomesogg", "LAURA"}, {"emailsogg", "studio@bianchi.example"}, {"cellsogg", "3339876543"}},
+           {{"tipofornsogg", "10"}, {"codfissogg", "12345678903"}, {"cognomesogg", "CAF SERVIZI"},
+            {"nomesogg", "FISCALI"}, {"denomsogg", "CAF SERVIZI FISCALI LOMBARDIA S.R.L."}, {"persgiursogg", "\x01"},
+            {"emailsogg", "invii@caflombardia.example"}, {"cellsogg", "02 7654321"}},
+           {},
+           {{"tipofornsogg", "10"}, {"codfissogg", "FRRGLI60T10L736D"}, {"cognomesogg", "FERRO"},
+            {"nomesogg", "GIULIO"}, {"emailsogg", "giulio.ferro@commercialisti.example"}, {"cellsogg", "3471122334"}},
+       }) {
+    if (v.size() == 0) {
+      soggetti.push_back(std::string(soggetto.recordLength(), ' '));
+      continue;
+    }
+    // the legal-person mark is a byte of value 1
+    soggetti.push_back(records::image(soggetto, campi(soggetto, v)->campicu));
+  }
+  if (!writeRecords(morvane / "tabcom" / "SOGGETO", soggetto.recordLength(), soggetti)) return "cannot write SOGGETO";
+
+  struct Ditta {
+    const char* cartella;
+    const char* file;
+    int numero;
+    bool societa;
+    const records::Layout& layout;
+    long rappresentante;
+    Valori ditta, legale;
+  };
+  const Ditta ditte[] = {
+      {"paghe", "dittp", 12, true, archives::dittpLayout(), 7,
+       {{"denomditta", "LEGNOARTE ESEMPIO S.R.L."}, {"indirizzoditta", "VIA DEI MILLE 12"}, {"capditta", "24121"},
+        {"comuneditta", "BERGAMO"}, {"provditta", "BG"}, {"codfisditta", "02847160161"},
+        {"pivaditta", "02847160161"}, {"atecoditta", "162320"}, {"emailditta", "amministrazione@legnoarte.example"},
+        {"telditta", "035 4123456"}},
+       {{"codfisleg", "BNCGPP70C12A794B"}, {"cognomeleg", "BIANCHI"}, {"nomeleg", "GIUSEPPE"}}},
+      {"pagmar", "dittp", 3, false, archives::dittpLayout(), 7,
+       {{"denomditta", "MARINO GIANNI"}, {"indirizzoditta", "VIA DEL PORTO 4"}, {"capditta", "90133"},
+        {"comuneditta", "PALERMO"}, {"provditta", "PA"}, {"codfisditta", "MRNGNN65A01G273K"},
+        {"pivaditta", "07654321095"}, {"atecoditta", "501000"}, {"emailditta", "gianni.marino@pesca.example"},
+        {"telditta", "091 3344556"}},
+       {}},
+      {"coge", "dittg", 5, false, archives::dittgLayout(), 10,
+       {{"denomditta", "DE LUCA ANNA"}, {"indirizzoditta", "VIA TASSO 20"}, {"capditta", "24121"},
+        {"comuneditta", "BERGAMO"}, {"provditta", "BG"}, {"codfisditta", "DLCNNA78M52A794O"},
+        {"pivaditta", "01234567897"}, {"atecoditta", "692011"}, {"emailditta", "studio@deluca.example"},
+        {"telditta", "035 2223344"}},
+       {{"codfisleg", "DLCNNA78M52A794O"}, {"cognomeleg", "DE LUCA"}, {"nomeleg", "ANNA"}}},
+  };
+  for (const Ditta& d : ditte) {
+    const fs::path cartella = morvane / d.cartella / std::to_string(d.numero);
+    std::error_code ec;
+    fs::create_directories(cartella, ec);
+    if (ec) return "cannot create " + cartella.string() + ": " + ec.message();
+    auto uno = campi(d.layout, d.ditta);
+    // a company is marked by a byte of value 1, an individual by anything else
+    uno->campicu[d.layout.at("flagsoc").index] = d.societa ? "\x01" : "0";
+    std::vector<std::string> immagini(static_cast<std::size_t>(d.rappresentante),
+                                      std::string(archives::kLunghezzaDitta, ' '));
+    immagini.front() = records::image(d.layout, uno->campicu);
+    const records::Layout& legale = archives::rapplegaleLayout();
+    auto r = campi(legale, d.legale);
+    r->campicu[legale.at("caricaleg").index] = "\x01";  // codice carica 01
+    immagini.back() = records::image(legale, r->campicu);
+    const std::string nome = std::string(d.file) + std::to_string(d.numero) + ".019";
+    if (!writeRecords(cartella / nome, archives::kLunghezzaDitta, immagini)) return "cannot write " + nome;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string writeInstallation(const Options& options) {
@@ -263,6 +339,7 @@ std::string writeInstallation(const Options& options) {
   if (std::string error = pdf::writeTemplates(year); !error.empty()) return error;
   if (std::string error = writeCompanions(year); !error.empty()) return error;
   if (std::string error = writeAgentSet(morvane, year); !error.empty()) return error;
+  if (std::string error = writeSuiteTables(morvane); !error.empty()) return error;
   {
     std::ofstream readme(options.root / "README.txt", std::ios::trunc);
     readme << "Demo installation of Certificazione Unica 2020.\n\n"

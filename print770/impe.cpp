@@ -42,7 +42,7 @@ Impegno::Impegno(QWidget* parent, const VarianteImpegno& variante)
   g->addWidget(new QLabel("Data dell'impegno", dati), 2, 0);
   g->addWidget(Tx(7), 3, 0, Qt::AlignLeft);
   auto* stampa = pulsanteFigura("Command1", "", QStyle::SP_DialogSaveButton);
-  auto* esci = pulsanteFigura("esci", "Torna al Menu' principale", QStyle::SP_BrowserStop);
+  auto* esci = pulsanteMenu();
   g->addLayout(rigaPulsanti({stampa, esci}, true), 4, 0);
   connect(stampa, &QPushButton::clicked, this, &Impegno::stampa);
   connect(esci, &QPushButton::clicked, this, &QWidget::close);

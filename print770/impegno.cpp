@@ -1,11 +1,12 @@
 #include "print770/impegno.h"
 
-#include <vector>
+#include <optional>
 
 #include "archives/archivi.h"
 #include "archives/current_set.h"
 #include "archives/frontespizio.h"
 #include "archives/frontespizio770.h"
+#include "archives/soggetto.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "print/formati.h"
@@ -27,13 +28,7 @@ const VarianteImpegno kImpeCU{"ImpeCU", "Certificazione Unica 2020 - Anno d'impo
 
 namespace {
 
-constexpr int kSlotDisco = 5, kSlotFcu = 1, kSlotSoggetto = 2;
-constexpr std::int16_t kLunghezzaSoggetto = 500;
-
-// The intermediary's record `soggetto` of the suite's table SOGGETO.
-constexpr auto A = records::FieldArray::campicu;
-constexpr records::Field kCognomesogg{"cognomesogg", "cognomesogg", A, 0, 20, 24, "", ""};
-constexpr records::Field kNomesogg{"nomesogg", "nomesogg", A, 0, 44, 20, "", ""};
+constexpr int kSlotDisco = 5, kSlotFcu = 1;
 
 std::string senzaCoda(const std::string& t) {
   const std::size_t fine = t.find_last_not_of(' ');
@@ -78,26 +73,18 @@ void impegno770(CaselleImpegno& tx) {
 // The intermediary's name from SOGGETO; after the warning, a blank box when
 // the agent names none or its record is not in use.
 void intermediario(CaselleImpegno& tx, const std::string& codinter) {
-  auto& bw = basew();
   tx[1].clear();
   const double numero = records::textValue(codinter);
-  if (numero < 1) {
-    platform::msgbox(std::string(kControllaIntermediario));
-    return;
-  }
-  bw.canale = kSlotSoggetto;
-  bw.nomearc[kSlotSoggetto] = bw.tabcom("SOGGETO");
-  bw.lunrec[kSlotSoggetto] = kLunghezzaSoggetto;
-  bw.numrec = static_cast<long>(numero);
   // the suite's table is only read: a missing one is not created
-  const bool letto = platform::fileExists(bw.nomearc[kSlotSoggetto]) && bw.apricanale() && bw.leggirec();
-  const std::string record = letto ? bw.recin[kSlotSoggetto] : std::string();
-  bw.chiudicanale(kSlotSoggetto);
-  if (record.empty() || record[0] != records::kMarker) {
+  const std::optional<std::string> record =
+      numero >= 1 && numero <= archives::kMaxSoggetti ? archives::leggisoggetto(static_cast<int>(numero))
+                                                      : std::nullopt;
+  if (!record || record->empty() || (*record)[0] != records::kMarker) {
     platform::msgbox(std::string(kControllaIntermediario));
     return;
   }
-  tx[1] = trimBlanks(cut(kCognomesogg, record)) + " " + cut(kNomesogg, record);
+  tx[1] = trimBlanks(archives::camposoggetto(*record, "cognomesogg")) + " " +
+          archives::camposoggetto(*record, "nomesogg");
 }
 
 void impostazioni() {

@@ -15,7 +15,7 @@ QRect twips(int left, int top, int width, int height) {
   return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
 }
 
-QLabel* etichetta(QWidget* parent, const char* name, const QString& text, double points, bool bold,
+QLabel* scritta(QWidget* parent, const char* name, const QString& text, double points, bool bold,
                   const QColor& colour, const QRect& place) {
   auto* l = new QLabel(text, parent);
   l->setObjectName(name);
@@ -71,8 +71,8 @@ Laser770::Laser770(QWidget* parent) : Finestra(parent, "Form1", "laser770") {
   image1->setObjectName("Image1");
   image1->setGeometry(twips(2400, 720, 5280, 1350));
   image1->setPixmap(figura(image1->size(), "Modello 770", QColor(0, 0, 128), image1->height() / 3, true));
-  etichetta(this, "Label1", "2020", 36, true, QColor(0, 128, 128), twips(240, 2280, 2055, 1215));
-  etichetta(this, "Label6", "Stampa", 21.75, false, QColor(0, 0, 128), twips(3480, 3120, 2055, 615));
+  scritta(this, "Label1", "2020", 36, true, QColor(0, 128, 128), twips(240, 2280, 2055, 1215));
+  scritta(this, "Label6", "Stampa", 21.75, false, QColor(0, 0, 128), twips(3480, 3120, 2055, 615));
 
   auto* frame = new QFrame(this);
   frame->setObjectName("Frame1");
@@ -89,7 +89,7 @@ Laser770::Laser770(QWidget* parent) : Finestra(parent, "Form1", "laser770") {
   };
   for (int i = 1; i <= 3; ++i) {
     const auto& s = sezioni[i - 1];
-    auto* label = etichetta(frame, s.label, s.text, 14.25, false, QColor(0, 0, 128), s.labelPlace);
+    auto* label = scritta(frame, s.label, s.text, 14.25, false, QColor(0, 0, 128), s.labelPlace);
     label->setMinimumWidth(label->sizeHint().width());
     auto* box = new QCheckBox(frame);
     box->setObjectName(QString("Check(%1)").arg(i));
@@ -100,7 +100,7 @@ Laser770::Laser770(QWidget* parent) : Finestra(parent, "Form1", "laser770") {
 
   auto* stampa = pulsanteFigura("Command1", "", QStyle::SP_DialogSaveButton);
   stampa->setGeometry(twips(3360, 7560, 855, 855));
-  auto* esci = pulsanteFigura("esci", "Torna al Menu' principale", QStyle::SP_BrowserStop);
+  auto* esci = pulsanteMenu();
   esci->setGeometry(twips(4800, 7560, 855, 855));
   connect(stampa, &QPushButton::clicked, this, &Laser770::stampa);
   connect(esci, &QPushButton::clicked, this, &QWidget::close);

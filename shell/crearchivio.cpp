@@ -47,10 +47,10 @@ Crearchivio::Crearchivio(QWidget* parent) : Finestra(parent, "Creazioni Archivi 
   });
 
   auto* proposta = pulsante("Command2", "Crea Nuova Certificazione");
-  auto* memorizza = pulsanteFigura("command3", "Memorizza il record modificato", QStyle::SP_DialogSaveButton);
+  auto* memorizza = pulsanteMemorizza("command3");
   auto* elenco = pulsanteFigura("Command1", "Pagina avanti", QStyle::SP_ArrowForward, Misura::piccola);
   auto* indietro = pulsanteIndietro();
-  auto* menu = pulsanteFigura("command4", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
+  auto* menu = pulsanteMenu("command4");
   connect(proposta, &QPushButton::clicked, this, &Crearchivio::proponi);
   connect(memorizza, &QPushButton::clicked, this, &Crearchivio::crea);
   connect(elenco, &QPushButton::clicked, this, &Crearchivio::elenca);

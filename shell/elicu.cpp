@@ -20,7 +20,7 @@ Elicu::Elicu(QWidget* parent) : Finestra(parent, "Elimina Certificazione", "Elic
   nome_->setObjectName("nome");
   auto* sceglie = pulsanteFigura("Command3", "Pagina avanti", QStyle::SP_ArrowForward, Misura::piccola);
   auto* elimina = pulsante("Command1", "Elimina Certificazione");
-  auto* esci = pulsanteFigura("esci", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
+  auto* esci = pulsanteMenu();
   connect(sceglie, &QPushButton::clicked, this, &Elicu::scegli);
   connect(elimina, &QPushButton::clicked, this, &Elicu::elimina);
   connect(esci, &QPushButton::clicked, this, &QWidget::close);

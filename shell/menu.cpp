@@ -19,8 +19,7 @@ using records::basew;
 
 MenuLavoro::MenuLavoro(QWidget* parent, const std::string& caption, const char* name)
     : Finestra(parent, caption, name) {
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  bordoFisso();
   aggiungiCasella(1);
   aggiungiCasella(2);
   // the guard must test the set that the opened windows will use: only the
@@ -31,7 +30,7 @@ MenuLavoro::MenuLavoro(QWidget* parent, const std::string& caption, const char* 
 
   impostaSfondo(ui::Sfondo::menu);
   auto* cerca = pulsanteFigura("Command10", "Cerca CU", QStyle::SP_FileDialogContentsView, Misura::piccola);
-  auto* menu = pulsanteFigura("Command11", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
+  auto* menu = pulsanteMenu("Command11");
   auto* indietro = pulsanteIndietro();
   connect(cerca, &QPushButton::clicked, this, &MenuLavoro::cercacu);
   connect(menu, &QPushButton::clicked, this, &QWidget::close);
@@ -91,7 +90,7 @@ void MenuLavoro::ricarica() {
   auto& bw = basew();
   ui::imposta(Tx(1), bw.codcu);
   // a failed read leaves another record in the buffer: take nothing from it
-  if (!archives::caricafrontespizio()) return;
+  if (!archives::caricafrontespizio(bw.codcu)) return;
   ui::imposta(Tx(2), bw.campicu[5] + " " + bw.campicu[6]);
   bw.ragsoc = records::trimBlanks(bw.campicu[5]) + " " + records::trimBlanks(bw.campicu[6]);
   caricato();

@@ -36,8 +36,8 @@ Tabella::Tabella(QWidget* parent) : Finestra(parent, "Tabella archivi", "tabella
 
   auto* sceglie = pulsanteFigura("Command1", "Pagina avanti", QStyle::SP_ArrowForward, Misura::piccola);
   auto* indietro = pulsanteIndietro();
-  auto* memorizza = pulsanteFigura("conferma", "Memorizza il record modificato", QStyle::SP_DialogSaveButton);
-  auto* esci = pulsanteFigura("esci", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
+  auto* memorizza = pulsanteMemorizza();
+  auto* esci = pulsanteMenu();
   connect(sceglie, &QPushButton::clicked, this, &Tabella::scegli);
   connect(memorizza, &QPushButton::clicked, this, &Tabella::conferma);
   connect(esci, &QPushButton::clicked, this, &QWidget::close);

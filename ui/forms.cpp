@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -22,6 +24,10 @@ void imposta(QLineEdit* box, const std::string& cp1252) {
   box->setCursorPosition(0);
 }
 
+void larghezza(QLineEdit* box, int caratteri) {
+  box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(caratteri, 'X')) + 12);
+}
+
 Casella::Casella(int index, QWidget* parent) : QLineEdit(parent), index_(index) {
   setObjectName(QString("Tx(%1)").arg(index));
 }
@@ -30,6 +36,12 @@ void Casella::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   emit entrata(index_);
   tieniSelezione_ = event->reason() == Qt::MouseFocusReason && hasSelectedText();
+}
+
+void Casella::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  tieniSelezione_ = false;
+  emit uscita(index_);
 }
 
 void Casella::mousePressEvent(QMouseEvent* event) {
@@ -109,12 +121,38 @@ QPushButton* Finestra::pulsanteFigura(const char* name, const std::string& toolt
   return b;
 }
 
+QPushButton* Finestra::pulsanteMemorizza(const char* name) {
+  return pulsanteFigura(name, "Memorizza il record modificato", QStyle::SP_DialogSaveButton);
+}
+
+QPushButton* Finestra::pulsanteMenu(const char* name) {
+  return pulsanteFigura(name, "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
+}
+
+QLabel* Finestra::etichetta(const char* testo) { return new QLabel(QString::fromUtf8(testo), this); }
+
+void Finestra::rigaControlli(QBoxLayout* dentro, std::initializer_list<QWidget*> controlli) {
+  auto* riga = new QHBoxLayout;
+  for (QWidget* w : controlli) riga->addWidget(w);
+  riga->addStretch();
+  dentro->addLayout(riga);
+}
+
 QHBoxLayout* Finestra::rigaPulsanti(std::initializer_list<QPushButton*> pulsanti, bool aDestra) {
   auto* riga = new QHBoxLayout;
   if (aDestra) riga->addStretch();
   for (QPushButton* b : pulsanti) riga->addWidget(b);
   if (!aDestra) riga->addStretch();
   return riga;
+}
+
+void Finestra::bordoFisso() {
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+}
+
+void Finestra::centra() {
+  if (const QScreen* schermo = screen()) move(schermo->availableGeometry().center() - rect().center());
 }
 
 void Finestra::paintEvent(QPaintEvent* event) {

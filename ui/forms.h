@@ -12,7 +12,9 @@
 
 #include "ui/sfondo.h"
 
+class QBoxLayout;
 class QHBoxLayout;
+class QLabel;
 class QStatusBar;
 
 namespace ui {
@@ -24,6 +26,8 @@ std::string testo(const QString& text);
 // A box filled by the program shows its text from the first character, however
 // narrow the box.
 void imposta(QLineEdit* box, const std::string& cp1252);
+// A box wide enough for `caratteri` capital letters.
+void larghezza(QLineEdit* box, int caratteri);
 
 // One box of a window's Tx array; its objectName is "Tx(i)". `entrata` tells
 // the window that the box took the focus, however it came (Tab, Enter, Up, a
@@ -36,9 +40,11 @@ class Casella : public QLineEdit {
   int index() const { return index_; }
  signals:
   void entrata(int index);
+  void uscita(int index);  // the box lost the focus
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -83,10 +89,22 @@ class Finestra : public QDialog {
   enum class Misura { grande = 32, piccola = 16 };
   QPushButton* pulsanteFigura(const char* name, const std::string& tooltip, QStyle::StandardPixmap icon,
                               Misura misura = Misura::grande);
+  // The buttons every data window carries: "Memorizza il record modificato"
+  // and "Torna al Menu' principale".
+  QPushButton* pulsanteMemorizza(const char* name = "conferma");
+  QPushButton* pulsanteMenu(const char* name = "esci");
+  // A label of the window.
+  QLabel* etichetta(const char* testo);
+  // A row of controls, left-aligned, added to `dentro`.
+  static void rigaControlli(QBoxLayout* dentro, std::initializer_list<QWidget*> controlli);
   // A row of buttons, left-aligned or pushed to the right edge.
   static QHBoxLayout* rigaPulsanti(std::initializer_list<QPushButton*> pulsanti, bool aDestra = false);
   // "Indietro": closes the window and brings the window behind it forward.
   QPushButton* pulsanteIndietro();
+  // A fixed border without minimise or maximise button.
+  void bordoFisso();
+  // The window in the middle of its screen.
+  void centra();
   // The window's background picture (none by default).
   void impostaSfondo(Sfondo sfondo) { sfondo_ = sfondo; }
   void paintEvent(QPaintEvent* event) override;

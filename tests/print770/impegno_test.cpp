@@ -176,8 +176,10 @@ TEST_F(ImpegnoTest, ARealPrintOverTheDemoSet) {
   ASSERT_EQ(demo::writeInstallation({root, CU2020_DATA_DIR}), "");
   CaselleImpegno tx;
   print770::caricaImpegno(print770::kImpe77, tx);
+  EXPECT_EQ(tx[1], "BIANCHI " + padTo("LAURA", 20));
   EXPECT_EQ(tx[2], "BNCLRA70B41F205D");
   EXPECT_EQ(tx[6], "Predisposta dal sogg. trasmittente");
+  EXPECT_TRUE(fake.dialogs->shown.empty());
   EXPECT_TRUE(print770::stampaimpegno(print770::kImpe77, tx));
   const auto pdf = host("c/morvane/mv770/2019/impt.pdf");
   EXPECT_EQ(fake.launcher->viewed, std::vector<std::filesystem::path>{pdf});

@@ -265,6 +265,7 @@ TEST_F(ShellWindowTest, TabellaShowsChangesAndConfirmsParameters) {
   EXPECT_EQ(w.Tx(4)->text(), "100 ");
   EXPECT_EQ(child<QLineEdit>(&w, "codice")->text(), "4");
   EXPECT_EQ(child<QLineEdit>(&w, "descrizione")->text(), "Lavoro Dip+Autonomo");
+  EXPECT_EQ(child<QLineEdit>(&w, "descrizione")->cursorPosition(), 0);  // shown from its first letter
   EXPECT_FALSE(basew().aperto(1));
 
   w.Tx(1)->setText("2");
@@ -337,6 +338,7 @@ TEST_F(ShellWindowTest, ElicuPicksAndDeletes) {
   EXPECT_EQ(basew().codcu, "2");
   EXPECT_EQ(child<QLineEdit>(&w, "nome")->text(),
             QString("BIANCHI").leftJustified(24) + " " + QString("ANNA").leftJustified(24));
+  EXPECT_EQ(child<QLineEdit>(&w, "nome")->cursorPosition(), 0);  // the narrow box shows the surname
 
   fake.dialogs->answers = {platform::Answer::No};
   click(&w, "Command1");

@@ -1,0 +1,169 @@
+#include "agent/importa.h"
+
+#include <optional>
+
+#include "archives/ditta.h"
+#include "archives/frontespizio.h"
+#include "platform/paths.h"
+#include "records/basew.h"
+#include "records/checks.h"
+#include "records/text.h"
+
+namespace agent {
+
+using records::basew;
+
+namespace {
+
+const Fonte kFonti[] = {
+    {1, "paghe", "dittp", 999, 7, true, &archives::dittpLayout},
+    {2, "pagmar", "dittp", 499, 7, true, &archives::dittpLayout},
+    {3, "coge", "dittg", 499, 10, false, &archives::dittgLayout},
+};
+
+const records::Field& campo(std::string_view nome) { return archives::frontespiziocuLayout().at(nome); }
+
+// A foreign file's bytes below 0x20 and 0x7F would reach the record and the
+// telematic file: they become blanks.
+std::string pulito(std::string testo) {
+  for (char& c : testo) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) c = ' ';
+  }
+  return testo;
+}
+
+// Opens company n's file on slot 2; false, with nothing created, when it does not exist.
+bool apriditta(const Fonte& fonte, int n) {
+  auto& bw = basew();
+  const std::string file = fileditta(fonte, n);
+  if (!platform::fileExists(file)) return false;
+  bw.canale = kSlotDitta;
+  bw.nomearc[kSlotDitta] = file;
+  bw.lunrec[kSlotDitta] = static_cast<std::int16_t>(archives::kLunghezzaDitta);
+  return bw.apricanale();
+}
+
+// Record `n` of the open company file; nothing when it lies past the end of
+// the file or cannot be read.
+std::optional<std::string> leggiditta(long n) {
+  auto& bw = basew();
+  const auto lunghezza = static_cast<long long>(archives::kLunghezzaDitta);
+  if (bw.lunghezzafile(kSlotDitta) <= (n - 1) * lunghezza) return std::nullopt;
+  bw.numrec = n;
+  if (!bw.leggirec()) return std::nullopt;
+  return bw.recin[kSlotDitta];
+}
+
+}  // namespace
+
+const Fonte* fonte(double procedura) {
+  for (const Fonte& f : kFonti)
+    if (procedura == f.procedura) return &f;
+  return nullptr;
+}
+
+std::string fileditta(const Fonte& fonte, int n) {
+  const std::string numero = std::to_string(n);
+  return basew().radice() + std::string(fonte.cartella) + "\\" + numero + "\\" + std::string(fonte.file) + numero +
+         basew().estensione;
+}
+
+void elencoditte(const Fonte& fonte) {
+  auto& bw = basew();
+  bw.nelenco = 0;
+  const records::Field& nome = fonte.ditta().at("denomditta");
+  for (int n = 1; n <= fonte.ultima; ++n) {
+    if (!apriditta(fonte, n)) continue;
+    const std::optional<std::string> ditta = leggiditta(1);
+    bw.chiudicanale(kSlotDitta);
+    if (!ditta || (*ditta)[0] != records::kMarker) continue;
+    bw.elenco[++bw.nelenco] = records::padTo(std::to_string(n), 3) + " " + pulito(records::cut(nome, *ditta));
+  }
+}
+
+std::pair<std::string, std::string> divididenominazione(const std::string& nome) {
+  const std::string n = records::padTo(nome, 34);
+  return {n.substr(0, 24), n.substr(24, 10) + std::string(14, ' ')};
+}
+
+std::pair<std::string, std::string> dividinome(const std::string& nome) {
+  const std::string n = records::padTo(nome, 34);
+  for (std::size_t i = 1; i <= n.size(); ++i) {
+    const char c = n[i - 1];
+    const bool separatore = c == '-' || (c == ' ' && i > 3);
+    if (!separatore) {
+      if (i >= 24) break;
+      continue;
+    }
+    return {records::padTo(n.substr(0, i - 1), 24), records::padTo(n.substr(i, 24), 24)};
+  }
+  return divididenominazione(n);
+}
+
+std::string caricadabyte(unsigned char byte) {
+  if (byte == 0 || byte > 99) return "";
+  return {static_cast<char>('0' + byte / 10), static_cast<char>('0' + byte % 10)};
+}
+
+Importazione importaditta(const Fonte& fonte, const std::string& scelta, const std::string& procedura,
+                          int tipologia, records::Fields& campicu, std::string& codice) {
+  auto& bw = basew();
+  const int n = static_cast<int>(records::textValue(records::mid(scelta, 1, 3)));
+  if (n < 1 || n > fonte.ultima || !apriditta(fonte, n)) return Importazione::nessuna;
+  const std::optional<std::string> ditta = leggiditta(1);
+  if (!ditta || (*ditta)[0] != records::kMarker) {
+    bw.chiudicanale(kSlotDitta);
+    return Importazione::nessuna;
+  }
+  const records::Layout& d = fonte.ditta();
+  const auto da = [&](std::string_view nome) { return pulito(records::cut(d.at(nome), *ditta)); };
+  const auto metti = [&campicu](std::string_view nome, const std::string& valore) {
+    campicu[campo(nome).index] = records::padTo(valore, campo(nome).width).substr(0, campo(nome).width);
+  };
+  codice = std::to_string(n);
+  const bool societa = records::cut(d.at("flagsoc"), *ditta) == "\x01";
+  metti("tipocomunicazione", "0");
+  metti("tipoditta", societa ? "S" : "D");
+  metti("codfissost", societa ? da("pivaditta") : da("codfisditta"));
+  metti("telefonosost", da("telditta"));
+  metti("emailsost", da("emailditta"));
+  metti("codattivita", da("atecoditta"));
+  metti("comunesost", da("comuneditta"));
+  metti("provsost", da("provditta"));
+  metti("capsost", da("capditta"));
+  metti("indirizzosost", da("indirizzoditta"));
+  const auto [cognome, nome] = societa ? divididenominazione(da("denomditta")) : dividinome(da("denomditta"));
+  metti("cognomesost", cognome);
+  metti("nomesost", nome);
+
+  const auto rappresentante = [&] {
+    const std::optional<std::string> r = leggiditta(fonte.rappresentante);
+    if (!r) return;  // a file that ends before it: the representative stays as it was
+    const records::Layout& l = archives::rapplegaleLayout();
+    metti("codfisrapp", pulito(records::cut(l.at("codfisleg"), *r)));
+    metti("cognomerapp", pulito(records::cut(l.at("cognomeleg"), *r)));
+    metti("nomerapp", pulito(records::cut(l.at("nomeleg"), *r)));
+    metti("codcarica", caricadabyte(static_cast<unsigned char>(records::cut(l.at("caricaleg"), *r)[0])));
+  };
+  Importazione esito = Importazione::importata;
+  if (fonte.paghe) {
+    metti("tipocertificazione", std::to_string(tipologia >= 0 && tipologia <= 9 ? tipologia : 0));
+    campicu[campo("procedura").index] = procedura;
+    metti("dittapaghe", codice);
+    metti("dittacoge", "");
+    const std::string codfis = campicu[campo("codfissost").index];
+    if (societa) records::ctrlpiva(codfis);
+    else records::ctrlcf(codfis);
+    if (bw.esito == 1) esito = Importazione::controllofallito;
+    if (societa) rappresentante();
+  } else {
+    metti("procedura", "3");
+    metti("dittacoge", codice);
+    rappresentante();
+  }
+  bw.chiudicanale(kSlotDitta);
+  return esito;
+}
+
+}  // namespace agent

@@ -1,0 +1,60 @@
+#include "agent/intermediario.h"
+
+#include "archives/soggetto.h"
+#include "platform/paths.h"
+#include "records/basew.h"
+#include "records/text.h"
+
+namespace agent {
+
+using records::basew;
+
+namespace {
+
+constexpr std::string_view kImpegni[] = {"1 = Dichiarazione predisposta dal Contribuente",
+                                         "2 = Dichiarazione predisposta dal Soggetto che invia"};
+
+}  // namespace
+
+void elencosoggetti() {
+  auto& bw = basew();
+  bw.nelenco = 0;
+  for (int n = 1; n <= archives::kMaxSoggetti; ++n) {
+    const std::optional<std::string> record = archives::leggisoggetto(n);
+    if (!record) break;  // no table, or a read that failed
+    if (record->empty() || (*record)[0] != records::kMarker) continue;
+    bw.elenco[++bw.nelenco] = records::zeroPad(std::to_string(n), 2) + " " + archives::denominazionesoggetto(*record);
+  }
+}
+
+std::optional<Intermediario> intermediario(const std::string& scelta) {
+  const int n = static_cast<int>(records::textValue(records::mid(scelta, 1, 2)));
+  if (n < 1 || n > archives::kMaxSoggetti) return std::nullopt;
+  const std::optional<std::string> record = archives::leggisoggetto(n);
+  if (!record) return std::nullopt;
+  const auto campo = [&record](std::string_view nome) { return archives::camposoggetto(*record, nome); };
+  // a company shows its name here as at the opening
+  return Intermediario{std::to_string(n),    archives::denominazionesoggetto(*record), campo("codfissogg"),
+                       campo("tipofornsogg"), campo("cellsogg") + " ",                 campo("emailsogg")};
+}
+
+std::string nomeintermediario(const std::string& codinter) {
+  const double n = records::textValue(codinter);
+  if (n < 1 || n > archives::kMaxSoggetti) return {};
+  const std::optional<std::string> record = archives::leggisoggetto(static_cast<int>(n));
+  return record ? archives::denominazionesoggetto(*record) : std::string();
+}
+
+void elencoimpegni() {
+  auto& bw = basew();
+  bw.nelenco = 0;
+  for (std::string_view riga : kImpegni) bw.elenco[++bw.nelenco] = std::string(riga);
+}
+
+std::string descrizioneimpegno(const std::string& tipoimpegno) {
+  for (std::string_view riga : kImpegni)
+    if (tipoimpegno == riga.substr(0, 1)) return std::string(riga.substr(4));
+  return {};
+}
+
+}  // namespace agent

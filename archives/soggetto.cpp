@@ -1,0 +1,65 @@
+#include "archives/soggetto.h"
+
+#include "platform/paths.h"
+#include "records/basew.h"
+
+namespace archives {
+
+namespace {
+
+constexpr auto A = records::FieldArray::campicu;
+
+// label, name, array, index, position, width
+constexpr records::Field kCampi[] = {
+    {"tipofornsogg", "tipofornsogg", A, 1, 2, 2, "", ""},
+    {"codfissogg", "codfissogg", A, 2, 4, 16, "", ""},
+    {"cognomesogg", "cognomesogg", A, 3, 20, 24, "", ""},
+    {"nomesogg", "nomesogg", A, 4, 44, 20, "", ""},
+    {"denomsogg", "denomsogg", A, 5, 197, 44, "", ""},
+    {"persgiursogg", "persgiursogg", A, 6, 421, 1, "", ""},
+    {"emailsogg", "emailsogg", A, 7, 434, 45, "", ""},
+    {"cellsogg", "cellsogg", A, 8, 489, 11, "", ""},
+};
+
+constexpr std::size_t kLunghezza = 500;
+
+}  // namespace
+
+const records::Layout& soggettoLayout() {
+  static const records::Layout layout("soggetto", kLunghezza, kCampi);
+  return layout;
+}
+
+std::string filesoggetto() { return records::basew().tabcom("SOGGETO"); }
+
+std::optional<std::string> leggisoggetto(int n) {
+  auto& bw = records::basew();
+  const std::string file = filesoggetto();
+  if (n < 1 || !platform::fileExists(file)) return std::nullopt;
+  bw.canale = kSlotSoggetto;
+  bw.nomearc[kSlotSoggetto] = file;
+  bw.lunrec[kSlotSoggetto] = static_cast<std::int16_t>(kLunghezza);
+  std::optional<std::string> record;
+  if (bw.apricanale()) {
+    bw.numrec = n;
+    if (bw.leggirec()) record = bw.recin[kSlotSoggetto];
+  }
+  bw.chiudicanale(kSlotSoggetto);
+  return record;
+}
+
+std::string camposoggetto(const std::string& record, std::string_view nome) {
+  return records::cut(soggettoLayout().at(nome), record);
+}
+
+bool personagiuridica(const std::string& record) { return camposoggetto(record, "persgiursogg") == "\x01"; }
+
+std::string nominativosoggetto(const std::string& record) {
+  return camposoggetto(record, "cognomesogg") + camposoggetto(record, "nomesogg");
+}
+
+std::string denominazionesoggetto(const std::string& record) {
+  return personagiuridica(record) ? camposoggetto(record, "denomsogg") : nominativosoggetto(record);
+}
+
+}  // namespace archives
