@@ -84,8 +84,9 @@ bool contacertificati() {
     records::store(layout.at("numcertaut"), std::to_string(*autonomi), campicu);
   };
   const bool scritto = apriFcu() && archives::riscrivifrontespizio(conteggi);
-  bw.chiudicanale(1);
-  return scritto;
+  // the counts are stored only once they reached the disk
+  const bool chiuso = bw.chiudicanale(1);
+  return scritto && chiuso;
 }
 
 }  // namespace agent

@@ -13,6 +13,7 @@
 #include "agent/quact.h"
 #include "print770/impe.h"
 #include "print770/laser770.h"
+#include "registry/pagine.h"
 #include "shell/crearchivio.h"
 #include "shell/elicu.h"
 #include "shell/men770.h"
@@ -44,6 +45,10 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
       {NomeFinestra::bascu, fabbrica<agent::Bascu>()},
       {NomeFinestra::inter, fabbrica<agent::Inter>()},
       {NomeFinestra::quact, fabbrica<agent::Quact>()},
+      {NomeFinestra::anagrafica1, fabbrica<registry::Anagrafica1>()},
+      {NomeFinestra::anagrafica2, fabbrica<registry::Anagrafica2>()},
+      {NomeFinestra::anagrafica3, fabbrica<registry::Anagrafica3>()},
+      {NomeFinestra::anagrafica4, fabbrica<registry::Anagrafica4>()},
       {NomeFinestra::laser770, fabbrica<print770::Laser770>()},
       {NomeFinestra::Impe77, [](QWidget* parent) { return new print770::Impegno(parent, print770::kImpe77); }},
       {NomeFinestra::ImpeCU, [](QWidget* parent) { return new print770::Impegno(parent, print770::kImpeCU); }},
@@ -55,8 +60,7 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
 
 const std::vector<NomeFinestra>& finestreDaCostruire() {
   static const std::vector<NomeFinestra> daCostruire = {
-      NomeFinestra::anagrafica1, NomeFinestra::anagrafica2, NomeFinestra::anagrafica3, NomeFinestra::anagrafica4,
-      NomeFinestra::stordn,      NomeFinestra::stsint,      NomeFinestra::stlau,
+      NomeFinestra::stordn, NomeFinestra::stsint, NomeFinestra::stlau,
   };
   return daCostruire;
 }

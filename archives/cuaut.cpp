@@ -101,6 +101,13 @@ bool caricaacu() {
   return letto;
 }
 
+bool rileggiacu() {
+  auto& bw = basew();
+  bw.canale = 1;
+  bw.numrec = bw.recdip;
+  return caricaacu();
+}
+
 bool salvaacu() { return scrivirecdip(immagineacu(basew().campicu)); }
 
 bool cancellaacu() {

@@ -23,6 +23,11 @@ std::string recordvuotoacu();
 // come from the buffer as the failed read left it and must not be saved back).
 bool caricaacu();
 
+// Loads record recdip of slot 1 again, as caricaacu does: a page's store
+// starts from it, so that what another program wrote since the page loaded
+// the record is kept. Returns false when the read failed.
+bool rileggiacu();
+
 // The record image write, the last step of both pages' saves (the pages first
 // store their own boxes into campicu): slot 1, record recdip.
 bool salvaacu();

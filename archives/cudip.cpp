@@ -700,6 +700,15 @@ bool caricacu() {
   return letto;
 }
 
+bool rileggicu() {
+  auto& bw = basew();
+  bw.canale = 1;
+  bw.numrec = bw.recdip;
+  if (!bw.leggirec()) return false;
+  records::split(cudipLayout(), bw.recin[1], bw.campicu, bw.campicu2);
+  return true;
+}
+
 bool scrivirecdip(std::string immagine) {
   auto& bw = basew();
   bw.canale = 1;

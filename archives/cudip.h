@@ -41,6 +41,12 @@ std::string recordvuotocu();
 // slot, so the caller must not save them back.
 bool caricacu();
 
+// Reads record recdip of slot 1 into campicu and campicu2 exactly as stored,
+// A176 included: a page's store starts from it and puts only its own fields
+// over it, so that what another program wrote since the page loaded the
+// record is kept. Returns false when the read failed.
+bool rileggicu();
+
 // The record image writes, the last step of the pages' saves (the pages first
 // store their own boxes into campicu): slot 1, record recdip.
 bool salvacu();   // page 1's image

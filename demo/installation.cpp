@@ -157,7 +157,7 @@ std::vector<std::string> righeRitenute() {
 
 // ateco.dat with a few ATECO 2007 activities, and certificate set 1, made
 // current: a company as withholding agent, four employees (one not paid yet)
-// and two self-employed workers.
+// and two self-employed workers (a person and a company).
 std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
   const std::pair<std::string_view, std::string_view> attivita[] = {
       {"011110", "Coltivazione di cereali (escluso il riso)"},
@@ -228,10 +228,14 @@ std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
   for (const Valori& a : std::initializer_list<Valori>{
            {{"cfaut", "FRRPLA75H08L219X"}, {"cognomeaut", "FERRARI"}, {"nomeaut", "PAOLO"}, {"sessoaut", "M"},
             {"datanascaut", "08061975"}, {"comnascaut", "TORINO"}, {"provnascaut", "TO"},
+            {"comdomannoaut", "TORINO"}, {"provdomannoaut", "TO"}, {"coddomannoaut", "L219"},
+            {"comdomsuccaut", "TORINO"}, {"provdomsuccaut", "TO"}, {"coddomsuccaut", "L219"},
             {"tiposoggaut", "0"}, {"aut22", "4000.00"}},
-           {{"cfaut", "MRNLNE88E70H501Y"}, {"cognomeaut", "MARINI"}, {"nomeaut", "ELENA"}, {"sessoaut", "F"},
-            {"datanascaut", "30051988"}, {"comnascaut", "ROMA"}, {"provnascaut", "RM"},
-            {"tiposoggaut", "0"}, {"aut22", "2500.00"}},
+           // a company: its partita IVA, 11 characters and 5 blanks, and no birth data
+           {{"cfaut", "07145890161"}, {"cognomeaut", "STUDIO TECNICO ALPI SRL"},
+            {"comdomannoaut", "BERGAMO"}, {"provdomannoaut", "BG"}, {"coddomannoaut", "A794"},
+            {"comdomsuccaut", "BERGAMO"}, {"provdomsuccaut", "BG"}, {"coddomsuccaut", "A794"},
+            {"tiposoggaut", "1"}, {"aut22", "2500.00"}},
        })
     autonomi.push_back(archives::immagineacu(campi(archives::cuautLayout(), a)->campicu));
   if (!writeRecords(dati / "ACU1.019", archives::cuautLayout().recordLength(), autonomi))

@@ -107,7 +107,7 @@ void ctrlcf(const std::string& codice) {
   bw.esito = 1;
 }
 
-void decodcf(const std::string& codice) {
+bool decodcf(const std::string& codice) {
   Basew& bw = basew();
   bw.canale = 10;
   bw.nomearc[10] = bw.tabcom("comici.dat");
@@ -115,6 +115,7 @@ void decodcf(const std::string& codice) {
   bw.apricanale();
   const long records = static_cast<long>(bw.lunghezzafile(10) / comune::kLength);
   const std::string key = mid(codice, 12, 4);
+  bool found = false;
   for (bw.numrec = 1; bw.numrec <= records; ++bw.numrec) {
     if (!bw.leggirec()) continue;
     const std::string& rec = bw.recin[10];
@@ -132,9 +133,11 @@ void decodcf(const std::string& codice) {
     bw.gnas = twoDigits(day);
     bw.mnas = twoDigits(monthOfLetter(codice[8]));
     bw.anas = (year < 10 ? "20" : "19") + twoDigits(year);
+    found = true;
     break;
   }
   bw.chiudicanale(10);
+  return found;
 }
 
 void arrotonda() { basew().importo = arrotondato(basew().importo); }

@@ -11,8 +11,9 @@ void ctrlpiva(const std::string& codice);
 void ctrlcf(const std::string& codice);
 // Birth date, sex and birthplace of a codice fiscale, the place looked up in
 // comici.dat through slot 10. Leaves canale 10 and numrec at the match (one
-// past the record count when none matched).
-void decodcf(const std::string& codice);
+// past the record count when none matched). Returns whether the birthplace
+// was found; when it was not, no result changes.
+bool decodcf(const std::string& codice);
 // Rounds importo in place to two decimals.
 void arrotonda();
 // The same rounding of any amount, leaving importo alone.

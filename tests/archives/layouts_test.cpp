@@ -8,8 +8,10 @@
 #include "agent/elenchi.h"
 #include "archives/cuaut.h"
 #include "archives/cudip.h"
+#include "archives/ditta.h"
 #include "archives/frontespizio.h"
 #include "archives/paramarchivi.h"
+#include "archives/soggetto.h"
 #include "records/layout.h"
 
 namespace {
@@ -18,6 +20,8 @@ struct Shape {
   const char* name;
   std::function<const records::Layout&()> layout;
   std::size_t fields, first, last, recordLength;
+  // the suite's tables are laid out only where this program reads them
+  bool contiguous = true;
 };
 
 TEST(LayoutsTest, EveryLayoutBuildsAndFillsItsColumnsWithoutAGap) {
@@ -27,6 +31,10 @@ TEST(LayoutsTest, EveryLayoutBuildsAndFillsItsColumnsWithoutAGap) {
       {"cudip", archives::cudipLayout, 617, 2, 5425, 6000},
       {"cuaut", archives::cuautLayout, 55, 2, 584, 800},
       {"attivita", agent::attivitaLayout, 2, 3, 58, 80},
+      {"soggetto", archives::soggettoLayout, 8, 2, 499, 500, false},
+      {"dittp", archives::dittpLayout, 11, 2, 306, 600, false},
+      {"dittg", archives::dittgLayout, 11, 2, 294, 600, false},
+      {"rapplegale", archives::rapplegaleLayout, 4, 14, 177, 600, false},
   };
   for (const Shape& s : shapes) {
     SCOPED_TRACE(s.name);
@@ -37,11 +45,17 @@ TEST(LayoutsTest, EveryLayoutBuildsAndFillsItsColumnsWithoutAGap) {
     ASSERT_EQ(fields.size(), s.fields);
     std::size_t next = s.first;
     for (const records::Field& f : fields) {
-      EXPECT_EQ(f.pos, next) << f.label;
+      if (s.contiguous) {
+        EXPECT_EQ(f.pos, next) << f.label;
+      } else {
+        EXPECT_GE(f.pos, next) << f.label;
+      }
       next = f.end() + 1;
     }
     EXPECT_EQ(next - 1, s.last);
-    EXPECT_EQ(layout->imageLength(), s.last);
+    if (s.contiguous) {
+      EXPECT_EQ(layout->imageLength(), s.last);
+    }
     EXPECT_EQ(layout->recordLength(), s.recordLength);
   }
 }

@@ -69,17 +69,45 @@ TEST_F(DemoInstallationTest, HoldsACurrentSetWithAnAgentAndWorkersThatTheRecount
   for (int i = 1; i <= bw.nelenco; ++i) listed = listed || agent::codiceattivita(bw.elenco[i]) == ateco;
   EXPECT_TRUE(listed) << ateco;
 
-  // every worker's fiscal code is sound
-  const std::pair<const char*, const records::Layout*> archives[] = {
-      {"DCU1.019", &archives::cudipLayout()}, {"ACU1.019", &archives::cuautLayout()}};
-  for (const auto& [file, layout] : archives) {
-    const std::string bytes = readFile(host("c/morvane/mv770/2019/DATI/") / file);
-    ASSERT_FALSE(bytes.empty()) << file;
-    for (std::size_t at = 0; at < bytes.size(); at += layout->recordLength()) {
-      records::ctrlcf(records::trimBlanks(records::cut(layout->fields()[0], bytes.substr(at))));
-      EXPECT_EQ(bw.esito, 0) << file << " " << at;
+  // every worker's code is sound, and a person's decodes to the stored sex,
+  // birth date and birthplace
+  struct Archivio {
+    const char* file;
+    const records::Layout* layout;
+    const char *sesso, *data, *comune, *prov, *tipo;
+  } archivi[] = {
+      {"DCU1.019", &archives::cudipLayout(), "A4", "A5", "A6", "A7", nullptr},
+      {"ACU1.019", &archives::cuautLayout(), "4", "5", "6", "7", "20"},
+  };
+  int persone = 0, societa = 0;
+  for (const Archivio& a : archivi) {
+    const std::string bytes = readFile(host("c/morvane/mv770/2019/DATI/") / a.file);
+    ASSERT_FALSE(bytes.empty()) << a.file;
+    for (std::size_t at = 0; at < bytes.size(); at += a.layout->recordLength()) {
+      const std::string record = bytes.substr(at, a.layout->recordLength());
+      const auto valore = [&](std::string_view nome) { return records::cut(a.layout->at(nome), record); };
+      const std::string codice = records::trimBlanks(valore(a.layout->fields()[0].label));
+      bw.esito = 1;
+      if (a.tipo && valore(a.tipo) == "1") {
+        ++societa;
+        records::ctrlpiva(codice);
+        EXPECT_EQ(bw.esito, 0) << a.file << " " << at;
+        EXPECT_EQ(valore("1"), records::padTo(codice, 16));
+        EXPECT_EQ(codice.size(), 11u);
+        continue;
+      }
+      ++persone;
+      records::ctrlcf(codice);
+      EXPECT_EQ(bw.esito, 0) << a.file << " " << at;
+      ASSERT_TRUE(records::decodcf(codice)) << codice;
+      EXPECT_EQ(bw.sesso, valore(a.sesso)) << codice;
+      EXPECT_EQ(bw.gnas + bw.mnas + bw.anas, valore(a.data)) << codice;
+      EXPECT_EQ(bw.descomune, valore(a.comune)) << codice;
+      EXPECT_EQ(bw.provcomune, valore(a.prov)) << codice;
     }
   }
+  EXPECT_EQ(persone, 5);
+  EXPECT_EQ(societa, 1);
 
   // the counts the agent record holds are the ones the recount finds
   const auto fcu = host("c/morvane/mv770/2019/DATI/FCU1.019");

@@ -1,0 +1,106 @@
+#include "registry/anagrafica.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "archives/archivi.h"
+#include "archives/current_set.h"
+#include "archives/paramarchivi.h"
+#include "platform/cp1252.h"
+#include "records/basew.h"
+#include "records/checks.h"
+#include "records/text.h"
+
+namespace registry {
+
+using records::basew;
+
+namespace {
+
+// The parameters hold four digits: no set has more slots.
+constexpr double kMassimoRecord = 9999;
+
+// "0" stands for a code the user does not have.
+bool nessuncodice(const std::string& testo) {
+  const std::string t = records::trimBlanks(testo);
+  return t.empty() || t == "0";
+}
+
+// canale and numrec as they were before a check moved them.
+class SlotConservato {
+ public:
+  SlotConservato() : canale_(basew().canale), numrec_(basew().numrec) {}
+  ~SlotConservato() {
+    basew().canale = canale_;
+    basew().numrec = numrec_;
+  }
+  SlotConservato(const SlotConservato&) = delete;
+  SlotConservato& operator=(const SlotConservato&) = delete;
+
+ private:
+  int canale_;
+  long numrec_;
+};
+
+}  // namespace
+
+long contarecord(Massimo massimo) {
+  auto& bw = basew();
+  archives::leggidisco(10);
+  bw.percorso = bw.cartelladati();
+  archives::Paramarchivi parametri;
+  const bool letto = archives::apriarchivio(2, "FCU") && archives::leggiparamarchivi(parametri);
+  bw.chiudicanale(2);
+  if (!letto) return 0;
+  const double valore =
+      records::textValue(massimo == Massimo::dipendenti ? parametri.maxdip : parametri.maxaut);
+  return std::lround(std::clamp(valore, 0.0, kMassimoRecord));
+}
+
+bool apriarchivioanagrafica(std::string_view prefisso) {
+  auto& bw = basew();
+  archives::leggidisco(10);
+  bw.percorso = bw.cartelladati();
+  return archives::apriarchivio(1, prefisso);
+}
+
+std::string copiacampo(const std::string& testo, std::size_t width, bool maiuscolo) {
+  return records::fieldText(maiuscolo ? platform::upperCp1252(testo) : testo, width);
+}
+
+Controllo controllacf(const std::string& testo) {
+  auto& bw = basew();
+  const SlotConservato slot;
+  Controllo c{platform::upperCp1252(testo)};
+  if (nessuncodice(c.codice)) return c;
+  bw.esito = 0;
+  records::ctrlcf(c.codice);
+  if (bw.esito == 1) {
+    c.torna = true;
+    return c;
+  }
+  c.decodificato = records::decodcf(c.codice);
+  return c;
+}
+
+Controllo controllapiva(const std::string& testo) {
+  auto& bw = basew();
+  const SlotConservato slot;
+  Controllo c{testo};
+  if (nessuncodice(testo)) return c;
+  bw.esito = 0;
+  records::ctrlpiva(testo);
+  if (bw.esito == 1) {
+    c.torna = true;
+    return c;
+  }
+  c.codice = records::mid(testo, 1, 11) + std::string(5, ' ');
+  return c;
+}
+
+std::string datadecodificata() {
+  const auto& bw = basew();
+  return bw.gnas + bw.mnas + bw.anas;
+}
+
+}  // namespace registry

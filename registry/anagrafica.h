@@ -1,0 +1,40 @@
+#pragma once
+// What the four registry pages do apart from their widgets: opening the
+// worker archive, the record count, the box copy of the stores and the
+// checks run on leaving the code box.
+#include <string>
+#include <string_view>
+
+namespace registry {
+
+// The upper bound of the record buttons: maxdip or maxaut of the set's
+// parameters, as a whole number; below 1 the set offers no slot.
+enum class Massimo { dipendenti, autonomi };
+long contarecord(Massimo massimo);
+
+// leggidisco and the data folder, then the worker archive `prefisso` ("DCU"
+// or "ACU") of codcu opened on slot 1, where it stays while the pages are in
+// use. Returns whether it opened.
+bool apriarchivioanagrafica(std::string_view prefisso);
+
+// copiacampo: the box's text, upper case when asked, trimmed, cut to `width`
+// and padded with blanks to exactly `width`.
+std::string copiacampo(const std::string& testo, std::size_t width, bool maiuscolo);
+
+// What leaving the code box did.
+struct Controllo {
+  std::string codice;         // the code box's new text
+  bool torna = false;         // the focus goes back to the code box
+  bool decodificato = false;  // sesso, descomune, provcomune, gnas, mnas, anas are the code's
+};
+// A codice fiscale: upper-cased and checked; only a code that passed is
+// decoded. "0" and an empty box are no code and are not checked.
+Controllo controllacf(const std::string& testo);
+// A partita IVA: checked as typed; a code that passed keeps its 11
+// characters followed by 5 blanks. "0" and an empty box are not checked.
+Controllo controllapiva(const std::string& testo);
+
+// The birth date the decoding gives, ggmmaaaa.
+std::string datadecodificata();
+
+}  // namespace registry

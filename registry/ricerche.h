@@ -1,0 +1,36 @@
+#pragma once
+// The two look-ups of the registry pages: the municipality search over
+// comici.dat and the choice of a foreign state from the built-in list. Both
+// answer through the pick list and the process-wide state.
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace registry {
+
+// At most this many municipalities are listed by one search.
+inline constexpr int kMaxComuni = 9000;
+
+// Lists the municipalities in use whose names begin with `testo` (trimmed,
+// upper case), in table order, and lets the user pick one: esito 0 and
+// codcomune, descomune, provcomune, capcomune of the pick; esito 1 when the
+// list was cancelled or could not be read. Uses slot 10: callers keep canale
+// and numrec around the call.
+void cercacomune(const std::string& testo);
+
+// The list line of a comune record: name, province, postal code and
+// cadastral code, separated by blanks (38 characters).
+std::string rigacomune(std::string_view record);
+
+// The 283 foreign states, "code name", in list order.
+std::span<const std::string_view> statiesteri();
+
+// Lets the user pick a foreign state: esito 0 and scelta the chosen line, or
+// esito 1. Touches no file and no slot.
+void sceltastato();
+// The state code of a chosen line (its first 3 characters) and its name
+// (from character 5, at most 24 characters).
+std::string codicestato(const std::string& riga);
+std::string nomestato(const std::string& riga);
+
+}  // namespace registry
