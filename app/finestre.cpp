@@ -13,6 +13,7 @@
 #include "agent/quact.h"
 #include "print770/impe.h"
 #include "print770/laser770.h"
+#include "printcu/stordn.h"
 #include "registry/pagine.h"
 #include "shell/crearchivio.h"
 #include "shell/elicu.h"
@@ -45,6 +46,7 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
       {NomeFinestra::bascu, fabbrica<agent::Bascu>()},
       {NomeFinestra::inter, fabbrica<agent::Inter>()},
       {NomeFinestra::quact, fabbrica<agent::Quact>()},
+      {NomeFinestra::stordn, fabbrica<printcu::Stordn>()},
       {NomeFinestra::anagrafica1, fabbrica<registry::Anagrafica1>()},
       {NomeFinestra::anagrafica2, fabbrica<registry::Anagrafica2>()},
       {NomeFinestra::anagrafica3, fabbrica<registry::Anagrafica3>()},
@@ -60,7 +62,7 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
 
 const std::vector<NomeFinestra>& finestreDaCostruire() {
   static const std::vector<NomeFinestra> daCostruire = {
-      NomeFinestra::stordn, NomeFinestra::stsint, NomeFinestra::stlau,
+      NomeFinestra::stsint, NomeFinestra::stlau,
   };
   return daCostruire;
 }

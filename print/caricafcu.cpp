@@ -45,12 +45,12 @@ void carica(Campifcu& campifcu, int slot) {
   std::string& naturagiur = campifcu[56];
   std::string& situazione = campifcu[57];
   if (lunghezza == 11) {
-    if (nullo(statosoc)) statosoc = "1";
-    if (nullo(situazione)) situazione = "6";
+    if (nullo(statosoc)) statosoc.assign(1, '1');
+    if (nullo(situazione)) situazione.assign(1, '6');
   } else if (lunghezza == 16) {
-    statosoc = " ";
-    naturagiur = "  ";
-    situazione = " ";
+    statosoc.assign(1, ' ');
+    naturagiur.assign(2, ' ');
+    situazione.assign(1, ' ');
   }
 }
 

@@ -14,6 +14,7 @@
 #include "records/basew.h"
 #include "records/layout.h"
 #include "records/text.h"
+#include "ui/intestazione.h"
 #include "archives/archivi.h"
 #include "archives/current_set.h"
 #include "ui/attesa.h"
@@ -113,17 +114,7 @@ Createl::Createl(QWidget* parent) : Finestra(parent, "Creazione Telematico CU", 
   // heading
   auto* testata = new QHBoxLayout;
   auto* titolo = new QVBoxLayout;
-  auto* grande = new QHBoxLayout;
-  for (const char* parola : {"CERTIFICAZIONE", "UNICA", "2020"}) {
-    auto* l = new QLabel(parola, this);
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() * 2);
-    l->setFont(f);
-    grande->addWidget(l);
-  }
-  grande->addStretch();
-  titolo->addLayout(grande);
+  titolo->addLayout(ui::intestazioneCu(this));
   auto* norma = new QHBoxLayout;
   auto* riferimento = new QLabel(
       "CERTIFICAZIONE DI CUI ALL'ART.4 COMMI 6-ter e 6-quater        DEL D.P.R. 22 LUGLIO 1998, n.322, "

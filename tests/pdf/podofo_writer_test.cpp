@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <regex>
 #include <set>
-#include <sstream>
 
 #include "pdf/templates.h"
 #include "platform/paths.h"
 #include "tests/support/installation.h"
+#include "tests/support/pdf_tools.h"
 
 namespace {
 
@@ -19,52 +18,12 @@ using Kind = pdf::WriterError::Kind;
 constexpr double kPointsPerCm = 72.0 / 2.54;
 constexpr double kCourierDescent = 0.157;  // of the font size, below the baseline
 
-struct ToolRun {
-  int status = -1;
-  std::string output;
-};
-
-// Runs a command of the PDF tools (stderr joined to stdout).
-ToolRun run(const std::string& command) {
-  ToolRun r;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return r;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.output.append(buffer, n);
-  r.status = pclose(pipe);
-  return r;
-}
-
-std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
-
-// A word as pdftotext -bbox reports it, in points from the top-left corner.
-struct Word {
-  std::string text;  // UTF-8
-  double xMin, yMin, xMax, yMax;
-};
-
-std::vector<std::vector<Word>> wordsByPage(const fs::path& file) {
-  const ToolRun r = run("pdftotext -bbox " + quoted(file) + " -");
-  std::vector<std::vector<Word>> pages;
-  const std::regex word(
-      R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-  std::istringstream lines(r.output);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::smatch m;
-    if (line.find("<page ") != std::string::npos) pages.emplace_back();
-    else if (std::regex_search(line, m, word) && !pages.empty())
-      pages.back().push_back({m[5], std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
-  }
-  return pages;
-}
-
-const Word* find(const std::vector<Word>& words, const std::string& text) {
-  for (const Word& w : words)
-    if (w.text == text) return &w;
-  return nullptr;
-}
+using testing_support::find;
+using testing_support::quoted;
+using testing_support::run;
+using testing_support::ToolRun;
+using testing_support::Word;
+using testing_support::wordsByPage;
 
 class PodofoWriterTest : public testing_support::InstallationTest {
  protected:

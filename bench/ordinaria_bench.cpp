@@ -1,0 +1,197 @@
+// Cost of the ordinary certificate print: N employees, each with every field
+// the pages print filled, written by the run over its templates; beside it,
+// the same run with text pages only and qpdf --underlay of the same
+// templates under them. Run a Release build:
+//   cu2020_ordinaria_bench [employees ...]   (default 1000 9999)
+// Each count runs in a process of its own, so that its peak memory is its own.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "archives/cudip.h"
+#include "archives/frontespizio.h"
+#include "pdf/podofo_writer.h"
+#include "pdf/templates.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+#include "printcu/ordinaria.h"
+#include "records/basew.h"
+#include "records/text.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+class Silenzio : public platform::Dialogs {
+ public:
+  platform::Answer show(const platform::MessageBox& box) override {
+    std::fprintf(stderr, "box: %s\n", box.text.c_str());
+    return platform::Answer::Ok;
+  }
+};
+class NessunVisore : public platform::Launcher {
+ public:
+  bool startProgram(const fs::path&, const fs::path&) override { return true; }
+  bool openInViewer(const fs::path&) override { return true; }
+};
+
+// The PoDoFo writer without the templates: each page's template is noted
+// instead, for qpdf to lay under it afterwards.
+class SoloTesto : public pdf::Writer {
+ public:
+  explicit SoloTesto(std::map<std::string, std::vector<int>>* modelli) : modelli_(modelli) {}
+  void SetPageView(int m) override { w_.SetPageView(m); }
+  bool BeginDoc(std::string_view p) override { return w_.BeginDoc(p); }
+  void SetFont(std::string_view n, double s, int b, int i) override { w_.SetFont(n, s, b, i); }
+  void SetScale(int u, double f) override { w_.SetScale(u, f); }
+  void SetPaperSize(int p, double w, double h) override { w_.SetPaperSize(p, w, h); }
+  void SetMargins(double l, double t, double r, double b, int p) override { w_.SetMargins(l, t, r, b, p); }
+  void SetViewerPreferences(int p) override { w_.SetViewerPreferences(p); }
+  int BeginPage(int p) override { return pagina_ = w_.BeginPage(p); }
+  void ImportPage(std::string_view t, int, double, double, double, double) override {
+    (*modelli_)[std::string(t)].push_back(pagina_);
+  }
+  void SetColorText(std::string_view c) override { w_.SetColorText(c); }
+  void DrawText(double x, double y, std::string_view t, int a) override { w_.DrawText(x, y, t, a); }
+  void EndPage() override { w_.EndPage(); }
+  bool EndDoc() override { return w_.EndDoc(); }
+  void OpenDoc() override {}
+  const std::vector<pdf::WriterError>& errors() const override { return w_.errors(); }
+  bool written() const override { return w_.written(); }
+
+ private:
+  pdf::PodofoWriter w_;
+  std::map<std::string, std::vector<int>>* modelli_;
+  int pagina_ = 0;
+};
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double megabytes(const fs::path& file) { return static_cast<double>(fs::file_size(file)) / 1e6; }
+long peakMegabytes() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss / 1024;
+}
+
+// A set 9 with `n` employees whose every field holds a text of its width.
+void scriviInsieme(const fs::path& dati, int n) {
+  records::Fields campicu{}, campicu2{};
+  for (const records::Field& f : archives::cudipLayout().fields()) {
+    const std::string v = records::padTo(std::string(f.label) + "12345678901234567890", f.width);
+    (f.array == records::FieldArray::campicu ? campicu : campicu2)[f.index] = v;
+  }
+  records::Fields agente{};
+  for (const records::Field& f : archives::frontespiziocuLayout().fields())
+    agente[f.index] = records::padTo("AGENT" + std::string(f.label), f.width);
+  agente[16] = "X";  // the CT page too
+  std::ofstream fcu(dati / "FCU9.019", std::ios::binary);
+  fcu << archives::immaginefrontespizio(agente) << records::padTo("$3" + std::to_string(n), 1200);
+  std::ofstream dcu(dati / "DCU9.019", std::ios::binary);
+  for (int i = 1; i <= n; ++i) {
+    campicu[1] = records::padTo("CF" + std::to_string(i), 16);
+    dcu << records::padTo(archives::immaginecu(campicu, campicu2), 6000);
+  }
+}
+
+int misura(int impiegati) {
+  std::random_device rd;
+  const fs::path root = fs::temp_directory_path() / ("cu2020-bench-" + std::to_string(rd()));
+  const fs::path year = root / "c" / "morvane" / "mv770" / "2019";
+  const fs::path programma = root / "c" / "morvane" / "mv770" / "programma";
+  fs::create_directories(year / "DATI");
+  fs::create_directories(programma);
+  platform::setLocations({root, programma});
+  platform::setDialogs(std::make_shared<Silenzio>());
+  platform::setLauncher(std::make_shared<NessunVisore>());
+  if (std::string error = pdf::writeTemplates(year); !error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  scriviInsieme(year / "DATI", impiegati);
+  auto& bw = records::basew();
+  bw.disco = "C:";
+  bw.anno = "2019";
+  bw.estensione = ".019";
+  bw.codcu = "9";
+  print::Campifcu campifcu{};
+  {
+    bw.canale = 2;
+    bw.nomearc[2] = bw.archivio("FCU");
+    bw.lunrec[2] = 1200;
+    bw.apricanale();
+    print::caricafcu(campifcu);
+    bw.chiudicanale(2);
+  }
+  const std::string n = std::to_string(impiegati);
+
+  const Clock::time_point start = Clock::now();
+  if (!printcu::stampacuo(campifcu, "1", n, "writer-" + n + ".pdf")) return 1;
+  const double writer = secondsSince(start);
+  const fs::path file = programma / ("writer-" + n + ".pdf");
+  const int pagine = 1 + impiegati * 11;  // front page, then CT, personal data and nine tax pages
+  const long memoria = peakMegabytes();
+
+  std::map<std::string, std::vector<int>> modelli;
+  pdf::setWriterFactory([&modelli] { return std::make_unique<SoloTesto>(&modelli); });
+  const Clock::time_point startText = Clock::now();
+  if (!printcu::stampacuo(campifcu, "1", n, "text-" + n + ".pdf")) return 1;
+  const double text = secondsSince(startText);
+  pdf::setWriterFactory({});
+  // the templates in page order, one document, laid under the text pages
+  std::vector<std::string> sequenza;
+  for (const auto& [modello, numeri] : modelli)
+    for (int p : numeri) {
+      if (sequenza.size() < static_cast<std::size_t>(p)) sequenza.resize(static_cast<std::size_t>(p));
+      sequenza[static_cast<std::size_t>(p) - 1] = platform::hostPath(modello).string();
+    }
+  const fs::path argomenti = programma / "pagine.txt";
+  {
+    std::ofstream a(argomenti);
+    a << "--empty\n--pages\n";
+    for (const std::string& m : sequenza) a << m << "\n1\n";
+    a << "--\n" << (programma / "sotto.pdf").string() << "\n";
+  }
+  const std::string command = "qpdf @'" + argomenti.string() + "' && qpdf '" +
+                              (programma / ("text-" + n + ".pdf")).string() + "' --underlay '" +
+                              (programma / "sotto.pdf").string() + "' --from=1-z --to=1-z -- '" +
+                              (programma / ("qpdf-" + n + ".pdf")).string() + "'";
+  const Clock::time_point startQpdf = Clock::now();
+  const bool qpdf = std::system(command.c_str()) == 0;
+  const double underlay = secondsSince(startQpdf);
+
+  std::printf("%9d %7d  %-32s %8.2f %8.0f %8.1f %8ld\n", impiegati, pagine, "PoDoFo writer over templates", writer,
+              pagine / writer, megabytes(file) * 1000 / pagine, memoria);
+  std::printf("%9d %7d  %-32s %8.2f %8.0f %8.1f\n", impiegati, pagine, "text pages only", text, pagine / text,
+              megabytes(programma / ("text-" + n + ".pdf")) * 1000 / pagine);
+  if (qpdf)
+    std::printf("%9d %7d  %-32s %8.2f %8.0f %8.1f\n", impiegati, pagine, "text + qpdf --underlay", text + underlay,
+                pagine / (text + underlay), megabytes(programma / ("qpdf-" + n + ".pdf")) * 1000 / pagine);
+  std::error_code ec;
+  fs::remove_all(root, ec);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc == 3 && std::string(argv[1]) == "--one") return misura(std::atoi(argv[2]));
+  std::vector<std::string> counts;
+  for (int i = 1; i < argc; ++i) counts.push_back(argv[i]);
+  if (counts.empty()) counts = {"1000", "9999"};
+  std::printf("%9s %7s  %-32s %8s %8s %8s %8s\n", "employees", "pages", "method", "seconds", "pages/s", "KB/page",
+              "peak MB");
+  std::fflush(stdout);
+  for (const std::string& c : counts)
+    if (std::system(("'" + std::string(argv[0]) + "' --one " + c).c_str()) != 0) return 1;
+  return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// "Stampa Certificazione Ordinaria": the window that prints the ordinary
+// certificates of a range of employee records of the current set.
+#include "print/caricafcu.h"
+#include "ui/dialogo_stampa.h"
+
+namespace printcu {
+
+class Stordn : public ui::DialogoStampa {
+  Q_OBJECT
+ public:
+  explicit Stordn(QWidget* parent);
+
+  // Command1: prints boxes 1 to 2's range, then the window closes.
+  void stampa();
+
+  const std::string& percorso() const { return percorso_; }
+
+ private:
+  print::Campifcu campifcu_{};
+  std::string percorso_;
+};
+
+}  // namespace printcu
