@@ -191,7 +191,11 @@ int main(int argc, char* argv[]) {
   std::printf("%9s %7s  %-32s %8s %8s %8s %8s\n", "employees", "pages", "method", "seconds", "pages/s", "KB/page",
               "peak MB");
   std::fflush(stdout);
-  for (const std::string& c : counts)
-    if (std::system(("'" + std::string(argv[0]) + "' --one " + c).c_str()) != 0) return 1;
+  for (const std::string& c : counts) {
+    // built by appending: GCC 12 reports a false -Wrestrict on the chain of + at -O3
+    std::string comando(1, '\'');
+    comando.append(argv[0]).append("' --one ").append(c);
+    if (std::system(comando.c_str()) != 0) return 1;
+  }
   return 0;
 }

@@ -120,7 +120,7 @@ class Sezione {
       if (!leggi(n)) continue;
       for (std::size_t t = 0; t < std::size(kPagine); ++t)
         if (bw.campicu[kTipo] == kPagine[t].tipo) ++daStampare_[t];
-      bw.campicu[kStampato] = " ";
+      bw.campicu[kStampato].assign(1, ' ');
       scriviriga();
     }
   }
@@ -148,7 +148,7 @@ class Sezione {
           break;
         }
         disegnaRiga(tipo, ++riga);
-        basew().campicu[kStampato] = "X";
+        basew().campicu[kStampato].assign(1, 'X');
         scriviriga();
         if (daStampare > 0) --daStampare;
       }

@@ -55,7 +55,7 @@ CaricamentoOrdinaria caricaOrdinaria() {
   c.nome = senzaBlanchiIniziali(c.campifcu[5]) + senzaBlanchiIniziali(c.campifcu[6]);
   bw.chiudicanale(kSlotSostituto);
   c.percorso = fileCertificati(bw.codcu);
-  c.dal = "1";
+  c.dal.assign(1, '1');  // not = "1": GCC 12 -Wrestrict false positive at -O3
   c.al = intero(records::textValue(parametri.maxdip));
   c.rilascio = c.campifcu[26];
   return c;
