@@ -1,8 +1,8 @@
 // Cost of the telematic build over a large set: a set of N employee records
 // (default 10000, of which the set's maximum takes at most 9999), each with
-// its personal data and the amounts of its income, withholdings and tax
-// assistance, built by the program into D and G records, beside copying a
-// file of the size built. Run a Release build: cu2020_telematic_bench [employees].
+// its personal data and every field of the certificate filled, built by the
+// program into D and G records, beside copying a file of the size built.
+// Run a Release build: cu2020_telematic_bench [employees].
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -83,14 +83,22 @@ void writeSet(const fs::path& dati, long employees) {
         {"A27", "200"}, {"A29", "01012019"}, {"A30", "31122019"}, {"A31", "X"}, {"A32", "1"}, {"A81", "X"},
         {"A86", "X"}};
     for (const auto& [label, value] : fields) records::store(cudip.at(label), value, campicu, campicu2);
-    // amounts in the income, withholding and tax-assistance blocks: more
-    // than 75 G fields, so every employee takes a continuation record
-    for (int i = 22; i <= 141; ++i) {
-      std::string label = "A";
-      label += std::to_string(i);
-      if (const records::Field* f = cudip.find(label); f && f->width == 12 && !f->code.empty())
-        records::store(*f, std::to_string(random() % 100000) + "." + std::to_string(random() % 100), campicu,
-                       campicu2);
+    // every other field that the file carries, each in a form its code
+    // writes: the whole certificate, some 400 G fields over six records and
+    // the two heirs' modules
+    for (const records::Field& f : cudip.fields()) {
+      if (f.code.empty() || f.code.starts_with("DA")) continue;
+      std::string value;
+      switch (f.width) {
+        case 1: value = "X"; break;
+        case 8: value = "01062019"; break;
+        case 12: value = std::to_string(random() % 100000) + "." + std::to_string(random() % 100); break;
+        case 16: value = "RSSMRA80A01H501U"; break;
+        case 4: value = "2019"; break;
+        case 6: value = "12.5"; break;
+        default: value = std::string(f.width, '1');
+      }
+      records::store(f, value, campicu, campicu2);
     }
     dcu += records::padTo(archives::immaginecu(campicu, campicu2), 6000);
   }

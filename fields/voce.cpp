@@ -51,7 +51,7 @@ std::string Lettore::testo(const Sorgente& sorgente, const records::Field* campo
 
 double Lettore::valore(const Sorgente& sorgente) const { return textValue(testo(sorgente)); }
 
-bool passa(Prova prova, const std::string& testo, double valore) {
+bool passa(Prova prova, const std::string& testo, double valore, std::string_view caratteri) {
   switch (prova) {
     case Prova::sempre: return true;
     case Prova::positivo: return textValue(testo) > 0;
@@ -62,6 +62,12 @@ bool passa(Prova prova, const std::string& testo, double valore) {
     case Prova::esclusione: return testo == "1" || testo == "2";
     case Prova::vale: return textValue(testo) == valore;
     case Prova::calcolata: return false;
+    case Prova::unoDi:
+    case Prova::nessunoDi: {
+      const std::string t = trimBlanks(testo);
+      const bool uno = t.size() == 1 && caratteri.find(t[0]) != std::string_view::npos;
+      return uno == (prova == Prova::unoDi);
+    }
   }
   return false;
 }
@@ -70,7 +76,7 @@ bool Lettore::vale(const Condizione& c, const records::Field* provato, const std
   if (c.prova == Prova::sempre) return true;
   if (c.prova == Prova::calcolata) return c.verifica != nullptr && c.verifica(*this);
   const bool propria = c.su.archivio == Archivio::nessuno && c.su.calcolo == nullptr && c.su.nome.empty();
-  return passa(c.prova, propria ? proprio : testo(c.su, provato), c.valore);
+  return passa(c.prova, propria ? proprio : testo(c.su, provato), c.valore, c.caratteri);
 }
 
 }  // namespace fields

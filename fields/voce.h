@@ -73,6 +73,7 @@ enum class Genere : std::uint8_t {
   spaziato,       // its characters one blank apart, n of them
   dataPezzi,      // ggmmaaaa drawn as gg, mm and aaaa: n blanks after the day
                   // and 3 - n after the month
+  aDestra,        // trimmed, cut to its first n characters, right-aligned in n
   pezzoData,      // one piece of ggmmaaaa: n 1 the day, 2 the month, 3 the year
 };
 
@@ -88,6 +89,7 @@ constexpr Tipo zeri(std::uint8_t n) { return {Genere::zeri, n}; }
 constexpr Tipo zeriTagliato(std::uint8_t n) { return {Genere::zeriTagliato, n}; }
 constexpr Tipo spaziato(std::uint8_t n) { return {Genere::spaziato, n}; }
 constexpr Tipo dataPezzi(std::uint8_t dopoGiorno) { return {Genere::dataPezzi, dopoGiorno}; }
+constexpr Tipo aDestra(std::uint8_t n) { return {Genere::aDestra, n}; }
 inline constexpr Tipo kGiorno{Genere::pezzoData, 1}, kMese{Genere::pezzoData, 2}, kAnno{Genere::pezzoData, 3};
 
 // What a condition tests of its field.
@@ -101,6 +103,8 @@ enum class Prova : std::uint8_t {
   esclusione,    // it is "1" or "2" (a cause of exclusion)
   vale,          // its numeric value is `valore`
   calcolata,     // `verifica` holds
+  unoDi,         // trimmed, it is one character, one of `caratteri`
+  nessunoDi,     // not unoDi
 };
 
 struct Condizione {
@@ -109,12 +113,19 @@ struct Condizione {
   Sorgente su{};
   double valore = 0;
   Verifica verifica = nullptr;
+  std::string_view caratteri{};
 };
 inline constexpr Condizione kSempre{};
 constexpr Condizione quando(Prova prova) { return {prova}; }
 constexpr Condizione quando(Prova prova, Sorgente su) { return {prova, su}; }
 constexpr Condizione vale(Sorgente su, double valore) { return {Prova::vale, su, valore}; }
 constexpr Condizione se(Verifica verifica) { return {Prova::calcolata, {}, 0, verifica}; }
+constexpr Condizione unoDi(std::string_view caratteri, Sorgente su = {}) {
+  return {Prova::unoDi, su, 0, nullptr, caratteri};
+}
+constexpr Condizione nessunoDi(std::string_view caratteri, Sorgente su = {}) {
+  return {Prova::nessunoDi, su, 0, nullptr, caratteri};
+}
 
 // A row's source and condition fields, found in their layouts once.
 struct Risolta {
@@ -151,6 +162,6 @@ class Lettore {
 };
 
 // Whether a text passes a test (every test but `calcolata`).
-bool passa(Prova prova, const std::string& testo, double valore = 0);
+bool passa(Prova prova, const std::string& testo, double valore = 0, std::string_view caratteri = {});
 
 }  // namespace fields

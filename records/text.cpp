@@ -1,13 +1,40 @@
 #include "records/text.h"
 
 #include <cfloat>
+#include <charconv>
+#include <optional>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 namespace records {
 
+namespace {
+
+// A plain decimal between blanks ("  1234.50", "-7"), the form almost every
+// stored number has, read in place; nullopt for any other text.
+std::optional<double> plainNumber(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return 0.0;
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  bool digits = false, point = false;
+  for (std::size_t i = text[0] == '-' ? 1 : 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') digits = true;
+    else if (c == '.' && !point) point = true;
+    else return std::nullopt;
+  }
+  if (!digits) return 0.0;  // a sign or a point alone
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
 double textValue(std::string_view text) {
+  if (const auto plain = plainNumber(text)) return *plain;
   std::string number;
   bool digits = false, point = false, exponent = false, exponentDigits = false;
   bool signAllowed = true;
@@ -39,7 +66,12 @@ double textValue(std::string_view text) {
     while (!number.empty() && (number.back() == 'E' || number.back() == '+' || number.back() == '-'))
       number.pop_back();
   }
-  const double value = std::strtod(number.c_str(), nullptr);
+  // from_chars rounds as strtod does, much faster; it takes no "+" and
+  // leaves a value out of range to strtod
+  const char* first = number.data() + (number[0] == '+' ? 1 : 0);
+  double value = 0;
+  const auto [end, ec] = std::from_chars(first, number.data() + number.size(), value);
+  if (ec != std::errc() || end != number.data() + number.size()) value = std::strtod(number.c_str(), nullptr);
   if (std::isinf(value)) return value > 0 ? DBL_MAX : -DBL_MAX;
   return value;
 }

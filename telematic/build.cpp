@@ -34,23 +34,17 @@ namespace {
 
 constexpr int kSlotSostituto = 1;
 constexpr int kSlotDipendenti = 2;
-constexpr int kCampiSostituto = 44;
+// The build takes the agent fields up to this one.
+constexpr std::string_view kUltimoSostituto = "dittacoge";
 constexpr const char* kFornitura = "CUR20";
 constexpr const char* kCfProduttore = "XKQWJZ71E52Z999Y";
 constexpr const char* kTitoloControlli = "Accesso";
 constexpr const char* kTitoloFine = "Creazione Telematico";
 // Beyond this a record number names no record that could be in use.
 constexpr double kMassimoRecord = 1e9;
+// The employee maximum is a four-character field: no set holds more.
+constexpr double kMassimoDipendenti = 9999;
 constexpr const char* kNessunDipendente = "Nessun dipendente da trasmettere al record indicato ";
-
-// Agent fields by name, as campifcu numbers them.
-enum Sostituto : int {
-  tipocomunicazione = 1, tipoditta = 2, codfissost = 3, cognomesost = 5, nomesost = 6, telefonosost = 7,
-  emailsost = 8, codfisrapp = 9, codcarica = 10, codfissoc = 11, cognomerapp = 12, nomerapp = 13,
-  numcertdip = 14, quadroct = 16, tipoforn = 19, codfisinter = 20, tipoimpegno = 21, dataimpegno = 22,
-  tiposcelta = 33, cellsost = 34, fisconline = 35, sedeentratel = 37, sedeinter = 38, cellinter = 39,
-  emailinter = 41, fcuProtocollo1 = 42, fcuProtocollo2 = 43,
-};
 
 bool ferma(const std::string& messaggio) {
   platform::msgboxCritical(messaggio, kTitoloControlli);
@@ -61,13 +55,11 @@ std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
 std::string zeriASinistra(long numero, std::size_t cifre) { return zeroPad(std::to_string(numero), cifre); }
 
-const records::Field& campoSostituto(int numero) {
-  return archives::frontespiziocuLayout().at(std::to_string(numero));
-}
+const records::Field& campoSostituto(std::string_view nome) { return archives::frontespiziocuLayout().at(nome); }
 
 // An agent field at exactly its width, whatever was put in its place.
-std::string sostituto(const Campifcu& campifcu, int numero) {
-  return padTo(campifcu[numero], campoSostituto(numero).width);
+std::string sostituto(const Campifcu& campifcu, std::string_view nome) {
+  return padTo(campifcu[nome], campoSostituto(nome).width);
 }
 
 // --- files the telematic file must never replace ---
@@ -131,50 +123,50 @@ void caricadipendente() {
 // --- records A, B, C and Z ---
 
 std::string recordA(const Campifcu& f) {
-  return std::string("A") + blanks(14) + kFornitura + sostituto(f, tipoforn) + sostituto(f, codfisinter);
+  return std::string("A") + blanks(14) + kFornitura + sostituto(f, "tipoforn") + sostituto(f, "codfisinter");
 }
 
 std::string recordB(const Campifcu& f, Fornitura fornitura) {
-  const bool ditta = f[tipoditta] == "D";
-  std::string r = std::string("B") + sostituto(f, codfissost) + "00000001" + blanks(48) + kCfProduttore + blanks(1);
+  const bool ditta = f["tipoditta"] == "D";
+  std::string r = std::string("B") + sostituto(f, "codfissost") + "00000001" + blanks(48) + kCfProduttore + blanks(1);
   r += fornitura == Fornitura::annullamento ? "1" : "0";
   r += fornitura == Fornitura::sostituzione ? "1" : "0";
   if (ditta)
-    r += sostituto(f, cognomesost) + padTo(f[nomesost], 20) + blanks(60);
+    r += sostituto(f, "cognomesost") + padTo(f["nomesost"], 20) + blanks(60);
   else
-    r += blanks(44) + sostituto(f, cognomesost) + sostituto(f, nomesost) + blanks(12);
-  r += sostituto(f, emailsost) + blanks(65) + sostituto(f, telefonosost) + "0";
+    r += blanks(44) + sostituto(f, "cognomesost") + sostituto(f, "nomesost") + blanks(12);
+  r += sostituto(f, "emailsost") + blanks(65) + sostituto(f, "telefonosost") + "0";
   if (ditta) {
     r += blanks(16) + "00" + blanks(44) + std::string(11, '0');
   } else {
-    const std::string societa = textValue(f[codfissoc]) == 0 ? std::string(11, '0') : sostituto(f, codfissoc);
-    r += sostituto(f, codfisrapp) + sostituto(f, codcarica) + sostituto(f, cognomerapp) +
-         padTo(f[nomerapp], 20) + societa;
+    const std::string societa = textValue(f["codfissoc"]) == 0 ? std::string(11, '0') : sostituto(f, "codfissoc");
+    r += sostituto(f, "codfisrapp") + sostituto(f, "codcarica") + sostituto(f, "cognomerapp") +
+         padTo(f["nomerapp"], 20) + societa;
   }
-  r += blanks(19) + padTo(zeroPad(f[numcertdip], 8), 8);
-  r += f[quadroct] == "X" ? "1" : "0";
-  r += std::string("1") + sostituto(f, codfisinter) + sostituto(f, tipoimpegno) + sostituto(f, dataimpegno) + "1";
+  r += blanks(19) + padTo(zeroPad(f["numcertdip"], 8), 8);
+  r += f["quadroct"] == "X" ? "1" : "0";
+  r += std::string("1") + sostituto(f, "codfisinter") + sostituto(f, "tipoimpegno") + sostituto(f, "dataimpegno") + "1";
   return r;
 }
 
 void recordC(StatoTelematico& s) {
   const Campifcu& f = s.campifcu;
-  basew().recout[kSlot] = std::string("C") + sostituto(f, codfissost) + "00000001" + blanks(64);
+  basew().recout[kSlot] = std::string("C") + sostituto(f, "codfissost") + "00000001" + blanks(64);
   const auto campo = [&s](std::string_view codice, const std::string& valore) {
     aggiungi(s, Forma::CD, codice, valore);
   };
-  campo("CT001001", f[codfissost]);
-  if (textValue(f[cellsost]) > 0) campo("CT001002", f[cellsost]);
-  aggiungicampi(s, Forma::CD, campiEmail("CT001003", f[emailsost]));
-  if (f[tiposcelta] != "B") {
-    if (f[fisconline] == "X") campo("CT002001", valoreFlag());
-    else campo("CT002002", f[sedeentratel]);
+  campo("CT001001", f["codfissost"]);
+  if (textValue(f["cellsost"]) > 0) campo("CT001002", f["cellsost"]);
+  aggiungicampi(s, Forma::CD, campiEmail("CT001003", f["emailsost"]));
+  if (f["tiposcelta"] != "B") {
+    if (f["fisconline"] == "X") campo("CT002001", valoreFlag());
+    else campo("CT002002", f["sedeentratel"]);
     return;
   }
-  campo("CT003001", f[codfisinter]);
-  campo("CT003002", f[sedeinter]);
-  if (textValue(f[cellinter]) > 0) campo("CT003003", f[cellinter]);
-  aggiungicampi(s, Forma::CD, campiEmail("CT003004", f[emailinter]));
+  campo("CT003001", f["codfisinter"]);
+  campo("CT003002", f["sedeinter"]);
+  if (textValue(f["cellinter"]) > 0) campo("CT003003", f["cellinter"]);
+  aggiungicampi(s, Forma::CD, campiEmail("CT003004", f["emailinter"]));
   campo("CT003005", valoreFlag());
 }
 
@@ -208,9 +200,11 @@ std::string Createlematico::percorsoFile() const { return tx_[5] + "\\" + tx_[6]
 
 bool Createlematico::confermaDipendente() const {
   if (fornitura_ != Fornitura::annullamento && fornitura_ != Fornitura::sostituzione) return true;
+  static const std::size_t cognomedip = archives::cudipLayout().at("cognomedip").index,
+                           nomedip = archives::cudipLayout().at("nomedip").index;
   const auto& campicu = basew().campicu;
   return platform::askYesNo(
-      "Confermi la funzione di Annul/Sostit. del dipendente " + campicu[2] + campicu[3] + " ?", {}, false);
+      "Confermi la funzione di Annul/Sostit. del dipendente " + campicu[cognomedip] + campicu[nomedip] + " ?", {}, false);
 }
 
 Esito Createlematico::createlematico(const Caselle& tx, bool singola, bool conreport) {
@@ -268,31 +262,38 @@ bool Createlematico::caricaSostituto() {
   if (!bw.leggirec()) return false;
 
   Campifcu& f = stato.campifcu;
-  for (const records::Field& campo : archives::frontespiziocuLayout().fields())
-    if (campo.index <= kCampiSostituto) f[campo.index] = records::cut(campo, bw.recin[kSlotSostituto]);
-  if (textValue(f[codcarica]) == 0) {
-    f[codcarica] = "00";
-    f[codfisrapp] = blanks(16);
-    f[cognomerapp] = blanks(24);
-    f[nomerapp] = blanks(24);
+  const auto& layout = archives::frontespiziocuLayout();
+  const std::size_t ultimo = layout.at(kUltimoSostituto).index;
+  for (const records::Field& campo : layout.fields())
+    if (campo.index <= ultimo) f[campo] = records::cut(campo, bw.recin[kSlotSostituto]);
+  if (textValue(f["codcarica"]) == 0) {
+    f["codcarica"] = "00";
+    f["codfisrapp"] = blanks(16);
+    f["cognomerapp"] = blanks(24);
+    f["nomerapp"] = blanks(24);
   }
-  for (int i = 1; i <= kCampiSostituto; ++i) {
-    f[i] = platform::upperCp1252(records::blankIfNul(f[i]));
-  }
+  for (const records::Field& campo : layout.fields())
+    if (campo.index <= ultimo) f[campo] = platform::upperCp1252(records::blankIfNul(f[campo]));
 
   archives::Paramarchivi parametri;
   if (!archives::leggiparamarchivi(parametri)) return false;
-  // the loop goes while its number is not above the maximum
-  maxdip_ = static_cast<long>(std::floor(std::clamp(textValue(parametri.maxdip), -1.0, kMassimoRecord)));
+  // without its parameters a set would read as one without employees, and
+  // an empty file would replace a good one
+  const std::string& record2 = bw.recin[kSlotSostituto];
+  if (record2.empty() || record2[0] != records::kMarker)
+    return ferma("Parametri dell'archivio mancanti (record 2 non in uso): " + bw.nomearc[kSlotSostituto] + " ");
+  // the loop goes while its number is not above the maximum; a count
+  // written as an exponent ("9D15") must not make it run for hours
+  maxdip_ = static_cast<long>(std::floor(std::clamp(textValue(parametri.maxdip), -1.0, kMassimoDipendenti)));
   if (textValue(parametri.tipologiacu) == 2)
     return ferma("La CU deve essere per LD, quella selezionata e' per LA ");
 
   // typed commitments go into fixed columns of record B: fitted to them
-  if (textValue(f[tipoimpegno]) == 0) f[tipoimpegno] = records::fieldText(tx_[8], campoSostituto(tipoimpegno).width);
-  if (textValue(f[dataimpegno]) == 0) f[dataimpegno] = records::fieldText(tx_[9], campoSostituto(dataimpegno).width);
-  if (textValue(f[dataimpegno]) == 0) return ferma("Manca la data dell'impegno alla trasmissione ");
-  if (textValue(f[tipoimpegno]) == 0) return ferma("Manca la tipologia dell'impegno alla trasmissione ");
-  if (trimBlanks(f[numcertdip]).empty()) return ferma("Grave !! Numero dipendenti pari a zero ");
+  if (textValue(f["tipoimpegno"]) == 0) f["tipoimpegno"] = records::fieldText(tx_[8], campoSostituto("tipoimpegno").width);
+  if (textValue(f["dataimpegno"]) == 0) f["dataimpegno"] = records::fieldText(tx_[9], campoSostituto("dataimpegno").width);
+  if (textValue(f["dataimpegno"]) == 0) return ferma("Manca la data dell'impegno alla trasmissione ");
+  if (textValue(f["tipoimpegno"]) == 0) return ferma("Manca la tipologia dell'impegno alla trasmissione ");
+  if (trimBlanks(f["numcertdip"]).empty()) return ferma("Grave !! Numero dipendenti pari a zero ");
   bw.chiudicanale(kSlotSostituto);
   return true;
 }
@@ -315,13 +316,13 @@ bool Createlematico::scriviTesta() {
   bw.recout[kSlot] = recordB(stato.campifcu, fornitura_);
   ++numrecb;
   if (!scrivirecord(stato)) return uscitaFallita();
-  if (stato.campifcu[quadroct] == "X") {
+  if (stato.campifcu["quadroct"] == "X") {
     recordC(stato);
     ++numrecc;
     if (!scrivirecord(stato)) return uscitaFallita();
   }
-  protocollo1 = padTo(tx_[2], 17);
-  protocollo2 = padTo(tx_[3], 6);
+  protocollo1 = padTo(tx_[2], campoSostituto("protocollo1").width);
+  protocollo2 = padTo(tx_[3], campoSostituto("protocollo2").width);
   return true;
 }
 
@@ -350,7 +351,12 @@ bool Createlematico::cicloDipendenti() {
   auto& bw = basew();
   const bool singolo = fornitura_ != Fornitura::ordinaria;
   long presi = 0;
-  for (long numero = 1; numero <= maxdip_; ++numero) {
+  // records past the end of the archive read as blanks: none is in use
+  const long long lunghezza = bw.lunghezzafile(kSlotDipendenti);
+  const long nelFile = static_cast<long>((lunghezza + archives::lunghezzaArchivio("DCU") - 1) /
+                                         archives::lunghezzaArchivio("DCU"));
+  const long ultimo = singolo ? std::min(maxdip_, 1L) : std::min(maxdip_, nelFile);
+  for (long numero = 1; numero <= ultimo; ++numero) {
     const Lettura lettura = singolo ? dipendenteSingolo() : dipendente(numero);
     if (lettura == Lettura::errore) return false;
     if (lettura == Lettura::saltata) {
@@ -360,8 +366,8 @@ bool Createlematico::cicloDipendenti() {
     stato.campid = 0;
     stato.campig = 0;
     stato.progressivo = zeriASinistra(++presi, 5);
-    stato.campifcu[fcuProtocollo1] = protocollo1;
-    stato.campifcu[fcuProtocollo2] = protocollo2;
+    stato.campifcu["protocollo1"] = protocollo1;
+    stato.campifcu["protocollo2"] = protocollo2;
     bw.canale = kSlot;
     if (!scrittore_(*this)) return stato.fallito ? uscitaFallita() : false;
     if (stato.fallito) return uscitaFallita();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "telematic/encoding.h"
+#include "telematic/totali.h"
 
 namespace telematic {
 
@@ -49,7 +50,7 @@ class Createlematico {
 
   // --- what the record builders and the report read ---
   StatoTelematico stato;          // campifcu and the counters of the file
-  std::array<double, 31> totali{};
+  Totali totali{};
   const Caselle& tx() const { return tx_; }
   Fornitura fornitura() const { return fornitura_; }
   // Supply letter of the D record, one character: "A", "S", or a blank.

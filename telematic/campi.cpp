@@ -1,5 +1,6 @@
 #include "telematic/campi.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <tuple>
 
@@ -24,14 +25,15 @@ std::string giorni(const std::string& testo) {
 // Amounts and integers: encoded and appended by their own operation, then
 // added to their totals as that operation leaves them.
 void numero(StatoTelematico& s, Totali& totali, const Campo& campo, const std::string& testo) {
-  s.codicecampo = std::string(campo.codice);
+  s.codicecampo.assign(campo.codice);
   s.valorecampo = textValue(testo);
   if (campo.tipo.genere == Genere::importo)
     campoimporto(s);
   else
     campointero(s);
-  for (const std::uint8_t totale : campo.totali)
-    if (totale != 0) totali[totale] += s.valorecampo;
+  // the amount is rounded to the cent: as cents it adds up exactly
+  for (const Totale totale : campo.totali)
+    if (totale != nessunTotale) totali[totale] += std::llround(s.valorecampo * 100);
 }
 
 // A fiscal code: written only when its encoding allows it.
@@ -53,6 +55,7 @@ void aggiungiCampo(StatoTelematico& s, Totali& totali, Forma forma, const Campo&
     case Genere::allineato: return valore(valoreAllineato(testo, campo.tipo.n));
     case Genere::zeri: return valore(valoreZeri(testo, campo.tipo.n));
     case Genere::zeriTagliato: return valore(valoreZeri(testo, campo.tipo.n, true));
+    case Genere::aDestra: return valore(valoreAllineato(valoreADestra(testo, campo.tipo.n), campo.tipo.n));
     case Genere::giorni: return valore(valoreZeri(giorni(testo), 3));
     case Genere::importo:
     case Genere::intero: return numero(s, totali, campo, testo);
@@ -69,7 +72,7 @@ void aggiungiCampo(StatoTelematico& s, Totali& totali, Forma forma, const Campo&
 ElencoCampi::ElencoCampi(std::span<const Campo> campi) : campi_(campi) {
   risolte_.reserve(campi_.size());
   for (const Campo& c : campi_) {
-    for (const std::uint8_t totale : c.totali)
+    for (const Totale totale : c.totali)
       if (totale >= std::tuple_size_v<Totali>)
         throw std::out_of_range("no total " + std::to_string(totale) + " for " + std::string(c.codice));
     risolte_.push_back({fields::risolvi(c.sorgente, c.condizione), fields::risolvi(c.sorgente, c.anche)});
@@ -104,7 +107,7 @@ void ElencoCampi::aggiungi(const fields::Lettore& dati, StatoTelematico& s, Tota
 
 fields::Lettore datiDipendente(const StatoTelematico& s) {
   fields::Lettore dati;
-  dati.imposta(Archivio::sostituto, s.campifcu);
+  dati.imposta(Archivio::sostituto, s.campifcu.campi());
   dati.imposta(Archivio::dipendente, basew().campicu, basew().campicu2);
   return dati;
 }

@@ -13,6 +13,7 @@
 
 #include "fields/voce.h"
 #include "telematic/encoding.h"
+#include "telematic/totali.h"
 
 namespace telematic {
 
@@ -38,6 +39,13 @@ using fields::kTestoLungo;
 using fields::sostituto;
 using fields::zeri;
 using fields::zeriTagliato;
+using fields::aDestra;
+
+// A value computed from employee fields, in the place of the field whose
+// code it carries.
+constexpr Sorgente calcolatoDa(std::string_view nome, fields::Calcolo calcolo) {
+  return {Archivio::dipendente, nome, 0, calcolo};
+}
 
 // The conditions the tables use most.
 inline constexpr Condizione sempre{}, positivo = fields::quando(Prova::positivo),
@@ -47,9 +55,6 @@ inline constexpr Condizione sempre{}, positivo = fields::quando(Prova::positivo)
                             segnato = fields::quando(Prova::segnato),
                             esclusione = fields::quando(Prova::esclusione);
 
-// The build's totals, added up by the rows and printed by the report.
-using Totali = std::array<double, 31>;
-
 struct Campo {
   std::string_view codice;  // empty: the row opens a group (see gruppo)
   Sorgente sorgente;
@@ -57,7 +62,7 @@ struct Campo {
   Condizione condizione = sempre;
   // Entries of the totals that the rounded amount is added to, 0 for none;
   // added whether the amount was written or not, when the row is offered.
-  std::array<std::uint8_t, 2> totali{};
+  std::array<Totale, 2> totali{};
   // A second condition that must hold as well.
   Condizione anche = sempre;
 };

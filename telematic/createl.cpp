@@ -235,25 +235,26 @@ void Createl::caricamento() {
   bw.canale = 1;
   bw.nomearc[1] = bw.percorso + "\\FCU" + bw.codcu + bw.estensione;
   bw.lunrec[1] = archives::lunghezzaArchivio("FCU");
-  std::array<std::string, 51> campi{};
+  const auto& layout = archives::frontespiziocuLayout();
+  records::Fields campi{};
   if (platform::fileExists(bw.nomearc[1]) && bw.apricanale()) {
     bw.numrec = archives::kRecordFrontespizio;
     // a failed read leaves another record in the buffer: nothing is taken
-    if (bw.leggirec())
-      records::split(archives::frontespiziocuLayout(), bw.recin[1], campi);
+    if (bw.leggirec()) records::split(layout, bw.recin[1], campi);
   }
-  ui::imposta(Tx(13), campi[14]);
-  if (!campi[5].empty() || !campi[6].empty())
-    ui::imposta(Tx(12), records::trimBlanks(campi[5]) + " " + records::trimBlanks(campi[6]));
+  const auto campo = [&](std::string_view nome) -> const std::string& { return campi[layout.at(nome).index]; };
+  ui::imposta(Tx(13), campo("numcertdip"));
+  if (!campo("cognomesost").empty() || !campo("nomesost").empty())
+    ui::imposta(Tx(12), records::trimBlanks(campo("cognomesost")) + " " + records::trimBlanks(campo("nomesost")));
   ui::imposta(Tx(0), bw.codcu);
-  ui::imposta(Tx(7), campi[20]);
-  ui::imposta(Tx(8), campi[21]);
-  ui::imposta(Tx(9), campi[22]);
-  ui::imposta(Tx(10), campi[39]);
-  ui::imposta(Tx(11), campi[41]);
+  ui::imposta(Tx(7), campo("codfisinter"));
+  ui::imposta(Tx(8), campo("tipoimpegno"));
+  ui::imposta(Tx(9), campo("dataimpegno"));
+  ui::imposta(Tx(10), campo("cellinter"));
+  ui::imposta(Tx(11), campo("emailinter"));
 
-  if (campi[1] == "1") ui::imposta(Tx(1), "A");
-  else if (campi[1] == "2") ui::imposta(Tx(1), "S");
+  if (campo("tipocomunicazione") == "1") ui::imposta(Tx(1), "A");
+  else if (campo("tipocomunicazione") == "2") ui::imposta(Tx(1), "S");
   const std::string fornitura = ui::testo(Tx(1));
   abilitaProtocolli(fornitura == "A" || fornitura == "S");
 

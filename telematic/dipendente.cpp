@@ -3,7 +3,7 @@
 #include "records/basew.h"
 #include "records/text.h"
 #include "telematic/build.h"
-#include "telematic/redditi.h"
+#include "telematic/quadri.h"
 
 namespace telematic {
 
@@ -73,7 +73,7 @@ std::string zeriASinistra(const std::string& testo, std::size_t n) { return padT
 std::string parteFissaD(const Createlematico& build) {
   const StatoTelematico& s = build.stato;
   std::string d = intestazione('D', s);
-  d += zeriASinistra(s.campifcu[42], 17) + zeriASinistra(s.campifcu[43], 6);
+  d += zeriASinistra(s.campifcu["protocollo1"], 17) + zeriASinistra(s.campifcu["protocollo2"], 6);
   d += std::string(14, ' ') + padTo(build.letteraFornitura(), 1) + std::string(4, ' ') + "1";
   return d;
 }
@@ -95,11 +95,8 @@ bool recordd(Createlematico& build) {
 }
 
 void testatag(Createlematico& build) {
-  StatoTelematico& s = build.stato;
-  basew().recout[kSlot] = parteFissaG(s);
-  s.campig = 0;
-  ++s.numrecg;
-  build.totali[1] += 1;
+  iniziarecordg(build.stato);
+  build.totali[numeroDipendenti] += 1;
 }
 
 bool scrividipendente(Createlematico& build) {
@@ -108,13 +105,9 @@ bool scrividipendente(Createlematico& build) {
   if (build.fornitura() == Fornitura::annullamento) return true;  // a cancelled certificate has no G record
 
   testatag(build);
-  // The G fields in their order. The deductions and other data, the
-  // dependants and social security, the severance pay and the annotations
-  // are appended here, after the income, in that order.
-  campiredditi(build);
+  campiG(build);
   if (!scrivirecord(build.stato)) return false;
-  // The heirs' modules, each a G record of its own, follow here.
-  return true;
+  return scrivimoduliEredi(build);
 }
 
 }  // namespace telematic

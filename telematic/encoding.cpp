@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 
+#include "archives/cudip.h"
+#include "archives/frontespizio.h"
 #include "records/basew.h"
 #include "records/checks.h"
 #include "records/text.h"
@@ -23,12 +25,6 @@ namespace {
 // left out rather than shift the record.
 constexpr double kLimiteImporto = 1e13;
 constexpr double kLimiteIntero = 1e16;
-
-std::string cifre(double intero) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.0f", intero);
-  return buf;
-}
 
 std::string aDestra(std::string_view testo, std::size_t larghezza) {
   if (testo.size() >= larghezza) return std::string(testo.substr(0, larghezza));
@@ -50,6 +46,11 @@ double arrotondaInImporto(double valore) {
 
 }  // namespace
 
+std::string& Campifcu::operator[](std::string_view nome) { return (*this)[archives::frontespiziocuLayout().at(nome)]; }
+const std::string& Campifcu::operator[](std::string_view nome) const {
+  return (*this)[archives::frontespiziocuLayout().at(nome)];
+}
+
 bool scrivirecord(StatoTelematico& s) {
   if (s.fallito) return false;
   auto& bw = basew();
@@ -57,13 +58,24 @@ bool scrivirecord(StatoTelematico& s) {
   ++s.numrecord;
   bw.numrec = s.numrecord;
   std::string& record = bw.recout[kSlot];
-  record = padTo(record, kDatiRecord) + "A\r\n";
+  record.reserve(kLunghezzaRecord);
+  record.resize(kDatiRecord, ' ');
+  // a control character stored in a text field (a CR LF above all) must not
+  // break the record it is copied into
+  for (char& c : record) {
+    const auto u = static_cast<unsigned char>(c);
+    c = u < 0x20 || u == 0x7F ? ' ' : c;
+  }
+  record += "A\r\n";
   if (!bw.scrivirec()) s.fallito = true;
   return !s.fallito;
 }
 
 void aggiungicampo(StatoTelematico& s, Forma forma) {
-  basew().recout[kSlot] += padTo(s.campo, kLunghezzaCampo);
+  // appended in place: a field is 24 characters, more than a short string holds
+  std::string& record = basew().recout[kSlot];
+  const std::size_t n = std::min(s.campo.size(), kLunghezzaCampo);
+  record.append(s.campo, 0, n).append(kLunghezzaCampo - n, ' ');
   if (forma == Forma::CD) {
     ++s.campid;
     return;
@@ -72,7 +84,7 @@ void aggiungicampo(StatoTelematico& s, Forma forma) {
 }
 
 void aggiungi(StatoTelematico& s, Forma forma, std::string_view codice, std::string_view valore) {
-  s.campo = std::string(codice) + std::string(valore);
+  s.campo.assign(codice).append(valore);
   aggiungicampo(s, forma);
 }
 
@@ -84,11 +96,19 @@ void aggiungicampi(StatoTelematico& s, Forma forma, const std::vector<std::strin
 }
 
 std::string intestazione(char tipo, const StatoTelematico& s) {
-  return std::string(1, tipo) + padTo(s.campifcu[3], 16) + padTo(s.modulo, 8) + padTo(basew().campicu[1], 16) +
+  static const std::size_t cfdip = archives::cudipLayout().at("cfdip").index;
+  return std::string(1, tipo) + padTo(s.campifcu["codfissost"], 16) + padTo(s.modulo, 8) +
+         padTo(basew().campicu[cfdip], 16) +
          padTo(s.progressivo, 5);
 }
 
 std::string parteFissaG(const StatoTelematico& s) { return intestazione('G', s) + std::string(43, ' '); }
+
+void iniziarecordg(StatoTelematico& s) {
+  basew().recout[kSlot] = parteFissaG(s);
+  s.campig = 0;
+  ++s.numrecg;
+}
 
 void continuarecord(StatoTelematico& s) {
   s.campig = 0;
@@ -98,34 +118,65 @@ void continuarecord(StatoTelematico& s) {
 }
 
 
-std::string valoreImporto(double importo) {
+namespace {
+
+// The digits of `n` right-aligned in out[0, larghezza), `riempi` before them.
+void aDestraIn(char* out, std::size_t larghezza, long long n, char riempi) {
+  char cifre[24];
+  const auto r = std::to_chars(cifre, cifre + sizeof cifre, n);
+  const auto quante = std::min(static_cast<std::size_t>(r.ptr - cifre), larghezza);
+  std::fill(out, out + larghezza - quante, riempi);
+  std::copy(cifre, cifre + quante, out + larghezza - quante);
+}
+
+using Valore = std::array<char, kLunghezzaValore>;
+
+Valore importoIn(double importo) {
   double intero = std::floor(importo);
   auto centesimi = static_cast<long>(std::floor((importo - intero) * 100 + 0.499));
   if (centesimi >= 100) {
     intero += 1;
     centesimi -= 100;
   }
-  const std::string parteIntera = intero == 0 ? std::string(13, '0') : aDestra(cifre(intero), 13);
-  const char decimali[] = {static_cast<char>('0' + centesimi / 10), static_cast<char>('0' + centesimi % 10), 0};
-  return parteIntera + "," + decimali;
+  Valore v;
+  if (intero == 0)
+    std::fill(v.begin(), v.begin() + 13, '0');
+  else
+    aDestraIn(v.data(), 13, static_cast<long long>(intero), ' ');
+  v[13] = ',';
+  v[14] = static_cast<char>('0' + centesimi / 10);
+  v[15] = static_cast<char>('0' + centesimi % 10);
+  return v;
 }
 
-std::string valoreIntero(double valore) {
+Valore interoIn(double valore) {
+  Valore v;
   const double intero = std::floor(valore);
-  if (intero < 1) return std::string(kLunghezzaValore, ' ');
-  return aDestra(cifre(intero), kLunghezzaValore);
+  if (intero < 1)
+    v.fill(' ');
+  else
+    aDestraIn(v.data(), v.size(), static_cast<long long>(intero), ' ');
+  return v;
 }
+
+std::string_view testo(const Valore& v) { return {v.data(), v.size()}; }
+
+}  // namespace
+
+std::string valoreImporto(double importo) { return std::string(testo(importoIn(importo))); }
+
+std::string valoreIntero(double valore) { return std::string(testo(interoIn(valore))); }
 
 void campoimporto(StatoTelematico& s) {
   s.valorecampo = arrotondaInImporto(s.valorecampo);
   if (s.valorecampo <= 0 || s.valorecampo >= kLimiteImporto) return;
-  aggiungi(s, Forma::G, s.codicecampo, valoreImporto(s.valorecampo));
+  aggiungi(s, Forma::G, s.codicecampo, testo(importoIn(s.valorecampo)));
 }
 
 void campointero(StatoTelematico& s) {
   s.valorecampo = arrotondaInImporto(s.valorecampo);
   if (s.valorecampo <= 0 || s.valorecampo >= kLimiteIntero) return;
-  aggiungi(s, Forma::G, s.codicecampo, valoreIntero(s.valorecampo));
+  aggiungi(s, Forma::G, s.codicecampo, testo(interoIn(s.valorecampo)));
 }
 
 void normalizzacf(StatoTelematico& s) {
@@ -143,6 +194,10 @@ std::string valoreData(std::string_view data) { return std::string(8, ' ') + pad
 std::string valoreAllineato(std::string_view valore, std::size_t n) {
   n = std::min(n, kLunghezzaValore);
   return std::string(kLunghezzaValore - n, ' ') + padTo(valore, n);
+}
+
+std::string valoreADestra(std::string_view valore, std::size_t n) {
+  return aDestra(mid(trimBlanks(valore), 1, n), n);
 }
 
 std::string valoreZeri(std::string_view valore, std::size_t n, bool taglia) {

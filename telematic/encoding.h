@@ -6,9 +6,12 @@
 // The record under way lives in recout(8) of the slot table.
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "records/layout.h"
 
 namespace telematic {
 
@@ -21,8 +24,21 @@ inline constexpr std::size_t kLunghezzaValore = 16;
 inline constexpr std::size_t kLunghezzaCampo = kLunghezzaCodice + kLunghezzaValore;
 inline constexpr int kMaxCampi = 75;
 
-// The agent fields 1 to 44 as the build prepares them (index = field number).
-using Campifcu = std::array<std::string, 51>;
+// The agent fields 1 to 44 as the build prepares them, reached by their names
+// in the agent layout (or by the layout's field).
+class Campifcu {
+ public:
+  // Throws std::out_of_range for a name that the agent layout does not hold.
+  std::string& operator[](std::string_view nome);
+  const std::string& operator[](std::string_view nome) const;
+  std::string& operator[](const records::Field& campo) { return campi_.at(campo.index); }
+  const std::string& operator[](const records::Field& campo) const { return campi_.at(campo.index); }
+  // Every entry, at the field numbers of the layout.
+  std::span<const std::string> campi() const { return campi_; }
+
+ private:
+  std::array<std::string, 51> campi_{};
+};
 
 // What the builders of one file share.
 struct StatoTelematico {
@@ -47,7 +63,8 @@ enum class Forma {
   G,   // G records: counted in campig, continued after 75 fields
 };
 
-// Frames recout(8) and writes it as the next record of slot 8. False when
+// Frames recout(8) and writes it as the next record of slot 8; control
+// characters in its data become blanks. False when
 // the write failed (then, and after any earlier failure, nothing is written).
 bool scrivirecord(StatoTelematico& s);
 // Appends campo, fitted to 24 characters, to the record under way.
@@ -71,6 +88,8 @@ void normalizzacf(StatoTelematico& s);
 std::string intestazione(char tipo, const StatoTelematico& s);
 // The fixed part of a G record: the heading and 43 blanks.
 std::string parteFissaG(const StatoTelematico& s);
+// Begins a G record of the module in `modulo` in recout(8) and counts it.
+void iniziarecordg(StatoTelematico& s);
 
 // --- values, each 16 characters ---
 // An amount greater than 0 and already rounded: the integer part right-aligned
@@ -83,6 +102,9 @@ std::string valoreFlag();
 std::string valoreData(std::string_view data);
 // 16 - n blanks followed by the n-character value.
 std::string valoreAllineato(std::string_view valore, std::size_t n);
+// The trimmed value cut to its first n characters, with blanks on its left
+// up to n.
+std::string valoreADestra(std::string_view valore, std::size_t n);
 // The trimmed value with zeros on its left up to n characters (cut to its
 // first n when `taglia`), right-aligned as valoreAllineato.
 std::string valoreZeri(std::string_view valore, std::size_t n, bool taglia = false);

@@ -1,10 +1,89 @@
 #include "telematic/report.h"
 
+#include <cstdio>
+
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+#include "records/basew.h"
 #include "telematic/build.h"
 
 namespace telematic {
 
-// Not written yet.
-void reportquadratura(const Createlematico&) {}
+namespace {
+
+constexpr const char* kCartella = "morvane\\MV770\\2019\\dati";
+constexpr const char* kFineRiga = "\r\n";
+
+// Writes the whole text under a temporary name beside the report and puts it
+// in place only once it reached the disk.
+bool scriviIntero(const std::string& percorso, const std::string& testo) {
+  const std::string temporaneo = percorso + ".tmp";
+  FILE* f = std::fopen(platform::hostPath(temporaneo).c_str(), "wb");
+  if (f == nullptr) return false;
+  bool scritto = std::fwrite(testo.data(), 1, testo.size(), f) == testo.size();
+  scritto = std::fclose(f) == 0 && scritto;
+  if (scritto && platform::putInPlace(temporaneo, percorso)) return true;
+  platform::removeFile(temporaneo);
+  return false;
+}
+
+}  // namespace
+
+std::string numeroReport(std::int64_t centesimi) {
+  std::string testo = centesimi < 0 ? "-" : " ";
+  const std::uint64_t valore = centesimi < 0 ? 0 - static_cast<std::uint64_t>(centesimi)
+                                             : static_cast<std::uint64_t>(centesimi);
+  const std::uint64_t intero = valore / 100, cent = valore % 100;
+  if (intero != 0 || cent == 0) testo += std::to_string(intero);
+  if (cent != 0) {
+    testo += ',';
+    testo += static_cast<char>('0' + cent / 10);
+    if (cent % 10 != 0) testo += static_cast<char>('0' + cent % 10);
+  }
+  return testo + " ";
+}
+
+std::string percorsoReport() {
+  const auto& bw = records::basew();
+  return bw.disco + "\\" + kCartella + "\\rept" + bw.codcu + ".txt";
+}
+
+std::string testoReport(const Createlematico& build) {
+  const Campifcu& f = build.stato.campifcu;
+  const Caselle& tx = build.tx();
+  std::string r;
+  const auto riga = [&r](const std::string& testo) { r += testo + kFineRiga; };
+  riga("   CERTIFICAZIONE UNICA/2020 LAVORO DIPENDENTE ANNO 2019");
+  riga(std::string(55, '-'));
+  riga("Certificazione      :" + tx[0]);
+  riga("Sostituto           :" + f["cognomesost"]);
+  riga("                    :" + f["nomesost"]);
+  riga("Codice fiscale      :" + f["codfissost"]);
+  riga("Tipologia fornitura :" + tx[1]);
+  riga("Protocollo n.1 Sost :" + f["protocollo1"]);
+  riga("Protocollo n.2 Sost :" + f["protocollo2"]);
+  riga("Percorso e nome file:" + tx[5] + "\\" + tx[6]);
+  riga(std::string(56, '-'));
+  riga("Dati utili alla quadratura della C.U. Telematica");
+  riga(std::string(56, '-'));
+  for (const VoceTotale& voce : kVociTotali) {
+    const std::int64_t totale = build.totali[voce.totale];
+    // the number of employees is a count, every other total cents
+    riga(std::string(voce.etichetta) + numeroReport(voce.totale == numeroDipendenti ? totale * 100 : totale));
+  }
+  riga(std::string(58, '-'));
+  return r;
+}
+
+void reportquadratura(const Createlematico& build) {
+  const std::string percorso = percorsoReport();
+  if (!scriviIntero(percorso, testoReport(build))) {
+    platform::msgboxCritical("Impossibile creare il file " + percorso);
+    return;
+  }
+  platform::msgbox(std::string("E'stato creato un report di questa comunicazione all'indirizzo ") + kCartella +
+                   " col nome rept" + records::basew().codcu + ".txt");
+}
 
 }  // namespace telematic

@@ -1,10 +1,25 @@
 #pragma once
 // The totals report of a completed build.
+#include <cstdint>
+#include <string>
+
 namespace telematic {
 
 class Createlematico;
 
-// Writes the report of the build just completed and tells the user where.
+// Writes the report of the build just completed, replacing an earlier one of
+// the set, and tells the user where; when it cannot be written, says so and
+// leaves the earlier report as it was.
 void reportquadratura(const Createlematico& build);
+
+// The report's text: every line ended by CR LF.
+std::string testoReport(const Createlematico& build);
+// The report's path: disco\morvane\MV770\2019\dati\rept<codcu>.txt.
+std::string percorsoReport();
+
+// A total as the report prints it, from whole cents: a blank or "-", the
+// whole part (none when it is 0 and there are cents), a decimal comma and
+// the cents without trailing zeros, then a blank. 0 gives " 0 ".
+std::string numeroReport(std::int64_t centesimi);
 
 }  // namespace telematic

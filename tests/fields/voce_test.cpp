@@ -70,6 +70,12 @@ TEST(VoceTest, TestsTakeTheOwnValueOrTheFieldTheyName) {
       {vale(sostituto("1"), 2), "", false},
       {vale(dipendente("statoestero"), 5), "", true},
       {se(maschio), "", true},
+      {unoDi("AB"), " B ", true},
+      {unoDi("AB"), "C", false},
+      {unoDi("AB"), "AB", false},  // one character, not a text holding one
+      {unoDi("C", dipendente("sessodip")), "C", false},
+      {nessunoDi("C"), "   ", true},
+      {nessunoDi("MF", dipendente("sessodip")), "", false},
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.proprio);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdint>
+#include <cstdlib>
 
 using namespace records;
 
@@ -18,8 +20,21 @@ TEST(TextValue, ReadsTheNumberATextSpells) {
       {"- 5", -5},        {"5-3", 5},       {"+-5", 0},         {"1.2.3", 1.2},
       {"12 34,56", 1234}, {std::string("\0\0", 2), 0},           {"E5", 0},
       {"1 E 2", 100},     {"000000001234", 1234},              {"\t7\n", 7},
+      {"  1234.50  ", 1234.5}, {"-", 0},  {".", 0},            {"12.", 12},
+      {" -7 ", -7},       {"--7", 0},       {"7-", 7},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(textValue(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(TextValue, PlainAmountsReadExactlyAsStrtodReadsThem) {
+  // every amount of up to twelve characters with two or three decimals
+  std::uint64_t x = 88172645463325252ull;
+  for (int i = 0; i < 20000; ++i) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    const std::string text = (i % 3 == 0 ? "-" : "") + std::to_string(x % 100000000) + "." +
+                             std::to_string(x / 7 % 1000);
+    EXPECT_EQ(textValue("  " + text), std::strtod(text.c_str(), nullptr)) << text;
+  }
 }
 
 TEST(TextValue, OverflowGivesAFiniteNumber) {

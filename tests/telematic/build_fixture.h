@@ -1,12 +1,15 @@
 #pragma once
 // A small certificate set on disk for the telematic build: agent record,
 // archive parameters and employee records, and the boxes of the window.
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "archives/frontespizio.h"
+#include "records/basew.h"
 #include "records/layout.h"
 #include "records/text.h"
 #include "archives/cudip.h"
@@ -81,6 +84,8 @@ struct Insieme {
                                          {"redddet", "12400"}, {"ggdetraz", "180"}, {"datainizio", "01072019"},
                                          {"periodipart", "2"}, {"irpefrimb", "310.00"}})};
   bool fcu = true, dcu = true;
+  // record 2 as the parameters make it, unless this text is given instead
+  std::optional<std::string> record2;
 };
 
 inline const std::string kDati = "C:\\morvane\\mv770\\2019\\dati";
@@ -98,7 +103,9 @@ class BuildTest : public testing_support::InstallationTest {
   void scrivi(const Insieme& insieme) {
     const std::string parametri =
         recordDi(archives::paramarchiviLayout(), {{"tipologiacu", insieme.tipologia}, {"maxdip", insieme.maxdip}});
-    if (insieme.fcu) writeFile(dati("FCU5.019"), recordDi(archives::frontespiziocuLayout(), insieme.agente) + parametri);
+    if (insieme.fcu)
+      writeFile(dati("FCU5.019"),
+                recordDi(archives::frontespiziocuLayout(), insieme.agente) + insieme.record2.value_or(parametri));
     std::string dcu;
     for (const std::string& r : insieme.dipendenti) dcu += r;
     if (insieme.dcu) writeFile(dati("DCU5.019"), dcu);
@@ -153,5 +160,98 @@ inline std::vector<Scritto> campiDi(const std::string& record) {
   }
   return out;
 }
+
+inline std::string aDestra(const std::string& testo) { return blanks(16 - testo.size()) + testo; }
+inline std::string aSinistra(const std::string& testo) { return testo + blanks(16 - testo.size()); }
+inline const std::string kFlag = blanks(15) + "1";
+
+// The agent of the base set with every field that record D carries.
+inline Valori agenteCompleto() {
+  Valori a = telematic_testing::agenteBase();
+  a["nomesost"] = "Edilizia e restauri";
+  a["comunesost"] = "Roma";
+  a["provsost"] = "RM";
+  a["capsost"] = "00185";
+  a["indirizzosost"] = "Via Nazionale 200";
+  a["codattivita"] = "412000";
+  a["codsede"] = "001";
+  a["dataconsegna"] = "16032020";
+  return a;
+}
+
+inline std::string testo(const std::vector<Scritto>& campi) {
+  std::string out;
+  for (const Scritto& c : campi) out += c.codice + c.valore;
+  return out;
+}
+
+template <typename T>
+std::vector<T> concat(std::vector<T> a, const std::vector<T>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class EmployeeBuildTest : public BuildTest {
+ protected:
+  // A supply over the agent `agente` and the employee records `dipendenti`;
+  // the records after A, B and C (when due) up to Z, which is kept apart.
+  std::vector<std::string> fornitura(const Valori& agente, const std::vector<Valori>& dipendenti,
+                                     telematic::Caselle tx, bool singola = false) {
+    Insieme insieme;
+    insieme.agente = agente;
+    insieme.dipendenti.clear();
+    for (const Valori& d : dipendenti) insieme.dipendenti.push_back(recordDipendente(d));
+    insieme.maxdip = std::to_string(dipendenti.size());
+    scrivi(insieme);
+    fake.dialogs->clear();
+    build = telematic::Createlematico();
+    EXPECT_EQ(build.createlematico(tx, singola, false), telematic::Esito::completata);
+    auto r = records();
+    const std::size_t testa = agente.count("quadroct") && agente.at("quadroct") == "X" ? 3 : 2;
+    if (r.size() < testa + 1) return {};
+    z = r.back();
+    return {r.begin() + static_cast<long>(testa), r.end() - 1};
+  }
+  std::vector<std::string> fornitura(const std::vector<Valori>& dipendenti) {
+    return fornitura(agenteCompleto(), dipendenti, caselle());
+  }
+
+  static std::string recordDipendente(const Valori& valori) {
+    Valori v = {{"cfdip", "BNCLCU85M01F205Z"}, {"cognomedip", "BIANCHI"}, {"nomedip", "LUCA"},
+                {"datanascdip", "01081985"}};
+    for (const auto& [k, val] : valori) v[k] = val;
+    return telematic_testing::recordDi(archives::cudipLayout(), v);
+  }
+
+  // The one employee's fields: of its D record, and of its G records run
+  // together.
+  struct Campi {
+    std::vector<Scritto> d, g;
+    std::optional<std::string> valore(const std::vector<Scritto>& campi, const std::string& codice) const {
+      for (const Scritto& c : campi)
+        if (c.codice == codice) return c.valore;
+      return std::nullopt;
+    }
+    std::optional<std::string> operator[](const std::string& codice) const {
+      return valore(codice.starts_with("DA") ? d : g, codice);
+    }
+    std::size_t quanti(const std::string& codice) const {
+      const auto& campi = codice.starts_with("DA") ? d : g;
+      return static_cast<std::size_t>(
+          std::count_if(campi.begin(), campi.end(), [&](const Scritto& c) { return c.codice == codice; }));
+    }
+  };
+  Campi campiDelDipendente(const Valori& dipendente, const Valori& agente = agenteCompleto()) {
+    const auto r = fornitura(agente, {dipendente}, caselle());
+    Campi out;
+    if (r.empty()) return out;
+    out.d = campiDi(r[0]);
+    for (std::size_t i = 1; i < r.size(); ++i) out.g = concat(out.g, campiDi(r[i]));
+    return out;
+  }
+
+  telematic::Createlematico build;
+  std::string z;
+};
 
 }  // namespace telematic_testing

@@ -26,6 +26,8 @@ constexpr const char* kFine = "Memorizazione regolarmente effettuata...";
 const std::string kNessuno = "Nessun dipendente da trasmettere al record indicato ";
 const std::string kProtetto = "Il file indicato e' un archivio della procedura: scegliere un altro nome ";
 const std::string kEarlier = "an earlier telematic file\r\n";
+const std::string kSenzaParametri =
+    "Parametri dell'archivio mancanti (record 2 non in uso): C:\\morvane\\mv770\\2019\\DATI\\FCU5.019 ";
 
 // Records A, B, C and Z of the base set, as the layout places their fields.
 const std::string kRecordA = atteso({{1, "A"}, {16, "CUR20"}, {21, "10"}, {23, "BNCLRA70B41F205X"}});
@@ -75,7 +77,7 @@ class TelematicBuildTest : public telematic_testing::BuildTest {
     Createlematico c(
         [this](Createlematico& b) {
           const auto& bw = basew();
-          presi.push_back({bw.campicu[1], b.stato.progressivo, b.stato.campifcu[42], b.stato.campifcu[43],
+          presi.push_back({bw.campicu[1], b.stato.progressivo, b.stato.campifcu["protocollo1"], b.stato.campifcu["protocollo2"],
                            b.stato.campid, b.stato.campig, bw.canale});
           return perDipendente ? perDipendente(b) : b.confermaDipendente();
         },
@@ -335,6 +337,45 @@ TEST_F(TelematicBuildTest, EmployeeMaximumOfZeroGivesAFileWithoutEmployees) {
   EXPECT_EQ(r[3], recordZ("000000001000000001000000000000000000"));
 }
 
+TEST_F(TelematicBuildTest, AMaximumWrittenAsAnExponentIsCappedAtTheEndOfTheArchive) {
+  for (const char* maxdip : {"9D15", "1E30", "99999"}) {
+    SCOPED_TRACE(maxdip);
+    presi.clear();
+    Insieme insieme;
+    insieme.maxdip = maxdip;
+    scrivi(insieme);
+    ASSERT_EQ(build(caselle()), Esito::completata);
+    EXPECT_EQ(cfPresi(), (std::vector<std::string>{"BNCLCU85M01F205Z", "VRDNNA90A41L219K"}));
+  }
+}
+
+TEST_F(TelematicBuildTest, NoRecordPast9999IsTaken) {
+  Insieme insieme;
+  insieme.maxdip = "1E30";
+  insieme.dipendenti.clear();
+  scrivi(insieme);
+  {
+    // a sparse archive of 10000 records: only the last two are in use
+    std::fstream dcu(dati("DCU5.019"), std::ios::in | std::ios::out | std::ios::binary | std::ios::trunc);
+    dcu.seekp(9998L * 6000);
+    dcu << dipendente("NOVEMILA00A00A0Z", "ULTIMO", "", "01011980")
+        << dipendente("DIECIMILA0A00A0Z", "OLTRE", "", "01011980");
+  }
+  ASSERT_EQ(build(caselle()), Esito::completata);
+  EXPECT_EQ(cfPresi(), (std::vector<std::string>{"NOVEMILA00A00A0Z"}));
+}
+
+TEST_F(TelematicBuildTest, AnArchiveWithoutRecord2StopsAndNamesIt) {
+  Insieme insieme;
+  insieme.record2 = "";  // the archive ends after the agent record
+  scrivi(insieme);
+  earlierFile();
+  EXPECT_EQ(build(caselle()), Esito::fermata);
+  EXPECT_TRUE(fake.dialogs->texts() == std::vector<std::string>{kSenzaParametri});
+  EXPECT_EQ(readFile(output()), kEarlier);
+  EXPECT_TRUE(presi.empty());
+}
+
 TEST_F(TelematicBuildTest, SingleSuppliesTakeTheRecordOfBox4Once) {
   Insieme insieme;
   insieme.dipendenti.push_back(dipendente("QQQQQQ00Q00Q000Q", "OLTRE", "", "04041984"));  // record 4
@@ -444,6 +485,7 @@ TEST_F(TelematicBuildTest, StopsComeInOrderAndLeaveTheEarlierFile) {
       {[](Insieme&, telematic::Caselle& tx) { tx[4] = ""; },
        "Manca il numero di Record del dipendente da Annullare o Sostituire "},
       {[](Insieme& i, telematic::Caselle&) { i.fcu = false; }, "Archivio inesistente "},
+      {[](Insieme& i, telematic::Caselle&) { i.record2 = std::string(1200, ' '); }, kSenzaParametri},
       {[](Insieme& i, telematic::Caselle&) { i.tipologia = "2"; },
        "La CU deve essere per LD, quella selezionata e' per LA "},
       {[](Insieme& i, telematic::Caselle&) { i.agente["dataimpegno"] = "0"; },

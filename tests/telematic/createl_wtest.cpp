@@ -217,7 +217,9 @@ TEST_F(CreatelTest, ACompletedBuildOpensTheWindowAfresh) {
   EXPECT_EQ(fake.dialogs->texts(),
             (std::vector<std::string>{"Confermi la funzione di Annul/Sostit. del dipendente BIANCHI" +
                                           std::string(17, ' ') + "LUCA" + std::string(20, ' ') + " ?",
-                                      "Memorizazione regolarmente effettuata..."}));
+                                      "Memorizazione regolarmente effettuata...",
+                                      "E'stato creato un report di questa comunicazione all'indirizzo "
+                                      "morvane\\MV770\\2019\\dati col nome rept5.txt"}));
   const std::string bytes = readFile(output());
   ASSERT_EQ(bytes.size(), 5u * 1900);  // A, B, C, the employee's D record and Z
   EXPECT_EQ(bytes[1900 + 90], '1');   // a cancellation

@@ -54,9 +54,14 @@ TEST_F(DemoSupplyTest, TheDemoEmployeesReachTheirDAndGRecords) {
     std::string cf, cognome, nome, sesso, nascita, comune, provincia;
     std::vector<Scritto> g;
   } dipendenti[] = {
-      {"RSSMRA80D15A794D", "ROSSI", "MARIO", "M", "15041980", "BERGAMO", "BG", {{"DB001001", aDestra("28500,00")}}},
-      {"VRDNNA85S42F205F", "VERDI", "ANNA", "F", "02111985", "MILANO", "MI", {{"DB001002", aDestra("12400,00")}}},
-      {"CLMLCU92L23B157Z", "COLOMBO", "LUCA", "M", "23071992", "BRESCIA", "BS", {{"DB001001", aDestra("21000,00")}}},
+      {"RSSMRA80D15A794D", "ROSSI", "MARIO", "M", "15041980", "BERGAMO", "BG", {{"DB001001", aDestra("28500,00")}, {"DB001361", aDestra("6585,00")},
+        {"DB001367", aDestra("1126,00")}, {"DB001373", aDestra("1126,00")},
+        {"DC001001", aDestra("4812345678")}, {"DC001002", aDestra("1")},
+        {"DC001004", aDestra("31150,00")}, {"DC001006", aDestra("2862,00")}, {"DC001007", aDestra("1")}}},
+      {"VRDNNA85S42F205F", "VERDI", "ANNA", "F", "02111985", "MILANO", "MI", {{"DB001002", aDestra("12400,00")}, {"DB001361", aDestra("2852,00")},
+        {"DB001367", aDestra("1395,00")}, {"DB001373", aDestra("1395,00")},
+        {"DF001801", aDestra("950,00")}, {"DF001814", aDestra("01012019")}, {"DF001815", aDestra("31102019")}}},
+      {"CLMLCU92L23B157Z", "COLOMBO", "LUCA", "M", "23071992", "BRESCIA", "BS", {{"DB001001", aDestra("21000,00")}, {"DB001361", aDestra("4830,00")}}},
       {"GLLSRA98A50A794X", "GALLI", "SARA", "F", "10011998", "BERGAMO", "BG", {}},
   };
   for (std::size_t i = 0; i < std::size(dipendenti); ++i) {
@@ -94,7 +99,7 @@ TEST_F(DemoSupplyTest, TheDemoEmployeesReachTheirDAndGRecords) {
     EXPECT_EQ(recordG, atteso({{1, recordG.substr(0, 46)}, {90, campiG}}));
   }
   EXPECT_EQ(build.totali[1], 4);
-  EXPECT_DOUBLE_EQ(build.totali[2], 28500 + 12400 + 21000);
+  EXPECT_EQ(build.totali[2], (28500 + 12400 + 21000) * 100);  // cents
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -12,6 +13,7 @@
 #include "telematic/build.h"
 #include "telematic/redditi.h"
 #include "tests/telematic/build_fixture.h"
+#include "tests/telematic/completo.h"
 
 using records::basew;
 using telematic::Createlematico;
@@ -22,254 +24,29 @@ using telematic_testing::campiDi;
 using telematic_testing::Insieme;
 using telematic_testing::Scritto;
 using telematic_testing::Valori;
+using telematic_testing::aDestra;
+using telematic_testing::aSinistra;
+using telematic_testing::agenteCompleto;
+using telematic_testing::concat;
+using telematic_testing::kFlag;
+using telematic_testing::testo;
+using telematic_testing::campiRedditi;
+using telematic_testing::dipendenteCompleto;
+using telematic_testing::kAnagrafica;
+using telematic_testing::kCampiLavoratore;
+using telematic_testing::kCampiSostituto;
+using telematic_testing::kRedditi;
+using telematic_testing::Riga;
+using telematic_testing::valoreDi;
 
 namespace {
 
-std::string aDestra(const std::string& testo) { return blanks(16 - testo.size()) + testo; }
-std::string aSinistra(const std::string& testo) { return testo + blanks(16 - testo.size()); }
-const std::string kFlag = blanks(15) + "1";
 
-// The agent of the base set with every field that record D carries.
-Valori agenteCompleto() {
-  Valori a = telematic_testing::agenteBase();
-  a["nomesost"] = "Edilizia e restauri";
-  a["comunesost"] = "Roma";
-  a["provsost"] = "RM";
-  a["capsost"] = "00185";
-  a["indirizzosost"] = "Via Nazionale 200";
-  a["codattivita"] = "412000";
-  a["codsede"] = "001";
-  a["dataconsegna"] = "16032020";
-  return a;
-}
 
-// The agent's DA fields as the build encodes agenteCompleto (upper case).
-const std::vector<Scritto> kCampiSostituto = {
-    {"DA001001", aSinistra("01234567890")},      {"DA001002", "ROSSI COSTRUZION"},
-    {"DA001002", aSinistra("+I SRL")},           {"DA001003", "EDILIZIA E RESTA"},
-    {"DA001003", aSinistra("+URI")},             {"DA001004", aSinistra("ROMA")},
-    {"DA001005", aSinistra("RM")},               {"DA001006", aSinistra("00185")},
-    {"DA001007", "VIA NAZIONALE 20"},            {"DA001007", aSinistra("+0")},
-    {"DA001008", aSinistra("0612345678")},       {"DA001009", "AMMINISTRAZIONE@"},
-    {"DA001009", "+ROSSICOSTRUZION"},            {"DA001009", aSinistra("+I.IT")},
-    {"DA001010", aSinistra("412000")},           {"DA001011", aSinistra("001")},
-};
 
-// An employee living abroad, every personal field filled.
-const Valori kAnagrafica = {
-    {"cfdip", "BNCLCU85M01F205Z"}, {"cognomedip", "DELLA ROVERE MONTEFELTRO"}, {"nomedip", "LUCA"},
-    {"sessodip", "M"}, {"datanascdip", "01081985"}, {"comnascdip", "MILANO"}, {"provnascdip", "MI"},
-    {"catparticolari", "A"}, {"eventiecc", "3"}, {"esclprecomp", "1"}, {"comdomanno", "BERGAMO"},
-    {"provdomanno", "BG"}, {"coddomanno", "A794"}, {"comdomsucc", "BRESCIA"}, {"provdomsucc", "BS"},
-    {"coddomsucc", "B157"}, {"cfestero", "FR1234567"}, {"locestera", "PARIGI"},
-    {"indestero", "RUE DE RIVOLI 10"}, {"nonresid", "X"}, {"statoestero", "215"},
-};
-const std::vector<Scritto> kCampiLavoratore = {
-    {"DA002001", "BNCLCU85M01F205Z"},   {"DA002002", "DELLA ROVERE MON"},   {"DA002002", aSinistra("+TEFELTRO")},
-    {"DA002003", aSinistra("LUCA")},    {"DA002004", aSinistra("M")},       {"DA002005", aDestra("01081985")},
-    {"DA002006", aSinistra("MILANO")},  {"DA002007", aSinistra("MI")},      {"DA002008", aSinistra("A")},
-    {"DA002009", aDestra("3")},         {"DA002010", aDestra("1")},         {"DA002020", aSinistra("BERGAMO")},
-    {"DA002021", aSinistra("BG")},      {"DA002022", aSinistra("A794")},    {"DA002024", aSinistra("BRESCIA")},
-    {"DA002025", aSinistra("BS")},      {"DA002026", aSinistra("B157")},    {"DA002040", aSinistra("FR1234567")},
-    {"DA002041", aSinistra("PARIGI")},  {"DA002042", "RUE DE RIVOLI 10"},   {"DA002043", kFlag},
-    {"DA002044", aDestra("215")},       {"DA003001", aDestra("16032020")},  {"DA003002", kFlag},
-};
 
-// One DB001 field of the full employee: its source, what it holds and the
-// value written.
-struct Riga {
-  std::string codice, campo, memorizzato, valore;
-};
-// Amount k: k × 101 and k hundredths, distinct for every field.
-Riga cifra(const std::string& codice, const std::string& campo, int k) {
-  const std::string cent = (k < 10 ? "0" : "") + std::to_string(k);
-  return {codice, campo, std::to_string(k * 101) + "." + cent, aDestra(std::to_string(k * 101) + "," + cent)};
-}
-double valoreDi(int k) { return k * 101 + k / 100.0; }
 
-const std::vector<Riga> kRedditi = {
-    cifra("DB001001", "reddind", 1),
-    cifra("DB001002", "redddet", 2),
-    cifra("DB001003", "reddpens", 3),
-    cifra("DB001004", "reddaltri", 4),
-    cifra("DB001005", "assegniconiuge", 5),
-    {"DB001006", "ggdetraz", "200", aDestra("200")},
-    {"DB001008", "datainizio", "01022019", aDestra("01022019")},
-    {"DB001009", "datafine", "30112019", aDestra("30112019")},
-    {"DB001010", "inforza", "X", kFlag},
-    {"DB001011", "periodipart", "2", aDestra("2")},
-    cifra("DB001021", "ritirpef", 6),
-    cifra("DB001022", "addreg", 7),
-    cifra("DB001023", "addregap", 8),
-    cifra("DB001024", "addregcess", 9),
-    cifra("DB001025", "addcomsaldoap", 10),
-    cifra("DB001026", "addcomacc", 11),
-    cifra("DB001027", "addcomsaldo", 12),
-    cifra("DB001028", "addcomcess", 13),
-    cifra("DB001029", "addcomaccsucc", 14),
-    {"DB001051", "db001051", "7", aSinistra("7")},
-    {"DB001052", "db001052", "X", kFlag},
-    {"DB001054", "indicatori", "34", aDestra("3")},
-    {"DB001055", "", "", aDestra("4")},  // the second character of indicatori
-    cifra("DB001061", "irpeftratt", 15),
-    cifra("DB001062", "irpefrimb", 16),
-    cifra("DB001063", "irpefnontratt", 17),
-    cifra("DB001064", "irpefnonrimb", 18),
-    cifra("DB001071", "addregtratt", 19),
-    cifra("DB001072", "addregrimb", 20),
-    cifra("DB001073", "addregnontratt", 21),
-    cifra("DB001074", "addregnonrimb", 22),
-    {"DB001075", "codregione", "5", aDestra("05")},
-    cifra("DB001081", "addcomtratt", 23),
-    cifra("DB001082", "addcomrimb", 24),
-    cifra("DB001083", "addcomnontratt", 25),
-    cifra("DB001084", "addcomnonrimb", 26),
-    {"DB001085", "codcomassist", "A794", aSinistra("A794")},
-    cifra("DB001091", "cedtratt", 27),
-    cifra("DB001092", "cedrimb", 28),
-    cifra("DB001093", "cednontratt", 29),
-    cifra("DB001094", "cednonrimb", 30),
-    cifra("DB001106", "solidtratt", 31),
-    cifra("DB001107", "solidnontratt", 32),
-    cifra("DB001111", "tasseptratt", 33),
-    cifra("DB001112", "tassepnontratt", 34),
-    cifra("DB001121", "acc1irpef", 35),
-    cifra("DB001122", "acc2irpef", 36),
-    {"DB001123", "richacconto", "X", kFlag},
-    cifra("DB001124", "accaddcom", 37),
-    {"DB001125", "codcomacconto", "B157", aSinistra("B157")},
-    cifra("DB001126", "acc1cedolare", 38),
-    cifra("DB001127", "acc2cedolare", 39),
-    {"DB001128", "richsospesi", "X", kFlag},
-    cifra("DB001141", "interessierario", 40),
-    cifra("DB001142", "interessiregione", 41),
-    cifra("DB001143", "interessicomune", 42),
-    cifra("DB001151", "db001151", 43),
-    cifra("DB001152", "db001152", 44),
-    cifra("DB001153", "db001153", 45),
-    cifra("DB001261", "irpeftrattcon", 46),
-    cifra("DB001262", "irpefrimbcon", 47),
-    cifra("DB001263", "irpefnontrattcon", 48),
-    cifra("DB001264", "irpefnonrimbcon", 49),
-    cifra("DB001271", "addregtrattcon", 50),
-    cifra("DB001272", "addregrimbcon", 51),
-    cifra("DB001273", "addregnontrattcon", 52),
-    cifra("DB001274", "addregnonrimbcon", 53),
-    {"DB001275", "codregionecon", "7", aDestra("07")},
-    cifra("DB001281", "addcomtrattcon", 54),
-    cifra("DB001282", "addcomrimbcon", 55),
-    cifra("DB001283", "addcomnontrattcon", 56),
-    cifra("DB001284", "addcomnonrimbcon", 57),
-    {"DB001285", "codcomassistcon", "F205", aSinistra("F205")},
-    cifra("DB001291", "cedtrattcon", 58),
-    cifra("DB001292", "cedrimbcon", 59),
-    cifra("DB001293", "cednontrattcon", 60),
-    cifra("DB001294", "cednonrimbcon", 61),
-    cifra("DB001306", "solidtrattcon", 62),
-    cifra("DB001307", "solidnontrattcon", 63),
-    cifra("DB001311", "tasseptrattcon", 64),
-    cifra("DB001312", "tassepnontrattcon", 65),
-    cifra("DB001321", "acc1irpefcon", 66),
-    cifra("DB001322", "acc2irpefcon", 67),
-    {"DB001323", "richaccontocon", "X", kFlag},
-    cifra("DB001324", "accaddcomcon", 68),
-    {"DB001325", "codcomaccontocon", "L219", aSinistra("L219")},
-    cifra("DB001326", "acc1cedolarecon", 69),
-    cifra("DB001327", "acc2cedolarecon", 70),
-    {"DB001328", "richsospesicon", "X", kFlag},
-    {"DB001341", "db001341", "12", aDestra("12")},
-    cifra("DB001342", "db001342", 71),
-    {"DB001343", "db001343", "45", aDestra("45")},
-    cifra("DB001344", "db001344", 72),
-};
-
-Valori dipendenteCompleto() {
-  Valori v(kAnagrafica.begin(), kAnagrafica.end());
-  for (const Riga& r : kRedditi)
-    if (!r.campo.empty()) v[r.campo] = r.memorizzato;
-  return v;
-}
-
-std::vector<Scritto> campiRedditi() {
-  std::vector<Scritto> out;
-  for (const Riga& r : kRedditi) out.push_back({r.codice, r.valore});
-  return out;
-}
-
-std::string testo(const std::vector<Scritto>& campi) {
-  std::string out;
-  for (const Scritto& c : campi) out += c.codice + c.valore;
-  return out;
-}
-
-template <typename T>
-std::vector<T> concat(std::vector<T> a, const std::vector<T>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-class EmployeeRecordsTest : public telematic_testing::BuildTest {
- protected:
-  // A supply over the agent `agente` and the employee records `dipendenti`;
-  // the records after A, B and C (when due) up to Z, which is kept apart.
-  std::vector<std::string> fornitura(const Valori& agente, const std::vector<Valori>& dipendenti,
-                                     telematic::Caselle tx, bool singola = false) {
-    Insieme insieme;
-    insieme.agente = agente;
-    insieme.dipendenti.clear();
-    for (const Valori& d : dipendenti) insieme.dipendenti.push_back(recordDipendente(d));
-    insieme.maxdip = std::to_string(dipendenti.size());
-    scrivi(insieme);
-    fake.dialogs->clear();
-    build = Createlematico();
-    EXPECT_EQ(build.createlematico(tx, singola, false), Esito::completata);
-    auto r = records();
-    const std::size_t testa = agente.count("quadroct") && agente.at("quadroct") == "X" ? 3 : 2;
-    if (r.size() < testa + 1) return {};
-    z = r.back();
-    return {r.begin() + static_cast<long>(testa), r.end() - 1};
-  }
-  std::vector<std::string> fornitura(const std::vector<Valori>& dipendenti) {
-    return fornitura(agenteCompleto(), dipendenti, caselle());
-  }
-
-  static std::string recordDipendente(const Valori& valori) {
-    Valori v = {{"cfdip", "BNCLCU85M01F205Z"}, {"cognomedip", "BIANCHI"}, {"nomedip", "LUCA"},
-                {"datanascdip", "01081985"}};
-    for (const auto& [k, val] : valori) v[k] = val;
-    return telematic_testing::recordDi(archives::cudipLayout(), v);
-  }
-
-  // The one employee's fields: of its D record, and of its G records run
-  // together.
-  struct Campi {
-    std::vector<Scritto> d, g;
-    std::optional<std::string> valore(const std::vector<Scritto>& campi, const std::string& codice) const {
-      for (const Scritto& c : campi)
-        if (c.codice == codice) return c.valore;
-      return std::nullopt;
-    }
-    std::optional<std::string> operator[](const std::string& codice) const {
-      return valore(codice.starts_with("DA") ? d : g, codice);
-    }
-    std::size_t quanti(const std::string& codice) const {
-      const auto& campi = codice.starts_with("DA") ? d : g;
-      return static_cast<std::size_t>(
-          std::count_if(campi.begin(), campi.end(), [&](const Scritto& c) { return c.codice == codice; }));
-    }
-  };
-  Campi campiDelDipendente(const Valori& dipendente, const Valori& agente = agenteCompleto()) {
-    const auto r = fornitura(agente, {dipendente}, caselle());
-    Campi out;
-    if (r.empty()) return out;
-    out.d = campiDi(r[0]);
-    for (std::size_t i = 1; i < r.size(); ++i) out.g = concat(out.g, campiDi(r[i]));
-    return out;
-  }
-
-  Createlematico build;
-  std::string z;
-};
+class EmployeeRecordsTest : public telematic_testing::EmployeeBuildTest {};
 
 // --- the whole records ---
 
@@ -680,7 +457,7 @@ TEST_F(EmployeeRecordsTest, IncomeAndWithholdingsFeedTheirTotals) {
     double atteso = 0;
     for (const std::string& codice : codici) atteso += 2 * valoreDi(k.at(codice));
     if (totale == 9) atteso += -50 - valoreDi(k.at("DB001061"));
-    EXPECT_NEAR(build.totali[totale], atteso, 1e-6) << totale;
+    EXPECT_EQ(build.totali[totale], std::llround(atteso * 100)) << totale;  // cents
   }
   EXPECT_EQ(build.totali[1], 2);
   for (int t : {11, 12, 13, 21, 23, 30}) EXPECT_EQ(build.totali[t], 0) << t;

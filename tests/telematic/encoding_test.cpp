@@ -103,7 +103,7 @@ class TelematicRecordTest : public testing_support::InstallationTest {
     bw.lunrec[telematic::kSlot] = 1900;
     ASSERT_TRUE(bw.creafile());
     ASSERT_TRUE(bw.apricanale());
-    s.campifcu[3] = "01234567890     ";
+    s.campifcu["codfissost"] = "01234567890     ";
     s.progressivo = "00007";
     bw.campicu[1] = "RSSMRA80A01H501U";
   }
@@ -133,6 +133,18 @@ TEST_F(TelematicRecordTest, EveryRecordIs1897CharactersThenACrLf) {
   EXPECT_EQ(bytes.substr(0, 1900), "Z" + blanks(1896) + "A\r\n");
   EXPECT_EQ(bytes.substr(1900, 1900), std::string(1897, 'x') + "A\r\n");
   EXPECT_EQ(bytes.substr(3800, 1900), std::string(1897, 'y') + "A\r\n");
+}
+
+TEST_F(TelematicRecordTest, ControlCharactersOfATextBecomeBlanks) {
+  std::string stored = "RIGA\r\nDUE";
+  stored += '\0';
+  stored += "\x01\x1f\x7f\t\xe8";  // the last is a Windows-1252 letter and stays
+  underway() = "D" + stored;
+  ASSERT_TRUE(telematic::scrivirecord(s));
+  const std::string bytes = file();
+  ASSERT_EQ(bytes.size(), 1900u);
+  EXPECT_EQ(bytes.substr(0, 16), "DRIGA  DUE     \xe8");
+  EXPECT_EQ(bytes.substr(1897), "A\r\n");
 }
 
 TEST_F(TelematicRecordTest, AWriteThatFailsStopsEveryLaterWrite) {
