@@ -11,6 +11,8 @@
 #include "agent/bascu.h"
 #include "agent/inter.h"
 #include "agent/quact.h"
+#include "print770/impe.h"
+#include "print770/laser770.h"
 #include "printcu/stlau.h"
 #include "printcu/stordn.h"
 #include "printcu/stsint.h"
@@ -53,6 +55,9 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
       {NomeFinestra::anagrafica2, fabbrica<registry::Anagrafica2>()},
       {NomeFinestra::anagrafica3, fabbrica<registry::Anagrafica3>()},
       {NomeFinestra::anagrafica4, fabbrica<registry::Anagrafica4>()},
+      {NomeFinestra::laser770, fabbrica<print770::Laser770>()},
+      {NomeFinestra::Impe77, [](QWidget* parent) { return new print770::Impegno(parent, print770::kImpe77); }},
+      {NomeFinestra::ImpeCU, [](QWidget* parent) { return new print770::Impegno(parent, print770::kImpeCU); }},
   };
   return table;
 }
@@ -60,9 +65,7 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
 }  // namespace
 
 const std::vector<NomeFinestra>& finestreDaCostruire() {
-  static const std::vector<NomeFinestra> daCostruire = {
-      NomeFinestra::laser770, NomeFinestra::Impe77, NomeFinestra::ImpeCU,
-  };
+  static const std::vector<NomeFinestra> daCostruire;  // every window is built
   return daCostruire;
 }
 

@@ -12,13 +12,13 @@
 #include "archives/cuaut.h"
 #include "archives/cudip.h"
 #include "archives/current_set.h"
+#include "archives/rigaritenuta.h"
 
 namespace archives {
 using records::basew;
 
 namespace {
 
-constexpr std::int16_t kLunghezzaRcu = 300;  // withholding rows, kept by a companion program
 constexpr const char* kArchivi[] = {"FCU", "DCU", "ACU", "RCU"};
 
 std::string elencoPercorsi(const std::vector<std::string>& percorsi) {
@@ -34,7 +34,7 @@ std::int16_t lunghezzaArchivio(std::string_view prefisso) {
   if (prefisso == "FCU") return lunghezza(archives::frontespiziocuLayout());
   if (prefisso == "DCU") return lunghezza(archives::cudipLayout());
   if (prefisso == "ACU") return lunghezza(archives::cuautLayout());
-  if (prefisso == "RCU") return kLunghezzaRcu;
+  if (prefisso == "RCU") return lunghezza(archives::rigaritenutaLayout());
   throw std::invalid_argument("no archive " + std::string(prefisso));
 }
 

@@ -1,5 +1,6 @@
 #include "demo/installation.h"
 
+#include <cstdio>
 #include <fstream>
 #include <initializer_list>
 #include <memory>
@@ -11,6 +12,9 @@
 
 #include "agent/elenchi.h"
 #include "archives/frontespizio.h"
+#include "archives/frontespizio770.h"
+#include "archives/quadrosx.h"
+#include "archives/rigaritenuta.h"
 #include "pdf/templates.h"
 #include "platform/cp1252.h"
 #include "records/basew.h"
@@ -97,6 +101,60 @@ bool writeRecords(const fs::path& file, std::size_t length, const std::vector<st
   return static_cast<bool>(out);
 }
 
+// The 770 frontispiece record of set 1: a company's ordinary return,
+// prepared by the intermediary that transmits it.
+std::string frontespizio770() {
+  return records::image(archives::frontespizio770Layout(),
+                        campi(archives::frontespizio770Layout(),
+                              {{"tipodich", "C"}, {"naturagiur", "50"}, {"sessorapp", "M"}, {"dich61", "12031970"},
+                               {"dich62", "ALBINO"}, {"dich63", "BG"}, {"dich64", "A794"},
+                               {"dich65", "VIA ROMA 8"}, {"dich66", "BERGAMO"}, {"dich67", "24121"},
+                               {"dich69", "X"}, {"dich72", "X"}, {"tipoimpegno770", "1"},
+                               {"dataimpegno770", "10032020"}, {"dich87", "01"}, {"dich90", "BNCLRA70B41F205D"},
+                               {"dich91", "01"}})
+                            ->campicu);
+}
+
+// The quadro SX of set 1: credits and their use.
+std::string quadroSx() {
+  return records::image(archives::quadrosxLayout(),
+                        campi(archives::quadrosxLayout(),
+                              {{"sx1", "1520.00"}, {"sx2", "310.5"}, {"sx3", "1210.00"}, {"sx4", "480.00"},
+                               {"sx7", "730.00"}, {"sx12", "95.40"}, {"sx15", "1500.00"}, {"sx17", "210.00"},
+                               {"sx18", "01"}, {"sx21", "022020"}, {"sx23", "1830.50"}, {"sx24", "640.00"},
+                               {"sx39", "250.00"}, {"sx43", "120.00"}, {"sx51", "75.25"}, {"sx59", "60.00"}})
+                            ->campicu);
+}
+
+// The withholding rows of set 1, spread over the archive: 15 monthly
+// payments of quadro ST section I (two pages), none of section II, three of
+// quadro SV, a deleted row and a row of a type the pages do not print.
+std::vector<std::string> righeRitenute() {
+  const records::Layout& layout = archives::rigaritenutaLayout();
+  std::vector<std::string> righe(70, std::string(archives::kLunghezzaRiga, ' '));
+  const auto riga = [&](std::size_t numero, const std::string& tipo, int mese, double ritenute,
+                        const std::string& tributo) {
+    char importo[16], giorno[12];
+    std::snprintf(importo, sizeof importo, "%.2f", ritenute);
+    std::snprintf(giorno, sizeof giorno, "16%02d%04d", mese % 12 + 1, mese == 12 ? 2020 : 2019);
+    char periodo[4];
+    std::snprintf(periodo, sizeof periodo, "%02d", mese);
+    const auto c = campi(layout, {{"rit1", periodo}, {"rit2", "2019"}, {"rit3", importo}, {"rit7", importo},
+                                  {"rit10", tipo == "1" ? "" : "A"}, {"tiporiga", tipo},
+                                  {"rit13", "R0" + std::to_string(100 + numero)}, {"rit14", tributo},
+                                  {"rit16", giorno}});
+    righe[numero - 1] = archives::immagineRiga(c->campicu);
+  };
+  for (int mese = 1; mese <= 10; ++mese) riga(static_cast<std::size_t>(mese), "1", mese, 1150 + 37.5 * mese, "1001");
+  for (int mese = 11; mese <= 12; ++mese) riga(static_cast<std::size_t>(mese + 9), "1", mese, 1320.4 + mese, "1001");
+  for (int n = 0; n < 3; ++n) riga(static_cast<std::size_t>(22 + n), "1", 12, 85.5 + n, n == 0 ? "1012" : "1040");
+  riga(30, "3", 3, 412.8, "3802");
+  riga(45, "3", 7, 398.15, "3848");
+  riga(70, "3", 12, 405.0, "3847");
+  riga(11, "4", 1, 50, "1001");
+  return righe;
+}
+
 // ateco.dat with a few ATECO 2007 activities, and certificate set 1, made
 // current: a company as withholding agent, four employees (one not paid yet)
 // and two self-employed workers (a person and a company).
@@ -134,11 +192,15 @@ std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
       {"firma", "X"}, {"procedura", "1"}, {"dittapaghe", "12"}, {"dataconsegna", "16032020"},
       {"codattivita", "162320"}, {"comunesost", "BERGAMO"}, {"provsost", "BG"}, {"capsost", "24121"},
       {"indirizzosost", "VIA DEI MILLE 12"},
+      // the commitment to transmit: intermediary 1 of SOGGETO, prepared by it
+      {"codinter", "1"}, {"tipoforn", "10"}, {"codfisinter", "BNCLRA70B41F205D"}, {"tipoimpegno", "2"},
+      {"dataimpegno", "10032020"},
   });
   const fs::path dati = year / "DATI";
   const std::string fcu = archives::immaginefrontespizio(sostituto->campicu);
   const std::string parametri = archives::immagineParametri({"3", "50", "50", "100"});
-  if (!writeRecords(dati / "FCU1.019", fcu.size(), {fcu, parametri})) return "cannot write FCU1.019";
+  if (!writeRecords(dati / "FCU1.019", fcu.size(), {fcu, parametri, frontespizio770(), quadroSx()}))
+    return "cannot write FCU1.019";
 
   std::vector<std::string> dipendenti;
   for (const Valori& d : std::initializer_list<Valori>{
@@ -187,7 +249,7 @@ std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
     autonomi.push_back(archives::immagineacu(campi(archives::cuautLayout(), a)->campicu));
   if (!writeRecords(dati / "ACU1.019", archives::cuautLayout().recordLength(), autonomi))
     return "cannot write ACU1.019";
-  if (!writeRecords(dati / "RCU1.019", 0, {})) return "cannot write RCU1.019";  // no withholding rows
+  if (!writeRecords(dati / "RCU1.019", archives::kLunghezzaRiga, righeRitenute())) return "cannot write RCU1.019";
   if (!writeRecords(morvane / "dcu.dat", archives::kLunghezzaDcu, {std::string(1, records::kMarker) + "1"}))
     return "cannot write dcu.dat";
   return {};

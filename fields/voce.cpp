@@ -5,6 +5,8 @@
 #include "archives/cuaut.h"
 #include "archives/cudip.h"
 #include "archives/frontespizio.h"
+#include "archives/frontespizio770.h"
+#include "archives/quadrosx.h"
 #include "records/text.h"
 
 namespace fields {
@@ -18,6 +20,8 @@ const records::Layout* layoutDi(Archivio archivio) {
     case Archivio::sostituto: return &archives::frontespiziocuLayout();
     case Archivio::dipendente: return &archives::cudipLayout();
     case Archivio::autonomo: return &archives::cuautLayout();
+    case Archivio::dichiarazione770: return &archives::frontespizio770Layout();
+    case Archivio::quadrosx: return &archives::quadrosxLayout();
   }
   return nullptr;
 }

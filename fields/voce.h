@@ -20,8 +20,10 @@ enum class Archivio : std::uint8_t {
   sostituto,   // the agent record frontespiziocu, as campifcu holds it
   dipendente,  // the employee record cudip, in campicu and campicu2
   autonomo,    // the self-employed record cuaut, in campicu
+  dichiarazione770,  // the 770 frontispiece record frontespizio770, as campifcu holds it
+  quadrosx,          // the quadro SX record, staged in campicu
 };
-inline constexpr std::size_t kArchivi = 4;
+inline constexpr std::size_t kArchivi = 6;
 
 // The layout of an archive's record; nullptr for nessuno.
 const records::Layout* layoutDi(Archivio archivio);
@@ -46,6 +48,8 @@ constexpr Sorgente dipendente(std::string_view nome, std::uint8_t carattere = 0)
 constexpr Sorgente autonomo(std::string_view nome, std::uint8_t carattere = 0) {
   return {Archivio::autonomo, nome, carattere};
 }
+constexpr Sorgente dichiarazione770(std::string_view nome) { return {Archivio::dichiarazione770, nome}; }
+constexpr Sorgente quadrosx(std::string_view nome) { return {Archivio::quadrosx, nome}; }
 constexpr Sorgente costante(std::string_view testo) { return {Archivio::nessuno, testo}; }
 constexpr Sorgente calcolato(Calcolo calcolo) { return {Archivio::nessuno, {}, 0, calcolo}; }
 inline constexpr Sorgente kCostante{};
@@ -70,6 +74,7 @@ enum class Genere : std::uint8_t {
   dataPezzi,      // ggmmaaaa drawn as gg, mm and aaaa: n blanks after the day
                   // and 3 - n after the month
   aDestra,        // trimmed, cut to its first n characters, right-aligned in n
+  pezzoData,      // one piece of ggmmaaaa: n 1 the day, 2 the month, 3 the year
 };
 
 struct Tipo {
@@ -85,6 +90,7 @@ constexpr Tipo zeriTagliato(std::uint8_t n) { return {Genere::zeriTagliato, n}; 
 constexpr Tipo spaziato(std::uint8_t n) { return {Genere::spaziato, n}; }
 constexpr Tipo dataPezzi(std::uint8_t dopoGiorno) { return {Genere::dataPezzi, dopoGiorno}; }
 constexpr Tipo aDestra(std::uint8_t n) { return {Genere::aDestra, n}; }
+inline constexpr Tipo kGiorno{Genere::pezzoData, 1}, kMese{Genere::pezzoData, 2}, kAnno{Genere::pezzoData, 3};
 
 // What a condition tests of its field.
 enum class Prova : std::uint8_t {

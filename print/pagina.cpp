@@ -20,6 +20,10 @@ std::string formatta(const fields::Tipo& tipo, const std::string& testo) {
   switch (tipo.genere) {
     case fields::Genere::spaziato: return spaced(testo, tipo.n);
     case fields::Genere::dataPezzi: return tipo.n == 2 ? dateSecondForm(testo) : dateFirstForm(testo);
+    case fields::Genere::pezzoData: {
+      const DateTexts pezzi = dateTexts(testo);
+      return tipo.n == 1 ? pezzi.day : tipo.n == 2 ? pezzi.month : pezzi.year;
+    }
     case fields::Genere::testo: return testo;
     default: break;
   }

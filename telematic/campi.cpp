@@ -61,7 +61,8 @@ void aggiungiCampo(StatoTelematico& s, Totali& totali, Forma forma, const Campo&
     case Genere::intero: return numero(s, totali, campo, testo);
     case Genere::codiceFiscale: return codiceFiscale(s, forma, campo, testo);
     case Genere::spaziato:
-    case Genere::dataPezzi: break;  // print formats: no telematic field uses them
+    case Genere::dataPezzi:
+    case Genere::pezzoData: break;  // print formats: no telematic field uses them
   }
   throw std::logic_error("no telematic encoding for the form of " + std::string(campo.codice));
 }

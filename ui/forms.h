@@ -59,10 +59,10 @@ struct Navigazione {
   int primo = 1;         // first box reached by Enter and Up
   int ultimo = 0;        // last box (n)
   bool taglia = false;   // trim and select a box that takes the focus
-  bool seleziona = false;  // select (untrimmed) the text of a box that takes the focus
   bool invio = false;    // Enter to the next box, from the last to the first
   bool su = false;       // Up to the previous box, not before the first
   bool esc = false;      // Esc closes every file, then the window
+  bool seleziona = false;  // select (untrimmed) the text of a box that takes the focus
 };
 
 class Finestra : public QDialog {

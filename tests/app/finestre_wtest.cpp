@@ -27,6 +27,7 @@ TEST(FinestreTest, EveryNameIsBuiltOrStillToBuildAndNeverBoth) {
   }
   for (const NomeFinestra f : app::finestreDaCostruire())
     EXPECT_NE(std::find(ui::kTutteLeFinestre.begin(), ui::kTutteLeFinestre.end(), f), ui::kTutteLeFinestre.end());
+  EXPECT_TRUE(app::finestreDaCostruire().empty()) << "every window a menu names is built";
 }
 
 class FinestreInstallationTest : public testing_support::InstallationTest {};

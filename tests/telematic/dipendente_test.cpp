@@ -533,7 +533,9 @@ TEST(EmployeeFieldCodesTest, EveryCodeIsOneTheEmployeeRecordCarriesForItsField) 
           EXPECT_TRUE(c.codice == f.code || c.codice == f.code2) << f.label << " carries " << f.code;
           break;
         }
-        case telematic::Archivio::autonomo: ADD_FAILURE() << "a self-employed field"; break;
+        case telematic::Archivio::autonomo:
+        case telematic::Archivio::dichiarazione770:
+        case telematic::Archivio::quadrosx: ADD_FAILURE() << "a field of another record"; break;
         case telematic::Archivio::sostituto:
         case telematic::Archivio::nessuno:
           // the agent's data and the certificate's constant: no employee field

@@ -1,0 +1,26 @@
+#pragma once
+// "Impegno alla presentazione telematica": one window for the 770's
+// commitment (Impe77) and the CU's (ImpeCU), its variant given as data.
+#include "print770/impegno.h"
+#include "ui/forms.h"
+
+namespace print770 {
+
+class Impegno : public ui::Finestra {
+  Q_OBJECT
+ public:
+  Impegno(QWidget* parent, const VarianteImpegno& variante);
+
+  const VarianteImpegno& variante() const { return variante_; }
+  // Command1: the page, then the window closes.
+  void stampa();
+  // Command10 of ImpeCU.
+  void cercacu();
+
+ private:
+  void mostra(const CaselleImpegno& tx);
+
+  const VarianteImpegno& variante_;
+};
+
+}  // namespace print770

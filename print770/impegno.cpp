@@ -1,0 +1,159 @@
+#include "print770/impegno.h"
+
+#include <optional>
+
+#include "archives/archivi.h"
+#include "archives/current_set.h"
+#include "archives/frontespizio.h"
+#include "archives/frontespizio770.h"
+#include "archives/soggetto.h"
+#include "platform/paths.h"
+#include "platform/ui.h"
+#include "print/formati.h"
+#include "print/pagina.h"
+#include "print/stampa.h"
+#include "records/basew.h"
+#include "records/layout.h"
+#include "records/text.h"
+
+namespace print770 {
+
+using records::basew;
+using records::cut;
+using records::trimBlanks;
+
+const VarianteImpegno kImpe77{
+    "Impe77", "Dichiarazione Sostituti d'Imposta - Modello 770/2020 - Anno d'imposta 2019", false, true};
+const VarianteImpegno kImpeCU{"ImpeCU", "Certificazione Unica 2020 - Anno d'imposta 2019", true, false};
+
+namespace {
+
+constexpr int kSlotDisco = 5, kSlotFcu = 1;
+
+std::string senzaCoda(const std::string& t) {
+  const std::size_t fine = t.find_last_not_of(' ');
+  return fine == std::string::npos ? std::string() : t.substr(0, fine + 1);
+}
+std::string senzaTesta(const std::string& t) {
+  const std::size_t inizio = t.find_first_not_of(' ');
+  return inizio == std::string::npos ? std::string() : t.substr(inizio);
+}
+
+const records::Field& campo(std::string_view nome) { return archives::frontespiziocuLayout().at(nome); }
+
+// Record `numero` of the FCU archive open on slot 1, or nothing when the read
+// failed (the buffer then holds another record).
+std::string leggiFcu(long numero) {
+  auto& bw = basew();
+  bw.canale = kSlotFcu;
+  bw.numrec = numero;
+  return bw.leggirec() ? bw.recin[kSlotFcu] : std::string();
+}
+
+void tipoEData(CaselleImpegno& tx, const std::string& tipo, const std::string& data, double trasmittente) {
+  tx[5] = tipo;
+  // a type that is no number is not the transmitting subject's
+  tx[6] = records::textValue(tipo) == trasmittente ? kTrasmittente : kContribuente;
+  tx[7] = print::slashedDate(data);
+}
+
+// The 770's commitment: fields tipoimpegno770 and dataimpegno770 of record 3,
+// where 1 is the transmitting subject.
+void impegno770(CaselleImpegno& tx) {
+  const std::string record = leggiFcu(archives::kRecordFrontespizio770);
+  const bool inUso = !record.empty() && record[0] == records::kMarker;
+  const auto& layout = archives::frontespizio770Layout();
+  const auto valore = [&](std::string_view nome) {
+    const records::Field& f = layout.at(nome);
+    return inUso ? cut(f, record) : std::string(f.width, ' ');
+  };
+  tipoEData(tx, valore("tipoimpegno770"), valore("dataimpegno770"), 1);
+}
+
+// The intermediary's name from SOGGETO; after the warning, a blank box when
+// the agent names none or its record is not in use.
+void intermediario(CaselleImpegno& tx, const std::string& codinter) {
+  tx[1].clear();
+  const double numero = records::textValue(codinter);
+  // the suite's table is only read: a missing one is not created
+  const std::optional<std::string> record =
+      numero >= 1 && numero <= archives::kMaxSoggetti ? archives::leggisoggetto(static_cast<int>(numero))
+                                                      : std::nullopt;
+  if (!record || record->empty() || (*record)[0] != records::kMarker) {
+    platform::msgbox(std::string(kControllaIntermediario));
+    return;
+  }
+  tx[1] = trimBlanks(archives::camposoggetto(*record, "cognomesogg")) + " " +
+          archives::camposoggetto(*record, "nomesogg");
+}
+
+void impostazioni() {
+  auto& bw = basew();
+  bw.anno = "2019";
+  bw.impostaestensione();
+  archives::leggidisco(kSlotDisco);
+}
+
+// ImpeCU's boxes from the agent record just read, with the CU's own
+// commitment (fields 21 and 22, where 2 is the transmitting subject).
+void caricaimpegno(CaselleImpegno& tx, const std::string& record1) {
+  auto& bw = basew();
+  records::split(archives::frontespiziocuLayout(), record1, bw.campicu);
+  const std::string& cognome = bw.campicu[5];
+  const std::string& nome = bw.campicu[6];
+  tx[3] = senzaCoda(cognome) + " " + senzaTesta(nome);
+  tx[4] = bw.campicu[3];
+  bw.ragsoc = trimBlanks(cognome) + " " + trimBlanks(nome);
+  tx[2] = bw.campicu[20];
+  tipoEData(tx, bw.campicu[21], bw.campicu[22], 2);
+  intermediario(tx, bw.campicu[18]);
+}
+
+}  // namespace
+
+std::string fileImpegno() { return "c:\\morvane\\mv770\\2019\\impt.pdf"; }
+
+void caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx) {
+  impostazioni();
+  if (variante.sceltaCu) return;
+  auto& bw = basew();
+  archives::leggicodcu();
+  bw.percorso = bw.cartelladati();
+  const bool aperto = print::apriArchivioEsistente(kSlotFcu, "FCU");
+  const std::string record1 = aperto ? leggiFcu(archives::kRecordFrontespizio) : std::string();
+  tx[2] = cut(campo("codfisinter"), record1);
+  tx[4] = cut(campo("codfissost"), record1);
+  tx[3] = trimBlanks(cut(campo("cognomesost"), record1)) + " " + trimBlanks(cut(campo("nomesost"), record1));
+  intermediario(tx, cut(campo("codinter"), record1));
+  if (aperto)
+    impegno770(tx);
+  else
+    tipoEData(tx, " ", std::string(8, ' '), 1);
+  bw.chiudicanale(kSlotFcu);
+}
+
+void caricaInsiemeCu(CaselleImpegno& tx) {
+  auto& bw = basew();
+  if (print::apriArchivioEsistente(kSlotFcu, "FCU")) {
+    // a failed read leaves another record in the buffer: take nothing from it
+    const std::string record1 = leggiFcu(archives::kRecordFrontespizio);
+    if (!record1.empty()) caricaimpegno(tx, record1);
+  }
+  bw.chiudicanale(kSlotFcu);
+}
+
+bool stampaimpegno(const VarianteImpegno& variante, const CaselleImpegno& tx) {
+  using fields::costante;
+  const print::Voce voci[] = {
+      {1.1, 4.2, 10, costante(tx[1])},           {1.1, 5.9, 10, costante(variante.titolo)},
+      {1.1, 6.7, 10, costante(tx[6])},           {1.1, 5.0, 10, costante(tx[2])},
+      {1.1, 9.2, 10, costante(tx[3])},           {1.1, 10.0, 10, costante(tx[4])},
+      {1.1, 14.7, 10, costante(tx[7])},
+  };
+  print::Documento documento;
+  documento.inizia(fileImpegno());
+  documento.pagina(print::PaginaRisolta({"impegno.pdf", 10, voci}), fields::Lettore{});
+  return documento.concludi();
+}
+
+}  // namespace print770

@@ -1,0 +1,46 @@
+#pragma once
+// The commitment to transmit of a certificate set, in its two variants: the
+// 770's (Impe77, on the current set) and the CU's (ImpeCU, on a set picked in
+// the window). One page over impegno.pdf, written to c:\...\impt.pdf.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace print770 {
+
+// What tells the two variants apart.
+struct VarianteImpegno {
+  std::string_view nome;    // the window's name
+  std::string_view titolo;  // the title line of the page
+  bool sceltaCu;            // the window picks its set ("Cerca CU")
+  // The agent's name in box 3: surname and name each trimmed on both sides
+  // (false: the surname without trailing, the name without leading blanks).
+  bool nomeRifilato;
+};
+extern const VarianteImpegno kImpe77;
+extern const VarianteImpegno kImpeCU;
+
+inline constexpr int kCaselleImpegno = 7;
+// Tx(1) to Tx(7); entry 0 unused.
+using CaselleImpegno = std::array<std::string, kCaselleImpegno + 1>;
+
+inline constexpr std::string_view kTrasmittente = "Predisposta dal sogg. trasmittente";
+inline constexpr std::string_view kContribuente = "Predisposta dal contribuente";
+inline constexpr std::string_view kControllaIntermediario = "Contrllare Dati intermediario";
+
+// "c:\morvane\mv770\2019\impt.pdf": drive C whatever the installation drive.
+std::string fileImpegno();
+
+// The load step of both variants: anno, estensione, the drive; Impe77 also
+// fills the boxes from the current set.
+void caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx);
+
+// ImpeCU after a pick: the boxes from the agent record of set codcu, and
+// codcu's agent as ragsoc and in campicu(1..46).
+void caricaInsiemeCu(CaselleImpegno& tx);
+
+// The page: the boxes as they stand, with the variant's title line.
+// Returns whether the document was written.
+bool stampaimpegno(const VarianteImpegno& variante, const CaselleImpegno& tx);
+
+}  // namespace print770

@@ -1,0 +1,261 @@
+#include "print770/stampa770.h"
+
+#include "archives/archivi.h"
+#include "archives/current_set.h"
+#include "archives/frontespizio.h"
+#include "archives/frontespizio770.h"
+#include "archives/paramarchivi.h"
+#include "archives/quadrosx.h"
+#include "platform/cp1252.h"
+#include "platform/paths.h"
+#include "print/formati.h"
+#include "print/pagina.h"
+#include "print/stampa.h"
+#include "print770/ritenute.h"
+#include "records/basew.h"
+#include "records/text.h"
+
+namespace print770 {
+
+using namespace fields;
+using print::Voce;
+using records::basew;
+
+namespace {
+
+constexpr int kSlotFcu = 1, kSlotRcu = 2, kSlotSx = 4;
+
+bool maiuscolo(const Lettore& d, std::string_view nome, std::string_view valore) {
+  return platform::upperCp1252(d.testo(dichiarazione770(nome))) == valore;
+}
+bool dichiarazioneC(const Lettore& d) { return maiuscolo(d, "tipodich", "C"); }
+bool dichiarazioneI(const Lettore& d) { return maiuscolo(d, "tipodich", "I"); }
+bool sostitutoMaschio(const Lettore& d) { return d.testo(dichiarazione770("sessosost")) == "M"; }
+bool sostitutoFemmina(const Lettore& d) { return d.testo(dichiarazione770("sessosost")) == "F"; }
+bool rappresentanteMaschio(const Lettore& d) { return maiuscolo(d, "sessorapp", "M"); }
+bool rappresentanteFemmina(const Lettore& d) { return maiuscolo(d, "sessorapp", "F"); }
+
+constexpr Sorgente kX = costante("X");
+constexpr Condizione kPositivo = quando(Prova::positivo);
+
+constexpr Voce kPagina1[] = {{1.1, 4.2, 10, costante("Originale")}};
+
+constexpr Voce kPagina2[] = {
+    {4.2, 0.4, 10, sostituto("codfissost")},
+    {5.7, 1.5, 10, kX, kTesto, se(dichiarazioneC)},
+    {8.2, 1.5, 10, kX, kTesto, se(dichiarazioneI)},
+    {19.5, 1.5, 10, kX, kTesto, quando(Prova::positivo, dichiarazione770("dich87"))},
+    {4.5, 2.8, 10, sostituto("cognomesost")},
+    {12.8, 2.8, 10, sostituto("nomesost")},
+    {4.4, 4.1, 10, dichiarazione770("comnascsost")},
+    {12.7, 4.1, 10, dichiarazione770("provnascsost")},
+    print::gruppo(quando(Prova::positivo, dichiarazione770("datanascsost"))),
+    {14.3, 4.1, 10, dichiarazione770("datanascsost"), kGiorno},
+    {15.4, 4.1, 10, dichiarazione770("datanascsost"), kMese},
+    {16.5, 4.1, 10, dichiarazione770("datanascsost"), kAnno},
+    {18.6, 4.1, 10, kX, kTesto, se(sostitutoMaschio)},
+    {19.7, 4.1, 10, kX, kTesto, se(sostitutoFemmina)},
+    print::gruppo(kSempre),
+    {4.4, 5.3, 10, sostituto("codfissost")},
+    {12.7, 5.3, 10, sostituto("codattivita")},
+    {15.1, 5.3, 10, sostituto("telefonosost")},
+    {4.4, 6.6, 10, sostituto("emailsost")},
+    {5.3, 8.3, 10, dichiarazione770("statosoc")},
+    {7.1, 8.3, 10, dichiarazione770("naturagiur")},
+    {9.1, 8.3, 10, dichiarazione770("situazione")},
+    {4.4, 9.6, 10, sostituto("codfisrapp")},
+    {11.1, 9.6, 10, sostituto("codcarica")},
+    {12.6, 9.6, 10, dichiarazione770("dich58"), kGiorno, kPositivo},
+    {13.7, 9.6, 10, dichiarazione770("dich58"), kMese, kPositivo},
+    {14.7, 9.6, 10, dichiarazione770("dich58"), kAnno, kPositivo},
+    {4.4, 10.9, 10, sostituto("cognomerapp")},
+    {12.8, 10.9, 10, sostituto("nomerapp")},
+    {18.5, 10.9, 10, kX, kTesto, se(rappresentanteMaschio)},
+    {19.7, 10.9, 10, kX, kTesto, se(rappresentanteFemmina)},
+    {16.6, 9.6, 10, dichiarazione770("dich59"), kGiorno, kPositivo},
+    {17.6, 9.6, 10, dichiarazione770("dich59"), kMese, kPositivo},
+    {18.7, 9.6, 10, dichiarazione770("dich59"), kAnno, kPositivo},
+    {4.5, 12.2, 10, dichiarazione770("dich61"), kGiorno, kPositivo},
+    {5.5, 12.2, 10, dichiarazione770("dich61"), kMese, kPositivo},
+    {6.6, 12.2, 10, dichiarazione770("dich61"), kAnno, kPositivo},
+    {8.2, 12.2, 10, dichiarazione770("dich62")},
+    {18.36, 12.2, 10, dichiarazione770("dich63")},
+    {4.5, 13.5, 10, dichiarazione770("dich64")},
+    {6.9, 13.5, 10, dichiarazione770("dich65")},
+    {13.9, 13.5, 10, dichiarazione770("dich66")},
+    {4.5, 14.7, 10, dichiarazione770("dich67")},
+    {10.5, 14.7, 10, dichiarazione770("dich88")},
+    {14.5, 14.7, 10, sostituto("codfissoc")},
+    {15.9, 16.0, 10, dichiarazione770("dich68")},
+    {16.8, 16.0, 10, dichiarazione770("dich69")},
+    {17.8, 16.0, 10, dichiarazione770("dich70")},
+    {2.4, 16.8, 10, dichiarazione770("dich98")},
+    {4.6, 16.8, 10, dichiarazione770("dich72")},
+    {6.4, 16.8, 10, dichiarazione770("dich73")},
+    {4.4, 18.1, 10, dichiarazione770("dich74")},
+    {12.6, 18.1, 10, dichiarazione770("dich99")},
+    {14.1, 18.1, 10, dichiarazione770("dich100")},
+    {2.4, 18.5, 10, dichiarazione770("dich101")},
+    {19.7, 19.5, 10, dichiarazione770("dich75")},
+    {2.4, 21.0, 10, dichiarazione770("dich76")},
+    {7.3, 20.6, 10, dichiarazione770("dich77")},
+    {4.6, 21.4, 10, dichiarazione770("dich78")},
+    {5.8, 21.4, 10, dichiarazione770("dich79")},
+    {4.6, 22.3, 10, dichiarazione770("dich80")},
+    {5.8, 22.3, 10, dichiarazione770("dich81")},
+    {4.6, 23.2, 10, dichiarazione770("dich82")},
+    {5.8, 23.2, 10, dichiarazione770("dich83")},
+};
+
+constexpr Voce kPagina3[] = {
+    {4.4, 0.4, 10, sostituto("codfissost")},
+    {14.0, 1.6, 10, sostituto("codfisinter")},
+    {19.5, 2.3, 10, dichiarazione770("tipoimpegno770")},
+    {19.5, 3.1, 10, dichiarazione770("dich85")},
+    {6.6, 4.1, 10, dichiarazione770("dataimpegno770"), kGiorno},
+    {7.4, 4.1, 10, dichiarazione770("dataimpegno770"), kMese},
+    {8.1, 4.1, 10, dichiarazione770("dataimpegno770"), kAnno},
+};
+
+constexpr print::Pagina kFrontespizio[] = {
+    {"770_1.pdf", 10, kPagina1},
+    {"770_2.pdf", 10, kPagina2},
+    {"770_3.pdf", 10, kPagina3},
+};
+
+constexpr Voce kPaginaSx[] = {
+    {9.3, 1.5, 12, sostituto("codfissost"), fields::spaziato(16)},
+    {17.1, 3.3, 10, costante("1")},
+    {5.8, 5.4, 10, quadrosx("sx1")},
+    {8.6, 5.4, 10, quadrosx("sx3")},
+    {11.3, 5.4, 10, quadrosx("sx14")},
+    {14.2, 5.4, 10, quadrosx("sx15")},
+    {16.9, 5.4, 10, quadrosx("sx7")},
+    {5.8, 6.7, 10, quadrosx("sx2")},
+    {8.6, 6.7, 10, quadrosx("sx16")},
+    {5.8, 7.9, 10, quadrosx("sx12")},
+    {8.6, 7.9, 10, quadrosx("sx13")},
+    {11.3, 7.9, 10, quadrosx("sx11")},
+    {14.2, 7.9, 10, quadrosx("sx15")},
+    {16.9, 7.9, 10, quadrosx("sx17")},
+    {5.6, 9.2, 10, quadrosx("sx4")},
+    {7.9, 9.2, 10, quadrosx("sx6")},
+    {10.2, 9.2, 10, quadrosx("sx8")},
+    {12.5, 9.2, 10, quadrosx("sx5")},
+    {14.7, 9.2, 10, quadrosx("sx9")},
+    {17.0, 9.2, 10, quadrosx("sx10")},
+    {7.1, 9.6, 10, quadrosx("sx36")},
+    {9.5, 9.6, 10, quadrosx("sx37")},
+    {12.0, 9.6, 10, quadrosx("sx38")},
+    {15.0, 10.1, 10, quadrosx("sx39")},
+    {17.5, 10.1, 10, quadrosx("sx40")},
+    {15.0, 10.5, 10, quadrosx("sx41")},
+    {17.5, 10.5, 10, quadrosx("sx42")},
+    {8.4, 11.7, 10, quadrosx("sx43")},
+    {11.4, 11.7, 10, quadrosx("sx44")},
+    {17.2, 11.7, 10, quadrosx("sx45")},
+    {8.3, 13.5, 10, quadrosx("sx46")},
+    {11.3, 13.5, 10, quadrosx("sx47")},
+    {14.5, 13.5, 10, quadrosx("sx48")},
+    {17.4, 13.5, 10, quadrosx("sx49")},
+    {17.4, 14.3, 10, quadrosx("sx50")},
+    {7.3, 25.7, 10, quadrosx("sx59")},
+    {9.9, 25.7, 10, quadrosx("sx60")},
+    {12.4, 25.7, 10, quadrosx("sx61")},
+    {14.9, 25.7, 10, quadrosx("sx62")},
+    {17.4, 25.7, 10, quadrosx("sx51")},
+    {7.8, 26.6, 10, quadrosx("sx18")},
+    {10.4, 26.6, 10, quadrosx("sx19")},
+    {13.2, 26.6, 10, quadrosx("sx21")},
+    {15.3, 26.6, 10, quadrosx("sx20")},
+    {17.2, 26.6, 10, quadrosx("sx23")},
+    {17.2, 27.4, 10, quadrosx("sx24")},
+};
+constexpr print::Pagina kQuadroSx{"770_9.pdf", 12, kPaginaSx};
+
+// The amounts of the quadro SX that the page prints in the 770 print form.
+bool importoSx(int campo) { return (campo >= 1 && campo <= 17) || (campo >= 39 && campo <= 51) || (campo >= 59 && campo <= 62); }
+bool formaCortaSx(int campo) { return campo == 23 || campo == 24; }
+
+Lettore lettore(const Corsa770& corsa) {
+  Lettore d;
+  d.imposta(Archivio::sostituto, corsa.campifcu);
+  d.imposta(Archivio::dichiarazione770, corsa.campifcu);
+  d.imposta(Archivio::quadrosx, basew().campicu);
+  return d;
+}
+
+// Every field of `layout` blank, as an archive that does not exist loads.
+void vuoti(const records::Layout& layout, std::span<std::string> campi) {
+  for (const records::Field& f : layout.fields()) campi[f.index] = std::string(f.width, ' ');
+}
+
+}  // namespace
+
+void carica770(Dati770& dati) {
+  auto& bw = basew();
+  bw.anno = "2019";
+  bw.impostaestensione();
+  archives::leggidisco(10);
+  archives::leggicodcu();
+  dati.filepdf = bw.disco + "\\morvane\\mv770\\" + bw.anno + "\\770out.pdf";
+  bw.percorso = bw.archivio("FCU");
+  if (print::apriArchivioEsistente(kSlotFcu, "FCU")) {
+    print::caricafcu770(dati.campifcu);
+    archives::Paramarchivi parametri;
+    bw.canale = kSlotFcu;
+    archives::leggiparamarchivi(parametri);
+    dati.maxritenute = static_cast<long>(records::textValue(parametri.maxritenute));
+  } else {
+    for (const records::Field& f : archives::frontespiziocuLayout().fields())
+      if (f.index <= 44) dati.campifcu[f.index] = std::string(f.width, ' ');
+    vuoti(archives::frontespizio770Layout(), dati.campifcu);
+    dati.maxritenute = 0;
+  }
+  bw.chiudicanale(kSlotFcu);
+}
+
+void stampaFrontespizio(Corsa770& corsa) {
+  const Lettore d = lettore(corsa);
+  for (const print::Pagina& p : kFrontespizio) print::PaginaRisolta(p).disegna(corsa.writer, d);
+}
+
+void stampaQuadroSx(Corsa770& corsa) {
+  auto& bw = basew();
+  const auto& layout = archives::quadrosxLayout();
+  archives::preparaarchivio(kSlotSx, "FCU");
+  bw.numrec = archives::kRecordQuadroSx;
+  // the archive is only read: a missing one is not created, and a failed
+  // read (which keeps another record in the buffer) prints empty boxes
+  const bool letto = platform::fileExists(bw.nomearc[kSlotSx]) && bw.apricanale() && bw.leggirec();
+  if (letto)
+    records::split(layout, bw.recin[kSlotSx], bw.campicu);
+  else
+    vuoti(layout, bw.campicu);
+  for (const records::Field& f : layout.fields()) {
+    std::string& campo = bw.campicu[f.index];
+    if (importoSx(f.index)) {
+      if (importoLungo(campo)) segnalaImportoLungo(corsa, "quadro SX " + std::string(f.name), campo);
+      campo = importoStampato(campo);
+    } else if (formaCortaSx(f.index)) {
+      campo = print::shortForm(campo);
+    }
+  }
+  print::PaginaRisolta(kQuadroSx).disegna(corsa.writer, lettore(corsa));
+}
+
+bool stampa770(const Dati770& dati, const Sezioni770& sezioni) {
+  auto& bw = basew();
+  print::Documento documento;
+  documento.inizia(dati.filepdf);
+  Corsa770 corsa{documento.writer(), dati.campifcu, dati.maxritenute, print::spaced(dati.campifcu[3], 16), {}};
+  if (sezioni.frontespizio) stampaFrontespizio(corsa);
+  if (sezioni.ritenute) stampaRitenute(corsa);
+  bw.chiudicanale(kSlotRcu);
+  if (sezioni.quadrosx) stampaQuadroSx(corsa);
+  bw.chiudicanale(kSlotSx);
+  mostraImportiLunghi(corsa);
+  return documento.concludi();
+}
+
+}  // namespace print770
