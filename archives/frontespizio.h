@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "records/layout.h"
 
@@ -15,6 +16,13 @@ inline constexpr long kRecordFrontespizio = 1;
 // The 46 fields, labelled "1" to "46" (the campicu index and the number of
 // the box Tx(i) that shows the field), in a 1200-character record.
 const records::Layout& frontespiziocuLayout();
+
+// Agent field `nome` in an array that holds the agent record by field
+// number: campicu after leggifrontespizio, a print's campifcu.
+template <typename Campi>
+auto& campoSostituto(Campi& campi, std::string_view nome) {
+  return campi[frontespiziocuLayout().at(nome).index];
+}
 
 // The whole 1200-character record: "$", fields 1 to 46 of `campicu` each at
 // exactly its width, then blanks.

@@ -1,6 +1,8 @@
 #pragma once
 // The 770 frontispiece record `frontespizio770`: record 3 of a set's FCU
 // archive. A companion program writes it; this program only reads it.
+#include <string_view>
+
 #include "records/layout.h"
 
 namespace archives {
@@ -12,5 +14,11 @@ inline constexpr int kUltimoCampo770 = 102;
 // Fields 50 to 102, labelled by their number (the campifcu index), at
 // positions 2 to 390 of a 1200-character record.
 const records::Layout& frontespizio770Layout();
+
+// 770 frontispiece field `nome` in a print's campifcu.
+template <typename Campi>
+auto& campo770(Campi& campi, std::string_view nome) {
+  return campi[frontespizio770Layout().at(nome).index];
+}
 
 }  // namespace archives

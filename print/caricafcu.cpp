@@ -30,7 +30,7 @@ void carica(Campifcu& campifcu, int slot) {
   const std::string record1 = leggi(archives::kRecordFrontespizio);
   for (const records::Field& f : archives::frontespiziocuLayout().fields())
     if (f.index <= kUltimoCampoAgente) campifcu[f.index] = records::cut(f, record1);
-  bw.ragsoc = campifcu[5] + campifcu[6];
+  bw.ragsoc = archives::campoSostituto(campifcu, "cognomesost") + archives::campoSostituto(campifcu, "nomesost");
 
   const std::string record3 = leggi(archives::kRecordFrontespizio770);
   const auto& campi770 = archives::frontespizio770Layout().fields();
@@ -40,10 +40,10 @@ void carica(Campifcu& campifcu, int slot) {
   }
   for (const records::Field& f : campi770) campifcu[f.index] = records::cut(f, record3);
 
-  const std::size_t lunghezza = records::trimBlanks(campifcu[3]).size();
-  std::string& statosoc = campifcu[55];
-  std::string& naturagiur = campifcu[56];
-  std::string& situazione = campifcu[57];
+  const std::size_t lunghezza = records::trimBlanks(archives::campoSostituto(campifcu, "codfissost")).size();
+  std::string& statosoc = archives::campo770(campifcu, "statosoc");
+  std::string& naturagiur = archives::campo770(campifcu, "naturagiur");
+  std::string& situazione = archives::campo770(campifcu, "situazione");
   if (lunghezza == 11) {
     if (nullo(statosoc)) statosoc.assign(1, '1');
     if (nullo(situazione)) situazione.assign(1, '6');

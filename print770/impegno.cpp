@@ -99,14 +99,15 @@ void impostazioni() {
 void caricaimpegno(CaselleImpegno& tx, const std::string& record1) {
   auto& bw = basew();
   records::split(archives::frontespiziocuLayout(), record1, bw.campicu);
-  const std::string& cognome = bw.campicu[5];
-  const std::string& nome = bw.campicu[6];
+  const auto campo = [&](std::string_view n) -> const std::string& { return archives::campoSostituto(bw.campicu, n); };
+  const std::string& cognome = campo("cognomesost");
+  const std::string& nome = campo("nomesost");
   tx[3] = senzaCoda(cognome) + " " + senzaTesta(nome);
-  tx[4] = bw.campicu[3];
+  tx[4] = campo("codfissost");
   bw.ragsoc = trimBlanks(cognome) + " " + trimBlanks(nome);
-  tx[2] = bw.campicu[20];
-  tipoEData(tx, bw.campicu[21], bw.campicu[22], 2);
-  intermediario(tx, bw.campicu[18]);
+  tx[2] = campo("codfisinter");
+  tipoEData(tx, campo("tipoimpegno"), campo("dataimpegno"), 2);
+  intermediario(tx, campo("codinter"));
 }
 
 }  // namespace

@@ -5,27 +5,18 @@
 #include <QPushButton>
 
 #include "ui/attesa.h"
+#include "ui/misure.h"
 
 namespace print770 {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-QRect twips(int left, int top, int width, int height) {
-  return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
-}
+using ui::twips;
 
 QLabel* scritta(QWidget* parent, const char* name, const QString& text, double points, bool bold,
-                  const QColor& colour, const QRect& place) {
-  auto* l = new QLabel(text, parent);
+                const QColor& colour, const QRect& place) {
+  QLabel* l = ui::scritta(parent, text, points, bold, colour);
   l->setObjectName(name);
-  QFont f("Tahoma");
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  l->setFont(f);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, colour);
-  l->setPalette(p);
   l->setGeometry(place);
   return l;
 }

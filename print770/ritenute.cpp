@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "archives/frontespizio.h"
+#include "archives/frontespizio770.h"
 #include "archives/rigaritenuta.h"
 #include "print/formati.h"
 #include "print/pagina.h"
@@ -175,9 +177,9 @@ class Sezione {
     switch (cosa) {
       case Testata::cfspaziato: return corsa_.cfspaziato;
       case Testata::pagina: return std::to_string(pagina);
-      case Testata::dich90: return corsa_.campifcu[90];
-      case Testata::dich91: return corsa_.campifcu[91];
-      case Testata::codfissost: return corsa_.campifcu[3];
+      case Testata::dich90: return archives::campo770(corsa_.campifcu, "dich90");
+      case Testata::dich91: return archives::campo770(corsa_.campifcu, "dich91");
+      case Testata::codfissost: return archives::campoSostituto(corsa_.campifcu, "codfissost");
     }
     return {};
   }

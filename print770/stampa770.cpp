@@ -248,7 +248,7 @@ bool stampa770(const Dati770& dati, const Sezioni770& sezioni) {
   auto& bw = basew();
   print::Documento documento;
   documento.inizia(dati.filepdf);
-  Corsa770 corsa{documento.writer(), dati.campifcu, dati.maxritenute, print::spaced(dati.campifcu[3], 16), {}};
+  Corsa770 corsa{documento.writer(), dati.campifcu, dati.maxritenute, print::spaced(archives::campoSostituto(dati.campifcu, "codfissost"), 16), {}};
   if (sezioni.frontespizio) stampaFrontespizio(corsa);
   if (sezioni.ritenute) stampaRitenute(corsa);
   bw.chiudicanale(kSlotRcu);

@@ -1,5 +1,6 @@
 #include "printcu/certificati.h"
 
+#include "archives/frontespizio.h"
 #include "archives/cuaut.h"
 #include "archives/cudip.h"
 #include "archives/current_set.h"
@@ -62,7 +63,8 @@ bool stampaLavoratori(std::string_view archivio, const std::string& uscita, cons
 }
 
 std::string nomeSostituto(const print::Campifcu& campifcu) {
-  return senzaSpaziIniziali(campifcu[5]) + senzaSpaziIniziali(campifcu[6]);
+  return senzaSpaziIniziali(archives::campoSostituto(campifcu, "cognomesost")) +
+         senzaSpaziIniziali(archives::campoSostituto(campifcu, "nomesost"));
 }
 
 std::string numeroSenzaSpazio(const std::string& campo) {

@@ -5,25 +5,15 @@
 #include <QPainter>
 #include <QStatusBar>
 
+#include "archives/frontespizio.h"
 #include "ui/attesa.h"
+#include "ui/misure.h"
 
 namespace printcu {
 
 namespace {
 
-constexpr int px(int twips) { return twips / 15; }
 
-QLabel* scritta(QWidget* parent, const QString& testo, double punti, bool grassetto, const QColor& colore) {
-  auto* l = new QLabel(testo, parent);
-  QFont f("Tahoma");
-  f.setPointSizeF(punti);
-  f.setBold(grassetto);
-  l->setFont(f);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, colore);
-  l->setPalette(p);
-  return l;
-}
 
 // The program's own pictures: a banner with the form's initials and a seal.
 QPixmap insegna(QSize dimensione) {
@@ -92,7 +82,7 @@ DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, 
     : DialogoStampa(parent, aspetto.caption, aspetto.nome, 4, std::move(aiuti)),
       stampa_(aspetto.stampa),
       insieme_(caricaInsieme()) {
-  setFixedSize(px(8415), px(aspetto.altezza));
+  setFixedSize(ui::pixel(8415), ui::pixel(aspetto.altezza));
   setAutoFillBackground(true);
   QPalette bianco = palette();
   bianco.setColor(QPalette::Window, Qt::white);
@@ -107,54 +97,54 @@ DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, 
                  {"Label8", "UNICA", Qt::black, 120, 600, 1575},
                  {"Label1", "2020", QColor(192, 192, 192), 1800, 600, 1095}};
   for (const auto& t : testata) {
-    QLabel* l = scritta(this, t.testo, 21.75, true, t.colore);
+    QLabel* l = ui::scritta(this, t.testo, 21.75, true, t.colore);
     l->setObjectName(t.nome);
-    l->setGeometry(px(t.x), px(t.y), px(t.w), px(495));
+    l->setGeometry(ui::pixel(t.x), ui::pixel(t.y), ui::pixel(t.w), ui::pixel(495));
     adatta(l);
   }
   auto* image1 = new QLabel(this);
   image1->setObjectName("Image1");
-  image1->setGeometry(px(120), px(1200), px(1800), px(450));
+  image1->setGeometry(ui::pixel(120), ui::pixel(1200), ui::pixel(1800), ui::pixel(450));
   image1->setPixmap(insegna(image1->size()));
   auto* image3 = new QLabel(this);
   image3->setObjectName("Image3");
-  image3->setGeometry(px(3960), 0, px(3840), px(3840));
-  image3->setPixmap(sigillo(px(3840)));
-  QLabel* titolo = scritta(this, aspetto.titolo, 21.75, false, kBlu);
+  image3->setGeometry(ui::pixel(3960), 0, ui::pixel(3840), ui::pixel(3840));
+  image3->setPixmap(sigillo(ui::pixel(3840)));
+  QLabel* titolo = ui::scritta(this, aspetto.titolo, 21.75, false, kBlu);
   titolo->setObjectName("Label6");
-  titolo->setGeometry(px(aspetto.xTitolo), px(3840), px(6855), px(615));
+  titolo->setGeometry(ui::pixel(aspetto.xTitolo), ui::pixel(3840), ui::pixel(6855), ui::pixel(615));
   adatta(titolo);
 
-  Tx(0)->setGeometry(px(840), px(4920), px(6495), px(405));
+  Tx(0)->setGeometry(ui::pixel(840), ui::pixel(4920), ui::pixel(6495), ui::pixel(405));
   auto* frame = new QFrame(this);
   frame->setObjectName("Frame1");
   frame->setFrameShape(QFrame::Box);
-  frame->setGeometry(px(840), px(5400), px(6495), px(3255));
+  frame->setGeometry(ui::pixel(840), ui::pixel(5400), ui::pixel(6495), ui::pixel(3255));
   const char* const nomiEtichette[] = {"Label2", "Label3", "Label5", "Label4"};
   for (int i = 1; i <= 4; ++i) {
     const int riga = 480 + 720 * (i - 1);
-    QLabel* l = scritta(frame, aspetto.etichette[i - 1], 14.25, false, kBlu);
+    QLabel* l = ui::scritta(frame, aspetto.etichette[i - 1], 14.25, false, kBlu);
     l->setObjectName(nomiEtichette[i - 1]);
-    l->setGeometry(px(240), px(riga), px(i == 4 ? 2475 : 1755), px(525));
+    l->setGeometry(ui::pixel(240), ui::pixel(riga), ui::pixel(i == 4 ? 2475 : 1755), ui::pixel(525));
     adatta(l);
     Tx(i)->setParent(frame);
-    Tx(i)->setGeometry(px(4320), px(riga), px(1695), px(405));
+    Tx(i)->setGeometry(ui::pixel(4320), ui::pixel(riga), ui::pixel(1695), ui::pixel(405));
   }
 
   QPushButton* command1 = pulsante("Command1", "");
   command1->setIcon(QIcon(stampante(48)));
   command1->setIconSize(QSize(40, 40));
-  command1->setGeometry(px(7440), px(6720), px(855), px(855));
+  command1->setGeometry(ui::pixel(7440), ui::pixel(6720), ui::pixel(855), ui::pixel(855));
   QPushButton* esci = pulsanteMenu("esci");
-  esci->setGeometry(px(7440), px(7800), px(855), px(855));
+  esci->setGeometry(ui::pixel(7440), ui::pixel(7800), ui::pixel(855), ui::pixel(855));
   connect(command1, &QPushButton::clicked, this, [this] { stampa(); });
   connect(esci, &QPushButton::clicked, this, &QWidget::close);
-  barraStato()->setGeometry(0, px(aspetto.altezza - 375), px(8415), px(375));
+  barraStato()->setGeometry(0, ui::pixel(aspetto.altezza - 375), ui::pixel(8415), ui::pixel(375));
   ordineTab(command1, esci);
 
   ui::imposta(Tx(0), nomeSostituto(insieme_.campifcu));
   ui::imposta(Tx(1), "1");
-  ui::imposta(Tx(3), insieme_.campifcu[26]);
+  ui::imposta(Tx(3), archives::campoSostituto(insieme_.campifcu, "dataconsegna"));
 }
 
 void DialogoCertificati::stampa() {

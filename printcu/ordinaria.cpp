@@ -1,5 +1,6 @@
 #include "printcu/ordinaria.h"
 
+#include "archives/frontespizio.h"
 #include "archives/cudip.h"
 #include "archives/current_set.h"
 #include "archives/paramarchivi.h"
@@ -34,7 +35,7 @@ CaricamentoOrdinaria caricaOrdinaria() {
   c.percorso = fileCertificati(basew().codcu);
   c.dal = std::string(1, '1');  // not a literal assignment: GCC 12 misreads it (bug 105651)
   c.al = intero(records::textValue(insieme.parametri.maxdip));
-  c.rilascio = c.campifcu[26];
+  c.rilascio = archives::campoSostituto(c.campifcu, "dataconsegna");
   return c;
 }
 

@@ -18,6 +18,7 @@
 
 #include "records/basew.h"
 #include "registry/ricerche.h"
+#include "ui/misure.h"
 
 namespace registry {
 
@@ -27,15 +28,11 @@ using ui::testo;
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kAltezzaCasella = 390;
 constexpr int kStacco = 4;  // pixels between a label and the control beside it
 constexpr int kRigaNumeri = 360;
 
-int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
-QRect rettangolo(int left, int top, int width, int height) {
-  return {px(left), px(top), px(width), px(height)};
-}
+
 
 // The search buttons' picture: a magnifying glass, drawn here.
 QIcon lente() {
@@ -62,7 +59,7 @@ PaginaAnagrafica::PaginaAnagrafica(QWidget* parent, const Pagina& pagina)
 void PaginaAnagrafica::costruisci() {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(px(pagina_.larghezza), px(pagina_.altezza));
+  setFixedSize(ui::pixel(pagina_.larghezza), ui::pixel(pagina_.altezza));
   impostaSfondo(ui::Sfondo::pagina);
 
   QFont carattereCaselle("Consolas");
@@ -88,7 +85,7 @@ void PaginaAnagrafica::costruisci() {
     ui::Casella* box = aggiungiCasella(c.box, c.caratteri);
     box->setFont(carattereCaselle);
     box->setStyleSheet(stileCasella);
-    box->setGeometry(rettangolo(c.left, c.top, c.width, kAltezzaCasella));
+    box->setGeometry(ui::twips(c.left, c.top, c.width, kAltezzaCasella));
     controlli.push_back(box->geometry());
     aiuti[c.box] = c.aiuto;
     ultima = std::max(ultima, c.box);
@@ -101,7 +98,7 @@ void PaginaAnagrafica::costruisci() {
     const bool cerca = c.icona == QStyle::SP_CustomBase;
     QPushButton* b = pulsante(c.nome, "", c.tooltip, cerca ? QStyle::SP_CustomBase : c.icona);
     if (cerca) b->setIcon(lente());
-    b->setGeometry(rettangolo(c.left, c.top, c.width, c.height));
+    b->setGeometry(ui::twips(c.left, c.top, c.width, c.height));
     b->setIconSize(b->size() - QSize(8, 8));
     if (c.basso)
       pannello = pannello.united(b->geometry());
@@ -116,7 +113,7 @@ void PaginaAnagrafica::costruisci() {
     box->setObjectName(name);
     box->setFont(carattereCaselle);
     box->setStyleSheet(stileCasella);
-    box->setGeometry(rettangolo(left, kRigaNumeri, 480, kAltezzaCasella));
+    box->setGeometry(ui::twips(left, kRigaNumeri, 480, kAltezzaCasella));
     controlli.push_back(box->geometry());
     return box;
   };
@@ -143,10 +140,10 @@ void PaginaAnagrafica::costruisci() {
     e->setFont(carattereEtichette);
     e->setStyleSheet(stileEtichetta);
     e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    int riga = px(l.top);
+    int riga = ui::pixel(l.top);
     for (const QRect& r : controlli)
-      if (r.top() <= px(l.top) && px(l.top) - r.top() < px(kAltezzaCasella)) riga = r.top();
-    e->setGeometry(px(l.left), riga, e->sizeHint().width(), px(kAltezzaCasella));
+      if (r.top() <= ui::pixel(l.top) && ui::pixel(l.top) - r.top() < ui::pixel(kAltezzaCasella)) riga = r.top();
+    e->setGeometry(ui::pixel(l.left), riga, e->sizeHint().width(), ui::pixel(kAltezzaCasella));
   }
 
   aggiungiBarraStato();

@@ -1,5 +1,6 @@
 #include "shell/mendip.h"
 
+#include "archives/frontespizio.h"
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "archives/current_set.h"
@@ -32,7 +33,7 @@ Mendip::Mendip(QWidget* parent) : MenuLavoro(parent, "Men\xF9 dipendente CU", "m
   archives::leggicodcu();
 }
 
-void Mendip::caricato() { procedura_ = records::basew().campicu[24]; }
+void Mendip::caricato() { procedura_ = archives::campoSostituto(records::basew().campicu, "procedura"); }
 
 void Mendip::prelevaPaghe() {
   if (procedura_ == "1") {

@@ -91,8 +91,10 @@ void MenuLavoro::ricarica() {
   ui::imposta(Tx(1), bw.codcu);
   // a failed read leaves another record in the buffer: take nothing from it
   if (!archives::caricafrontespizio(bw.codcu)) return;
-  ui::imposta(Tx(2), bw.campicu[5] + " " + bw.campicu[6]);
-  bw.ragsoc = records::trimBlanks(bw.campicu[5]) + " " + records::trimBlanks(bw.campicu[6]);
+  const std::string& cognome = archives::campoSostituto(bw.campicu, "cognomesost");
+  const std::string& nome = archives::campoSostituto(bw.campicu, "nomesost");
+  ui::imposta(Tx(2), cognome + " " + nome);
+  bw.ragsoc = records::trimBlanks(cognome) + " " + records::trimBlanks(nome);
   caricato();
 }
 

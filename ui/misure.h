@@ -1,0 +1,24 @@
+#pragma once
+// Sizes given in twips, as the windows' layouts are written, and the
+// coloured labels of the print dialogs.
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace ui {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// Twips to pixels, to the nearest pixel.
+constexpr int pixel(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+inline QRect twips(int left, int top, int width, int height) {
+  return {pixel(left), pixel(top), pixel(width), pixel(height)};
+}
+
+// A label in Tahoma at `punti` points, bold or not, in `colore`.
+QLabel* scritta(QWidget* parent, const QString& testo, double punti, bool grassetto, const QColor& colore);
+
+}  // namespace ui
