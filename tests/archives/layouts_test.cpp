@@ -10,7 +10,10 @@
 #include "archives/cudip.h"
 #include "archives/ditta.h"
 #include "archives/frontespizio.h"
+#include "archives/frontespizio770.h"
 #include "archives/paramarchivi.h"
+#include "archives/quadrosx.h"
+#include "archives/rigaritenuta.h"
 #include "archives/soggetto.h"
 #include "records/layout.h"
 
@@ -31,6 +34,9 @@ TEST(LayoutsTest, EveryLayoutBuildsAndFillsItsColumnsWithoutAGap) {
       {"cudip", archives::cudipLayout, 617, 2, 5425, 6000},
       {"cuaut", archives::cuautLayout, 55, 2, 584, 800},
       {"attivita", agent::attivitaLayout, 2, 3, 58, 80},
+      {"frontespizio770", archives::frontespizio770Layout, 53, 2, 390, 1200},
+      {"quadrosx", archives::quadrosxLayout, 69, 2, 984, 1200},
+      {"rigaritenuta", archives::rigaritenutaLayout, 18, 2, 127, 300},
       {"soggetto", archives::soggettoLayout, 8, 2, 499, 500, false},
       {"dittp", archives::dittpLayout, 11, 2, 306, 600, false},
       {"dittg", archives::dittgLayout, 11, 2, 294, 600, false},
