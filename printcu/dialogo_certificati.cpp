@@ -152,8 +152,12 @@ void DialogoCertificati::stampa() {
     caricaInsieme();  // says again that the set has no archive
     return;
   }
-  const ui::CursoreAttesa attesa;
-  if (stampa_(insieme_.campifcu, {ui::testo(Tx(1)), ui::testo(Tx(2)), ui::testo(Tx(4))})) close();
+  {
+    const ui::CursoreAttesa attesa;
+    stampa_(insieme_.campifcu, {ui::testo(Tx(1)), ui::testo(Tx(2)), ui::testo(Tx(4))});
+  }
+  // a print closes its window however it ended, as the ordinary print does
+  close();
 }
 
 }  // namespace printcu
