@@ -30,14 +30,6 @@ namespace {
 
 constexpr int kSlotDisco = 5, kSlotFcu = 1;
 
-std::string senzaCoda(const std::string& t) {
-  const std::size_t fine = t.find_last_not_of(' ');
-  return fine == std::string::npos ? std::string() : t.substr(0, fine + 1);
-}
-std::string senzaTesta(const std::string& t) {
-  const std::size_t inizio = t.find_first_not_of(' ');
-  return inizio == std::string::npos ? std::string() : t.substr(inizio);
-}
 
 const records::Field& campo(std::string_view nome) { return archives::frontespiziocuLayout().at(nome); }
 
@@ -102,7 +94,7 @@ void caricaimpegno(CaselleImpegno& tx, const std::string& record1) {
   const auto campo = [&](std::string_view n) -> const std::string& { return archives::campoSostituto(bw.campicu, n); };
   const std::string& cognome = campo("cognomesost");
   const std::string& nome = campo("nomesost");
-  tx[3] = senzaCoda(cognome) + " " + senzaTesta(nome);
+  tx[3] = records::trimRight(cognome) + " " + records::trimLeft(nome);
   tx[4] = campo("codfissost");
   bw.ragsoc = trimBlanks(cognome) + " " + trimBlanks(nome);
   tx[2] = campo("codfisinter");

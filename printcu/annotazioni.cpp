@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "print/formati.h"
 #include "records/text.h"
 
 namespace printcu {
@@ -24,24 +25,18 @@ class Record {
     return totale;
   }
   // Without its trailing blanks; leading ones stay.
-  std::string tagliato(std::string_view nome) const {
-    std::string t = testo(nome);
-    t.erase(t.find_last_not_of(' ') + 1);
-    return t;
-  }
+  std::string tagliato(std::string_view nome) const { return records::trimRight(testo(nome)); }
 
  private:
   const fields::Lettore& dati_;
 };
 
 // ggmmaaaa as gg/mm/aaaa (a blank date keeps its blanks around the slashes).
-std::string conBarre(const std::string& data) {
-  return records::mid(data, 1, 2) + "/" + records::mid(data, 3, 2) + "/" + records::mid(data, 5, 4);
-}
+std::string conBarre(const std::string& data) { return print::slashedDate(data); }
 
 // Character n of `indicatori`, replaced by "1" when the field `forza` is above 0.
 std::string segno(const Record& r, std::size_t n, std::string_view forza) {
-  return r.valore(forza) > 0 ? "1" : records::mid(r.testo("indicatori"), n, 1);
+  return r.valore(forza) > 0 ? "1" : print::indicatorChar(r.testo("indicatori"), n);
 }
 
 }  // namespace
@@ -114,9 +109,7 @@ std::vector<std::string> righeAnnotazioni(const fields::Lettore& dati) {
                     " Ass.Fiscale non rimborsato. Tali somme saranno corrisposte dall'Agenzia delle Entrate.");
 
   // the code without its leading blanks, trailing ones counted
-  const std::string estinto = r.testo("cfestinto");
-  const std::size_t primo = estinto.find_first_not_of(' ');
-  if (primo != std::string::npos && estinto.size() - primo > 10)
+  if (records::trimLeft(r.testo("cfestinto")).size() > 10)
     righe.emplace_back("GI  Conguaglio IRPEF effettuato dal soggetto estinto.");
 
   const double nonTrattenuto =

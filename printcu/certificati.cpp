@@ -23,10 +23,6 @@ namespace {
 constexpr int kSlotLavoratori = 1;
 constexpr int kSlotSostituto = 2;
 
-std::string senzaSpaziIniziali(const std::string& testo) {
-  const std::size_t primo = testo.find_first_not_of(' ');
-  return primo == std::string::npos ? std::string() : testo.substr(primo);
-}
 
 }  // namespace
 
@@ -63,12 +59,12 @@ bool stampaLavoratori(std::string_view archivio, const std::string& uscita, cons
 }
 
 std::string nomeSostituto(const print::Campifcu& campifcu) {
-  return senzaSpaziIniziali(archives::campoSostituto(campifcu, "cognomesost")) +
-         senzaSpaziIniziali(archives::campoSostituto(campifcu, "nomesost"));
+  return records::trimLeft(archives::campoSostituto(campifcu, "cognomesost")) +
+         records::trimLeft(archives::campoSostituto(campifcu, "nomesost"));
 }
 
 std::string numeroSenzaSpazio(const std::string& campo) {
-  return senzaSpaziIniziali(records::numberText(textValue(campo)));
+  return records::trimLeft(records::numberText(textValue(campo)));
 }
 
 std::string uscitaSintetica() { return "cus2020-" + basew().codcu + ".pdf"; }

@@ -33,14 +33,6 @@ constexpr Voce k(double x, double y, std::string_view testo) { return {x, y, 10,
 std::string numeroCertificati(const Lettore& dati) {
   return print::numberWithBlank(dati.valore(sostituto("numcertdip")) + dati.valore(sostituto("numcertaut")));
 }
-std::string patInail(const Lettore& dati) { return print::spacedPat(dati.testo(dipendente("inailpat"))); }
-std::string inizioInail(const Lettore& dati) {
-  return print::dayAndMonth(dati.testo(dipendente("inailiniziogg")), dati.testo(dipendente("inailiniziomm")));
-}
-std::string fineInail(const Lettore& dati) {
-  return print::dayAndMonth(dati.testo(dipendente("inailfinegg")), dati.testo(dipendente("inailfinemm")));
-}
-
 constexpr Voce kCuo1[] = {
     s(12.0, 3.8, 11, "codfissost", kSpaziato16),
     // the kind of communication: one mark at most
@@ -538,6 +530,14 @@ std::span<const PaginaDipendente> pagineOrdinaria() {
     };
   }();
   return pagine;
+}
+
+std::string patInail(const Lettore& dati) { return print::spacedPat(dati.testo(dipendente("inailpat"))); }
+std::string inizioInail(const Lettore& dati) {
+  return print::dayAndMonth(dati.testo(dipendente("inailiniziogg")), dati.testo(dipendente("inailiniziomm")));
+}
+std::string fineInail(const Lettore& dati) {
+  return print::dayAndMonth(dati.testo(dipendente("inailfinegg")), dati.testo(dipendente("inailfinemm")));
 }
 
 }  // namespace printcu

@@ -19,6 +19,12 @@ const print::PaginaRisolta& paginaQuadroCt();
 // the release date.
 const print::PaginaRisolta& paginaAnagrafica();
 
+// The INAIL values that the ordinary and the summary certificate compute
+// alike: the PAT one character per box, the start and end as day and month.
+std::string patInail(const fields::Lettore& dati);
+std::string inizioInail(const fields::Lettore& dati);
+std::string fineInail(const fields::Lettore& dati);
+
 // Whether the agent chose the quadro CT: quadroct in upper case is "X".
 bool quadroCtScelto(const fields::Lettore& dati);
 

@@ -2,6 +2,7 @@
 
 #include "print/formati.h"
 #include "printcu/annotazioni.h"
+#include "printcu/pagine.h"
 
 namespace printcu {
 
@@ -19,14 +20,6 @@ constexpr Voce d(double x, double y, std::string_view nome, fields::Tipo tipo = 
 }
 constexpr Voce c(double x, double y, std::uint8_t carattere) {
   return {x, y, 10, dipendente("indicatori", carattere)};
-}
-
-std::string patSpaziato(const Lettore& dati) { return print::spacedPat(dati.testo(dipendente("inailpat"))); }
-std::string inizioInail(const Lettore& dati) {
-  return print::dayAndMonth(dati.testo(dipendente("inailiniziogg")), dati.testo(dipendente("inailiniziomm")));
-}
-std::string fineInail(const Lettore& dati) {
-  return print::dayAndMonth(dati.testo(dipendente("inailfinegg")), dati.testo(dipendente("inailfinemm")));
 }
 
 // Pages cus2 to cus6 open with the employee's code and the module number.
@@ -122,7 +115,7 @@ constexpr Voce kCus5[] = {
     d(7.3, 15.0, "cocoapr"), d(7.8, 15.0, "cocomag"), d(8.3, 15.0, "cocogiu"), d(8.6, 15.0, "cocolug"),
     d(9.1, 15.0, "cocoago"), d(9.6, 15.0, "cocoset"), d(10.1, 15.0, "cocoott"), d(10.6, 15.0, "coconov"),
     d(11.1, 15.0, "cocodic"), d(12.1, 15.0, "dc001049"), d(14.1, 15.0, "dc001050"),
-    d(5.1, 19.5, "inailqualifica"), {6.3, 19.5, 10, fields::calcolato(patSpaziato)},
+    d(5.1, 19.5, "inailqualifica"), {6.3, 19.5, 10, fields::calcolato(patInail)},
     {12.1, 19.5, 10, fields::calcolato(inizioInail)}, {14.5, 19.5, 10, fields::calcolato(fineInail)},
     d(17.1, 19.5, "inailcomune"), d(19.1, 19.5, "inailviagg"),
     d(5.3, 21.5, "tfrindenn"), d(8.3, 21.5, "tfraccap"), d(11.3, 21.5, "tfrdetraz"), d(14.1, 21.5, "tfrritenuta"),

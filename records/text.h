@@ -20,6 +20,9 @@ std::string numberText(double value);
 
 // Leading and trailing blanks (spaces only) removed.
 std::string trimBlanks(std::string_view text);
+// Without leading blanks only, or trailing blanks only.
+std::string trimLeft(std::string_view text);
+std::string trimRight(std::string_view text);
 
 // A value stored into a field of `width`: trimmed, then cut or padded on the
 // right with blanks to exactly `width` characters.
