@@ -16,6 +16,12 @@ constexpr int kUltimoCampoAgente = 44;  // fields 45 and 46 are not loaded
 // The numeric value of a one-character code: 0 unless it holds 1 to 9.
 bool nullo(const std::string& codice) { return records::textValue(codice) == 0; }
 
+// Fields 1 to 44 of the agent record, as stored.
+void caricaSostituto(Campifcu& campifcu, const std::string& record1) {
+  for (const records::Field& f : archives::frontespiziocuLayout().fields())
+    if (f.index <= kUltimoCampoAgente) campifcu[f.index] = records::cut(f, record1);
+}
+
 void carica(Campifcu& campifcu, int slot) {
   auto& bw = basew();
   const auto leggi = [&](long record) {
@@ -27,15 +33,13 @@ void carica(Campifcu& campifcu, int slot) {
     return bw.recin[bw.canale];
   };
 
-  const std::string record1 = leggi(archives::kRecordFrontespizio);
-  for (const records::Field& f : archives::frontespiziocuLayout().fields())
-    if (f.index <= kUltimoCampoAgente) campifcu[f.index] = records::cut(f, record1);
+  caricaSostituto(campifcu, leggi(archives::kRecordFrontespizio));
   bw.ragsoc = archives::campoSostituto(campifcu, "cognomesost") + archives::campoSostituto(campifcu, "nomesost");
 
   const std::string record3 = leggi(archives::kRecordFrontespizio770);
   const auto& campi770 = archives::frontespizio770Layout().fields();
   if (record3.empty() || record3[0] != records::kMarker) {
-    for (const records::Field& f : campi770) campifcu[f.index] = std::string(f.width, ' ');
+    records::split(archives::frontespizio770Layout(), {}, campifcu);
     return;
   }
   for (const records::Field& f : campi770) campifcu[f.index] = records::cut(f, record3);
@@ -59,5 +63,10 @@ void carica(Campifcu& campifcu, int slot) {
 void caricafcu(Campifcu& campifcu) { carica(campifcu, 0); }
 
 void caricafcu770(Campifcu& campifcu) { carica(campifcu, 1); }
+
+void campifcuVuoti(Campifcu& campifcu) {
+  caricaSostituto(campifcu, {});
+  records::split(archives::frontespizio770Layout(), {}, campifcu);
+}
 
 }  // namespace print

@@ -23,4 +23,8 @@ void caricafcu(Campifcu& campifcu);
 // which it makes current.
 void caricafcu770(Campifcu& campifcu);
 
+// Every entry that the loaders set, blank at its field's width: the data of
+// a set whose archive does not exist.
+void campifcuVuoti(Campifcu& campifcu);
+
 }  // namespace print

@@ -102,9 +102,7 @@ class Sezione {
   // Records past the end of the file are not in use: no need to read them.
   long ultimoRecord() const {
     if (!aperto_) return 0;
-    const long long lunghezza = static_cast<long long>(archives::kLunghezzaRiga);
-    const long long nelFile = (basew().lunghezzafile(kSlot) + lunghezza - 1) / lunghezza;
-    return corsa_.maxritenute < nelFile ? corsa_.maxritenute : static_cast<long>(nelFile);
+    return print::intervallo(1, static_cast<double>(corsa_.maxritenute), kSlot).ultimo;
   }
 
   bool leggi(long numero) {
@@ -243,7 +241,7 @@ bool leggiriga() {
   const std::string& record = bw.recin[kSlot];
   const auto& layout = archives::rigaritenutaLayout();
   if (record.empty() || record[0] != records::kMarker) {
-    for (const records::Field& f : layout.fields()) bw.campicu[f.index] = std::string(f.width, ' ');
+    records::split(layout, {}, bw.campicu);
     return false;
   }
   records::split(layout, record, bw.campicu);

@@ -185,10 +185,6 @@ Lettore lettore(const Corsa770& corsa) {
   return d;
 }
 
-// Every field of `layout` blank, as an archive that does not exist loads.
-void vuoti(const records::Layout& layout, std::span<std::string> campi) {
-  for (const records::Field& f : layout.fields()) campi[f.index] = std::string(f.width, ' ');
-}
 
 }  // namespace
 
@@ -207,9 +203,7 @@ void carica770(Dati770& dati) {
     archives::leggiparamarchivi(parametri);
     dati.maxritenute = static_cast<long>(records::textValue(parametri.maxritenute));
   } else {
-    for (const records::Field& f : archives::frontespiziocuLayout().fields())
-      if (f.index <= 44) dati.campifcu[f.index] = std::string(f.width, ' ');
-    vuoti(archives::frontespizio770Layout(), dati.campifcu);
+    print::campifcuVuoti(dati.campifcu);
     dati.maxritenute = 0;
   }
   bw.chiudicanale(kSlotFcu);
@@ -228,10 +222,7 @@ void stampaQuadroSx(Corsa770& corsa) {
   // the archive is only read: a missing one is not created, and a failed
   // read (which keeps another record in the buffer) prints empty boxes
   const bool letto = platform::fileExists(bw.nomearc[kSlotSx]) && bw.apricanale() && bw.leggirec();
-  if (letto)
-    records::split(layout, bw.recin[kSlotSx], bw.campicu);
-  else
-    vuoti(layout, bw.campicu);
+  records::split(layout, letto ? std::string_view(bw.recin[kSlotSx]) : std::string_view(), bw.campicu);
   for (const records::Field& f : layout.fields()) {
     std::string& campo = bw.campicu[f.index];
     if (importoSx(f.index)) {
