@@ -30,8 +30,7 @@ using ui::testo;
 
 Bascu::Bascu(QWidget* parent) : Finestra(parent, "Frontespizio - Dati sostituto", "bascu") {
   impostaSfondo(ui::Sfondo::pagina);
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  bordoFisso();
 
   // boxes 1 to 46 hold exactly their fields; 0 and 47 have no limit
   aggiungiCasella(kCasellaDitta);

@@ -43,7 +43,6 @@ Quact::Quact(QWidget* parent) : PaginaAgente(parent, "Quadro CT", "quact") {
   auto* esci = pulsanteMenu();
   connect(memorizza, &QPushButton::clicked, this, &Quact::salvaquact);
   connect(indietro, &QPushButton::clicked, this, &Quact::indietro);
-  connect(esci, &QPushButton::clicked, this, &QWidget::close);
 
   auto e = [this](const char* text) { return etichetta(text); };
   auto* layout = new QVBoxLayout(this);

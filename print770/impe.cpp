@@ -45,7 +45,6 @@ Impegno::Impegno(QWidget* parent, const VarianteImpegno& variante)
   auto* esci = pulsanteMenu();
   g->addLayout(rigaPulsanti({stampa, esci}, true), 4, 0);
   connect(stampa, &QPushButton::clicked, this, &Impegno::stampa);
-  connect(esci, &QPushButton::clicked, this, &QWidget::close);
 
   auto* layout = new QVBoxLayout(this);
   QWidget* ultimo = esci;

@@ -13,14 +13,6 @@ namespace {
 
 using ui::twips;
 
-QLabel* scritta(QWidget* parent, const char* name, const QString& text, double points, bool bold,
-                const QColor& colour, const QRect& place) {
-  QLabel* l = ui::scritta(parent, text, points, bold, colour);
-  l->setObjectName(name);
-  l->setGeometry(place);
-  return l;
-}
-
 // The program's own pictures: a text in bold Tahoma on white, framed or not
 // (the digits 770, the seal of the print).
 QPixmap figura(const QSize& size, const QString& text, const QColor& colour, int pixelSize, bool framed) {
@@ -45,10 +37,7 @@ QPixmap figura(const QSize& size, const QString& text, const QColor& colour, int
 }  // namespace
 
 Laser770::Laser770(QWidget* parent) : Finestra(parent, "Form1", "laser770") {
-  setAutoFillBackground(true);
-  QPalette bianco = palette();
-  bianco.setColor(QPalette::Window, Qt::white);
-  setPalette(bianco);
+  impostaSfondo(ui::Sfondo::bianco);
   QFont tahoma("Tahoma");
   tahoma.setPointSize(12);
   setFont(tahoma);
@@ -62,8 +51,8 @@ Laser770::Laser770(QWidget* parent) : Finestra(parent, "Form1", "laser770") {
   image1->setObjectName("Image1");
   image1->setGeometry(twips(2400, 720, 5280, 1350));
   image1->setPixmap(figura(image1->size(), "Modello 770", QColor(0, 0, 128), image1->height() / 3, true));
-  scritta(this, "Label1", "2020", 36, true, QColor(0, 128, 128), twips(240, 2280, 2055, 1215));
-  scritta(this, "Label6", "Stampa", 21.75, false, QColor(0, 0, 128), twips(3480, 3120, 2055, 615));
+  ui::scritta(this, "Label1", "2020", 36, true, QColor(0, 128, 128), twips(240, 2280, 2055, 1215));
+  ui::scritta(this, "Label6", "Stampa", 21.75, false, QColor(0, 0, 128), twips(3480, 3120, 2055, 615));
 
   auto* frame = new QFrame(this);
   frame->setObjectName("Frame1");
@@ -80,7 +69,7 @@ Laser770::Laser770(QWidget* parent) : Finestra(parent, "Form1", "laser770") {
   };
   for (int i = 1; i <= 3; ++i) {
     const auto& s = sezioni[i - 1];
-    auto* label = scritta(frame, s.label, s.text, 14.25, false, QColor(0, 0, 128), s.labelPlace);
+    auto* label = ui::scritta(frame, s.label, s.text, 14.25, false, QColor(0, 0, 128), s.labelPlace);
     label->setMinimumWidth(label->sizeHint().width());
     auto* box = new QCheckBox(frame);
     box->setObjectName(QString("Check(%1)").arg(i));
@@ -94,7 +83,6 @@ Laser770::Laser770(QWidget* parent) : Finestra(parent, "Form1", "laser770") {
   auto* esci = pulsanteMenu();
   esci->setGeometry(twips(4800, 7560, 855, 855));
   connect(stampa, &QPushButton::clicked, this, &Laser770::stampa);
-  connect(esci, &QPushButton::clicked, this, &QWidget::close);
 
   carica770(dati_);
 }

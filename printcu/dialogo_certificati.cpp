@@ -82,11 +82,8 @@ DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, 
     : DialogoStampa(parent, aspetto.caption, aspetto.nome, 4, std::move(aiuti)),
       stampa_(aspetto.stampa),
       insieme_(caricaInsieme()) {
-  setFixedSize(ui::pixel(8415), ui::pixel(aspetto.altezza));
-  setAutoFillBackground(true);
-  QPalette bianco = palette();
-  bianco.setColor(QPalette::Window, Qt::white);
-  setPalette(bianco);
+  setFixedSize(ui::twips(0, 0, 8415, aspetto.altezza).size());
+  impostaSfondo(ui::Sfondo::bianco);
 
   const struct {
     const char* nome;
@@ -97,49 +94,44 @@ DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, 
                  {"Label8", "UNICA", Qt::black, 120, 600, 1575},
                  {"Label1", "2020", QColor(192, 192, 192), 1800, 600, 1095}};
   for (const auto& t : testata) {
-    QLabel* l = ui::scritta(this, t.testo, 21.75, true, t.colore);
-    l->setObjectName(t.nome);
-    l->setGeometry(ui::pixel(t.x), ui::pixel(t.y), ui::pixel(t.w), ui::pixel(495));
+    QLabel* l = ui::scritta(this, t.nome, t.testo, 21.75, true, t.colore, ui::twips(t.x, t.y, t.w, 495));
     adatta(l);
   }
   auto* image1 = new QLabel(this);
   image1->setObjectName("Image1");
-  image1->setGeometry(ui::pixel(120), ui::pixel(1200), ui::pixel(1800), ui::pixel(450));
+  image1->setGeometry(ui::twips(120, 1200, 1800, 450));
   image1->setPixmap(insegna(image1->size()));
   auto* image3 = new QLabel(this);
   image3->setObjectName("Image3");
-  image3->setGeometry(ui::pixel(3960), 0, ui::pixel(3840), ui::pixel(3840));
+  image3->setGeometry(ui::twips(3960, 0, 3840, 3840));
   image3->setPixmap(sigillo(ui::pixel(3840)));
-  QLabel* titolo = ui::scritta(this, aspetto.titolo, 21.75, false, kBlu);
-  titolo->setObjectName("Label6");
-  titolo->setGeometry(ui::pixel(aspetto.xTitolo), ui::pixel(3840), ui::pixel(6855), ui::pixel(615));
+  QLabel* titolo =
+      ui::scritta(this, "Label6", aspetto.titolo, 21.75, false, kBlu, ui::twips(aspetto.xTitolo, 3840, 6855, 615));
   adatta(titolo);
 
-  Tx(0)->setGeometry(ui::pixel(840), ui::pixel(4920), ui::pixel(6495), ui::pixel(405));
+  Tx(0)->setGeometry(ui::twips(840, 4920, 6495, 405));
   auto* frame = new QFrame(this);
   frame->setObjectName("Frame1");
   frame->setFrameShape(QFrame::Box);
-  frame->setGeometry(ui::pixel(840), ui::pixel(5400), ui::pixel(6495), ui::pixel(3255));
+  frame->setGeometry(ui::twips(840, 5400, 6495, 3255));
   const char* const nomiEtichette[] = {"Label2", "Label3", "Label5", "Label4"};
   for (int i = 1; i <= 4; ++i) {
     const int riga = 480 + 720 * (i - 1);
-    QLabel* l = ui::scritta(frame, aspetto.etichette[i - 1], 14.25, false, kBlu);
-    l->setObjectName(nomiEtichette[i - 1]);
-    l->setGeometry(ui::pixel(240), ui::pixel(riga), ui::pixel(i == 4 ? 2475 : 1755), ui::pixel(525));
+    QLabel* l = ui::scritta(frame, nomiEtichette[i - 1], aspetto.etichette[i - 1], 14.25, false, kBlu,
+                            ui::twips(240, riga, i == 4 ? 2475 : 1755, 525));
     adatta(l);
     Tx(i)->setParent(frame);
-    Tx(i)->setGeometry(ui::pixel(4320), ui::pixel(riga), ui::pixel(1695), ui::pixel(405));
+    Tx(i)->setGeometry(ui::twips(4320, riga, 1695, 405));
   }
 
   QPushButton* command1 = pulsante("Command1", "");
   command1->setIcon(QIcon(stampante(48)));
   command1->setIconSize(QSize(40, 40));
-  command1->setGeometry(ui::pixel(7440), ui::pixel(6720), ui::pixel(855), ui::pixel(855));
+  command1->setGeometry(ui::twips(7440, 6720, 855, 855));
   QPushButton* esci = pulsanteMenu("esci");
-  esci->setGeometry(ui::pixel(7440), ui::pixel(7800), ui::pixel(855), ui::pixel(855));
+  esci->setGeometry(ui::twips(7440, 7800, 855, 855));
   connect(command1, &QPushButton::clicked, this, [this] { stampa(); });
-  connect(esci, &QPushButton::clicked, this, &QWidget::close);
-  barraStato()->setGeometry(0, ui::pixel(aspetto.altezza - 375), ui::pixel(8415), ui::pixel(375));
+  barraStato()->setGeometry(ui::twips(0, aspetto.altezza - 375, 8415, 375));
   ordineTab(command1, esci);
 
   ui::imposta(Tx(0), nomeSostituto(insieme_.campifcu));

@@ -38,9 +38,8 @@ Stordn::Stordn(QWidget* parent)
 
   impostaSfondo(ui::Sfondo::pagina);
   auto* stampa = pulsanteFigura("Command1", "", QStyle::SP_DialogSaveButton);
-  auto* esci = pulsanteFigura("esci", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
+  auto* esci = pulsanteMenu();
   connect(stampa, &QPushButton::clicked, this, &Stordn::stampa);
-  connect(esci, &QPushButton::clicked, this, &QWidget::close);
 
   auto* testata = new QHBoxLayout;
   testata->addWidget(figura(this, "Image1", QStyle::SP_FileDialogContentsView));

@@ -57,8 +57,7 @@ PaginaAnagrafica::PaginaAnagrafica(QWidget* parent, const Pagina& pagina)
 }
 
 void PaginaAnagrafica::costruisci() {
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  bordoFisso();
   setFixedSize(ui::pixel(pagina_.larghezza), ui::pixel(pagina_.altezza));
   impostaSfondo(ui::Sfondo::pagina);
 
@@ -176,7 +175,7 @@ void PaginaAnagrafica::costruisci() {
     prima = w;
   }
   Tx(pagina_.primacasella)->setFocus();
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  centra();
 }
 
 void PaginaAnagrafica::apri() {

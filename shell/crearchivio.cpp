@@ -54,7 +54,6 @@ Crearchivio::Crearchivio(QWidget* parent) : Finestra(parent, "Creazioni Archivi 
   connect(proposta, &QPushButton::clicked, this, &Crearchivio::proponi);
   connect(memorizza, &QPushButton::clicked, this, &Crearchivio::crea);
   connect(elenco, &QPushButton::clicked, this, &Crearchivio::elenca);
-  connect(menu, &QPushButton::clicked, this, &QWidget::close);
 
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel("Codice", this), 0, 0);

@@ -23,7 +23,6 @@ Elicu::Elicu(QWidget* parent) : Finestra(parent, "Elimina Certificazione", "Elic
   auto* esci = pulsanteMenu();
   connect(sceglie, &QPushButton::clicked, this, &Elicu::scegli);
   connect(elimina, &QPushButton::clicked, this, &Elicu::elimina);
-  connect(esci, &QPushButton::clicked, this, &QWidget::close);
 
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel("Seleziona CU", this), 0, 0);

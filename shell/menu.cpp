@@ -33,7 +33,6 @@ MenuLavoro::MenuLavoro(QWidget* parent, const std::string& caption, const char* 
   auto* menu = pulsanteMenu("Command11");
   auto* indietro = pulsanteIndietro();
   connect(cerca, &QPushButton::clicked, this, &MenuLavoro::cercacu);
-  connect(menu, &QPushButton::clicked, this, &QWidget::close);
 
   auto* top = new QHBoxLayout;
   auto* label = new QLabel("Codice CU", this);

@@ -40,7 +40,6 @@ Tabella::Tabella(QWidget* parent) : Finestra(parent, "Tabella archivi", "tabella
   auto* esci = pulsanteMenu();
   connect(sceglie, &QPushButton::clicked, this, &Tabella::scegli);
   connect(memorizza, &QPushButton::clicked, this, &Tabella::conferma);
-  connect(esci, &QPushButton::clicked, this, &QWidget::close);
 
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel("Seleziona Certificazione", this), 0, 0);

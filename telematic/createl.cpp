@@ -109,10 +109,8 @@ Createl::Createl(QWidget* parent) : Finestra(parent, "Creazione Telematico CU", 
   combo_->setObjectName("Combo1");
   connect(combo_, &QComboBox::activated, this, &Createl::sceltaFornitura);
   auto* elabora = pulsante("Command2", "Elabora", "Crea file telematico della CU");
-  auto* menu = pulsante("command3", "", "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
-  menu->setIconSize(QSize(32, 32));
+  auto* menu = pulsanteMenu("command3");
   connect(elabora, &QPushButton::clicked, this, &Createl::elabora);
-  connect(menu, &QPushButton::clicked, this, &QWidget::close);
 
   // heading
   auto* testata = new QHBoxLayout;

@@ -128,7 +128,9 @@ QPushButton* Finestra::pulsanteMemorizza(const char* name) {
 }
 
 QPushButton* Finestra::pulsanteMenu(const char* name) {
-  return pulsanteFigura(name, "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
+  auto* b = pulsanteFigura(name, "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
+  connect(b, &QPushButton::clicked, this, &QWidget::close);
+  return b;
 }
 
 QLabel* Finestra::etichetta(const char* testo) { return new QLabel(QString::fromUtf8(testo), this); }

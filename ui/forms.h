@@ -91,7 +91,7 @@ class Finestra : public QDialog {
   QPushButton* pulsanteFigura(const char* name, const std::string& tooltip, QStyle::StandardPixmap icon,
                               Misura misura = Misura::grande);
   // The buttons every data window carries: "Memorizza il record modificato"
-  // and "Torna al Menu' principale".
+  // and "Torna al Menu' principale" (which closes the window).
   QPushButton* pulsanteMemorizza(const char* name = "conferma");
   QPushButton* pulsanteMenu(const char* name = "esci");
   // A label of the window.

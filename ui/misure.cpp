@@ -18,4 +18,12 @@ QLabel* scritta(QWidget* parent, const QString& testo, double punti, bool grasse
   return l;
 }
 
+QLabel* scritta(QWidget* parent, const char* nome, const QString& testo, double punti, bool grassetto,
+                const QColor& colore, const QRect& posto) {
+  QLabel* l = scritta(parent, testo, punti, grassetto, colore);
+  l->setObjectName(nome);
+  l->setGeometry(posto);
+  return l;
+}
+
 }  // namespace ui

@@ -20,5 +20,8 @@ inline QRect twips(int left, int top, int width, int height) {
 
 // A label in Tahoma at `punti` points, bold or not, in `colore`.
 QLabel* scritta(QWidget* parent, const QString& testo, double punti, bool grassetto, const QColor& colore);
+// The same, named and placed.
+QLabel* scritta(QWidget* parent, const char* nome, const QString& testo, double punti, bool grassetto,
+                const QColor& colore, const QRect& posto);
 
 }  // namespace ui

@@ -7,6 +7,10 @@ namespace ui {
 
 void dipingiSfondo(QPainter& painter, const QRect& area, Sfondo sfondo) {
   if (sfondo == Sfondo::nessuno) return;
+  if (sfondo == Sfondo::bianco) {
+    painter.fillRect(area, Qt::white);
+    return;
+  }
   QLinearGradient g(area.topLeft(), area.bottomRight());
   if (sfondo == Sfondo::pagina) {
     g.setColorAt(0, QColor(226, 236, 248));

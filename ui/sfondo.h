@@ -11,6 +11,7 @@ enum class Sfondo {
   nessuno,  // the style's own background
   pagina,   // data pages: a light blue wash
   menu,     // the main window and the work menus: deep blue to sky blue
+  bianco,   // the print dialogs: plain white
 };
 
 // Paints `sfondo` over `area`.
