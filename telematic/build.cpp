@@ -335,7 +335,8 @@ Createlematico::Lettura Createlematico::dipendente(long numero) {
   if (bw.recin[kSlotDipendenti].empty() || bw.recin[kSlotDipendenti][0] != records::kMarker)
     return Lettura::saltata;
   caricadipendente();
-  const bool nato = textValue(bw.campicu[archives::cudipLayout().at("datanascdip").index]) != 0;
+  static const std::size_t datanascdip = archives::cudipLayout().at("datanascdip").index;
+  const bool nato = textValue(bw.campicu[datanascdip]) != 0;
   return nato ? Lettura::presa : Lettura::saltata;
 }
 

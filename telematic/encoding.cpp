@@ -94,7 +94,8 @@ void aggiungicampi(StatoTelematico& s, Forma forma, const std::vector<std::strin
 
 std::string intestazione(char tipo, const StatoTelematico& s) {
   static const std::size_t cfdip = archives::cudipLayout().at("cfdip").index;
-  return std::string(1, tipo) + padTo(s.campifcu["codfissost"], 16) + padTo(s.modulo, 8) +
+  static const records::Field& codfissost = archives::frontespiziocuLayout().at("codfissost");
+  return std::string(1, tipo) + padTo(s.campifcu[codfissost], 16) + padTo(s.modulo, 8) +
          padTo(basew().campicu[cfdip], 16) +
          padTo(s.progressivo, 5);
 }
@@ -108,10 +109,8 @@ void iniziarecordg(StatoTelematico& s) {
 }
 
 void continuarecord(StatoTelematico& s) {
-  s.campig = 0;
-  ++s.numrecg;
   scrivirecord(s);
-  basew().recout[kSlot] = parteFissaG(s);
+  iniziarecordg(s);
 }
 
 
