@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ui/attesa.h"
 #include "ui/insieme.h"
 
 namespace print770 {
@@ -41,7 +40,7 @@ Impegno::Impegno(QWidget* parent, const VarianteImpegno& variante)
   g->addLayout(riga, 1, 0);
   g->addWidget(new QLabel("Data dell'impegno", dati), 2, 0);
   g->addWidget(Tx(7), 3, 0, Qt::AlignLeft);
-  auto* stampa = pulsanteFigura("Command1", "", QStyle::SP_DialogSaveButton);
+  auto* stampa = pulsanteStampa();
   auto* esci = pulsanteMenu();
   g->addLayout(rigaPulsanti({stampa, esci}, true), 4, 0);
   connect(stampa, &QPushButton::clicked, this, &Impegno::stampa);
@@ -93,11 +92,7 @@ void Impegno::cercacu() {
 void Impegno::stampa() {
   CaselleImpegno tx;
   for (int i = 1; i <= kCaselleImpegno; ++i) tx[static_cast<std::size_t>(i)] = ui::testo(Tx(i));
-  {
-    ui::CursoreAttesa attesa;
-    stampaimpegno(variante_, tx);
-  }
-  close();
+  stampaEChiudi([&] { stampaimpegno(variante_, tx); });
 }
 
 }  // namespace print770

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "ui/attesa.h"
 #include "ui/misure.h"
 
 namespace print770 {
@@ -78,7 +77,7 @@ Laser770::Laser770(QWidget* parent) : Finestra(parent, "Form1", "laser770") {
     check_[static_cast<std::size_t>(i)] = box;
   }
 
-  auto* stampa = pulsanteFigura("Command1", "", QStyle::SP_DialogSaveButton);
+  auto* stampa = pulsanteStampa();
   stampa->setGeometry(twips(3360, 7560, 855, 855));
   auto* esci = pulsanteMenu();
   esci->setGeometry(twips(4800, 7560, 855, 855));
@@ -92,11 +91,7 @@ void Laser770::stampa() {
   sezioni.frontespizio = Check(1)->isChecked();
   sezioni.ritenute = Check(2)->isChecked();
   sezioni.quadrosx = Check(3)->isChecked();
-  {
-    ui::CursoreAttesa attesa;
-    stampa770(dati_, sezioni);
-  }
-  close();
+  stampaEChiudi([&] { stampa770(dati_, sezioni); });
 }
 
 }  // namespace print770

@@ -6,7 +6,6 @@
 #include <QStatusBar>
 
 #include "archives/frontespizio.h"
-#include "ui/attesa.h"
 #include "ui/misure.h"
 
 namespace printcu {
@@ -46,21 +45,6 @@ QPixmap sigillo(int lato) {
   f.setPixelSize(lato / 6);
   p.setFont(f);
   p.drawText(QRect(0, lato * 5 / 8, lato, lato / 4), Qt::AlignCenter, "CU");
-  return pixmap;
-}
-
-QPixmap stampante(int lato) {
-  QPixmap pixmap(lato, lato);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Qt::black, 2));
-  p.setBrush(Qt::white);
-  p.drawRect(lato / 4, lato / 8, lato / 2, lato / 3);  // paper in
-  p.setBrush(QColor(90, 90, 90));
-  p.drawRoundedRect(lato / 8, lato * 3 / 8, lato * 3 / 4, lato / 3, 4, 4);
-  p.setBrush(Qt::white);
-  p.drawRect(lato / 4, lato * 5 / 8, lato / 2, lato / 4);  // paper out
   return pixmap;
 }
 
@@ -124,9 +108,7 @@ DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, 
     Tx(i)->setGeometry(ui::twips(4320, riga, 1695, 405));
   }
 
-  QPushButton* command1 = pulsante("Command1", "");
-  command1->setIcon(QIcon(stampante(48)));
-  command1->setIconSize(QSize(40, 40));
+  QPushButton* command1 = pulsanteStampa();
   command1->setGeometry(ui::twips(7440, 6720, 855, 855));
   QPushButton* esci = pulsanteMenu("esci");
   esci->setGeometry(ui::twips(7440, 7800, 855, 855));
@@ -144,12 +126,8 @@ void DialogoCertificati::stampa() {
     caricaInsieme();  // says again that the set has no archive
     return;
   }
-  {
-    const ui::CursoreAttesa attesa;
-    stampa_(insieme_.campifcu, {ui::testo(Tx(1)), ui::testo(Tx(2)), ui::testo(Tx(4))});
-  }
   // a print closes its window however it ended, as the ordinary print does
-  close();
+  stampaEChiudi([this] { stampa_(insieme_.campifcu, {ui::testo(Tx(1)), ui::testo(Tx(2)), ui::testo(Tx(4))}); });
 }
 
 }  // namespace printcu

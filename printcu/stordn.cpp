@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "print/aiuti.h"
-#include "ui/attesa.h"
 #include "ui/intestazione.h"
 #include "printcu/ordinaria.h"
 
@@ -37,7 +36,7 @@ Stordn::Stordn(QWidget* parent)
   ui::imposta(Tx(3), c.rilascio);
 
   impostaSfondo(ui::Sfondo::pagina);
-  auto* stampa = pulsanteFigura("Command1", "", QStyle::SP_DialogSaveButton);
+  auto* stampa = pulsanteStampa();
   auto* esci = pulsanteMenu();
   connect(stampa, &QPushButton::clicked, this, &Stordn::stampa);
 
@@ -76,11 +75,7 @@ Stordn::Stordn(QWidget* parent)
 }
 
 void Stordn::stampa() {
-  {
-    const ui::CursoreAttesa attesa;
-    stampacuo(campifcu_, ui::testo(Tx(1)), ui::testo(Tx(2)), percorso_);
-  }
-  close();
+  stampaEChiudi([this] { stampacuo(campifcu_, ui::testo(Tx(1)), ui::testo(Tx(2)), percorso_); });
 }
 
 }  // namespace printcu

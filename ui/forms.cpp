@@ -13,6 +13,7 @@
 #include "platform/qt_platform.h"
 #include "records/basew.h"
 #include "records/text.h"
+#include "ui/attesa.h"
 
 namespace ui {
 
@@ -131,6 +132,39 @@ QPushButton* Finestra::pulsanteMenu(const char* name) {
   auto* b = pulsanteFigura(name, "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
   connect(b, &QPushButton::clicked, this, &QWidget::close);
   return b;
+}
+
+namespace {
+// The print buttons' picture, drawn by the program: a printer with its sheets.
+QPixmap stampante(int lato) {
+  QPixmap pixmap(lato, lato);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 2));
+  p.setBrush(Qt::white);
+  p.drawRect(lato / 4, lato / 8, lato / 2, lato / 3);  // paper in
+  p.setBrush(QColor(90, 90, 90));
+  p.drawRoundedRect(lato / 8, lato * 3 / 8, lato * 3 / 4, lato / 3, 4, 4);
+  p.setBrush(Qt::white);
+  p.drawRect(lato / 4, lato * 5 / 8, lato / 2, lato / 4);  // paper out
+  return pixmap;
+}
+}  // namespace
+
+QPushButton* Finestra::pulsanteStampa() {
+  QPushButton* b = pulsante("Command1", "");
+  b->setIcon(QIcon(stampante(48)));
+  b->setIconSize(QSize(40, 40));
+  return b;
+}
+
+void Finestra::stampaEChiudi(const std::function<void()>& stampa) {
+  {
+    const CursoreAttesa attesa;
+    stampa();
+  }
+  close();
 }
 
 QLabel* Finestra::etichetta(const char* testo) { return new QLabel(QString::fromUtf8(testo), this); }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -94,6 +95,10 @@ class Finestra : public QDialog {
   // and "Torna al Menu' principale" (which closes the window).
   QPushButton* pulsanteMemorizza(const char* name = "conferma");
   QPushButton* pulsanteMenu(const char* name = "esci");
+  // The print button "Command1", with the program's printer picture.
+  QPushButton* pulsanteStampa();
+  // A print run: under the wait cursor, then the window closes.
+  void stampaEChiudi(const std::function<void()>& stampa);
   // A label of the window.
   QLabel* etichetta(const char* testo);
   // A row of controls, left-aligned, added to `dentro`.
