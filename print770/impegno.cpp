@@ -86,6 +86,12 @@ void impostazioni() {
   archives::leggidisco(kSlotDisco);
 }
 
+// Box 3: the agent's surname and name as the variant trims them.
+std::string nomeInCasella(const VarianteImpegno& variante, const std::string& cognome, const std::string& nome) {
+  return variante.nomeRifilato ? trimBlanks(cognome) + " " + trimBlanks(nome)
+                               : records::trimRight(cognome) + " " + records::trimLeft(nome);
+}
+
 // ImpeCU's boxes from the agent record just read, with the CU's own
 // commitment (fields 21 and 22, where 2 is the transmitting subject).
 void caricaimpegno(CaselleImpegno& tx, const std::string& record1) {
@@ -94,7 +100,7 @@ void caricaimpegno(CaselleImpegno& tx, const std::string& record1) {
   const auto campo = [&](std::string_view n) -> const std::string& { return archives::campoSostituto(bw.campicu, n); };
   const std::string& cognome = campo("cognomesost");
   const std::string& nome = campo("nomesost");
-  tx[3] = records::trimRight(cognome) + " " + records::trimLeft(nome);
+  tx[3] = nomeInCasella(kImpeCU, cognome, nome);
   tx[4] = campo("codfissost");
   bw.ragsoc = trimBlanks(cognome) + " " + trimBlanks(nome);
   tx[2] = campo("codfisinter");
@@ -116,7 +122,7 @@ void caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx) {
   const std::string record1 = aperto ? leggiFcu(archives::kRecordFrontespizio) : std::string();
   tx[2] = cut(campo("codfisinter"), record1);
   tx[4] = cut(campo("codfissost"), record1);
-  tx[3] = trimBlanks(cut(campo("cognomesost"), record1)) + " " + trimBlanks(cut(campo("nomesost"), record1));
+  tx[3] = nomeInCasella(variante, cut(campo("cognomesost"), record1), cut(campo("nomesost"), record1));
   intermediario(tx, cut(campo("codinter"), record1));
   if (aperto)
     impegno770(tx);
