@@ -45,6 +45,13 @@ void preparaarchivio(int slot, std::string_view prefisso) {
   bw.lunrec[slot] = lunghezzaArchivio(prefisso);
 }
 
+void preparaarchivio(int slot, std::string_view prefisso, int codice) {
+  auto& bw = basew();
+  bw.canale = slot;
+  bw.nomearc[slot] = bw.archivio(std::string(prefisso), codice);
+  bw.lunrec[slot] = lunghezzaArchivio(prefisso);
+}
+
 bool apriarchivio(int slot, std::string_view prefisso) {
   preparaarchivio(slot, prefisso);
   return basew().apricanale();

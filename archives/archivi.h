@@ -14,6 +14,8 @@ std::int16_t lunghezzaArchivio(std::string_view prefisso);
 // Slot `slot` becomes current, on archive `prefisso` of set codcu with its
 // record length; preparaarchivio leaves it closed, apriarchivio opens it.
 void preparaarchivio(int slot, std::string_view prefisso);
+// The same for the archive of set `codice`.
+void preparaarchivio(int slot, std::string_view prefisso, int codice);
 bool apriarchivio(int slot, std::string_view prefisso);
 
 // The codes from 1 to 499 that have an FCU file, in order.

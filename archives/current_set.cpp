@@ -91,9 +91,7 @@ void costruisciElencoCu() {
   auto& bw = basew();
   bw.nelenco = 0;
   for (const int n : codiciEsistenti()) {
-    bw.canale = 1;
-    bw.nomearc[1] = bw.archivio("FCU", n);
-    bw.lunrec[1] = lunghezzaArchivio("FCU");
+    preparaarchivio(1, "FCU", n);
     bw.apricanale();
     bw.numrec = 1;
     if (!bw.leggirec() || bw.recin[1][0] != records::kMarker) continue;

@@ -87,11 +87,10 @@ void leggifrontespizio() {
 bool aprifrontespizio(const std::string& codice) {
   if (!codiceValido(codice)) return false;
   auto& bw = basew();
-  const std::string file = bw.archivio("FCU", std::stoi(codice));
-  if (!platform::fileExists(file)) return false;
-  bw.canale = 1;
-  bw.nomearc[1] = file;
-  bw.lunrec[1] = lunghezzaArchivio("FCU");
+  const int n = std::stoi(codice);
+  // a set that is gone leaves the slot as it was
+  if (!platform::fileExists(bw.archivio("FCU", n))) return false;
+  preparaarchivio(1, "FCU", n);
   return bw.apricanale();
 }
 
