@@ -1,5 +1,7 @@
 #include "archives/frontespizio770.h"
 
+#include "archives/frontespizio.h"
+
 namespace archives {
 
 namespace {
@@ -66,7 +68,8 @@ constexpr records::Field kCampi[] = {
 }  // namespace
 
 const records::Layout& frontespizio770Layout() {
-  static const records::Layout layout("frontespizio770", 1200, kCampi);
+  // record 3 of the FCU archive, of the agent record's length
+  static const records::Layout layout("frontespizio770", frontespiziocuLayout().recordLength(), kCampi);
   return layout;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "archives/frontespizio.h"
 #include "records/basew.h"
 
 namespace archives {
@@ -20,7 +21,6 @@ constexpr records::Field kCampi[] = {
     {"maxritenute", "maxritenute", A, 4, 11, 4, "", ""},
 };
 
-constexpr std::size_t kLunghezza = 1200;
 
 using Campi = std::array<std::string, 5>;
 
@@ -29,7 +29,8 @@ Campi campiDi(const Paramarchivi& p) { return {"", p.tipologiacu, p.maxdip, p.ma
 }  // namespace
 
 const records::Layout& paramarchiviLayout() {
-  static const records::Layout layout("paramarchivi", kLunghezza, kCampi);
+  // record 2 of the FCU archive, of the agent record's length
+  static const records::Layout layout("paramarchivi", frontespiziocuLayout().recordLength(), kCampi);
   return layout;
 }
 

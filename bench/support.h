@@ -44,7 +44,7 @@ inline void writeAgent(const std::filesystem::path& dati,
   for (const records::Field& f : layout.fields()) records::store(f, "", agente);
   for (const auto& [name, value] : values) records::store(layout.at(name), value, agente);
   writeBytes(dati / "FCU1.019", archives::immaginefrontespizio(agente) +
-                                    records::padTo(archives::immagineParametri(parametri), 1200));
+                                    records::padTo(archives::immagineParametri(parametri), archives::frontespiziocuLayout().recordLength()));
 }
 
 // DCU1.019 in `dati` with `employees` records: every field blank, then what
@@ -53,14 +53,14 @@ using Fill = std::function<void(long n, const std::string& cf, records::Fields& 
 inline void writeEmployees(const std::filesystem::path& dati, long employees, const Fill& fill) {
   const auto& cudip = archives::cudipLayout();
   std::string dcu;
-  dcu.reserve(static_cast<std::size_t>(employees) * 6000);
+  dcu.reserve(static_cast<std::size_t>(employees) * archives::cudipLayout().recordLength());
   records::Fields campicu{}, campicu2{};
   for (long n = 1; n <= employees; ++n) {
     for (const records::Field& f : cudip.fields()) records::store(f, "", campicu, campicu2);
     char cf[17];
     std::snprintf(cf, sizeof cf, "RSSMRA80A01H%04ld", n % 10000);
     fill(n, cf, campicu, campicu2);
-    dcu += records::padTo(archives::immaginecu(campicu, campicu2), 6000);
+    dcu += records::padTo(archives::immaginecu(campicu, campicu2), archives::cudipLayout().recordLength());
   }
   writeBytes(dati / "DCU1.019", dcu);
 }
