@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 #include "records/basew.h"
+#include "records/text.h"
 
 namespace archives {
 
@@ -49,10 +50,17 @@ std::optional<std::string> leggisoggetto(int n) {
 }
 
 std::string camposoggetto(const std::string& record, std::string_view nome) {
-  return records::cut(soggettoLayout().at(nome), record);
+  // the table comes from another program: a CR LF or a NUL inside a field
+  // must not reach the lists, the boxes or the agent record
+  std::string testo = records::cut(soggettoLayout().at(nome), record);
+  records::blankControls(testo);
+  return testo;
 }
 
-bool personagiuridica(const std::string& record) { return camposoggetto(record, "persgiursogg") == "\x01"; }
+// The mark is a control byte itself.
+bool personagiuridica(const std::string& record) {
+  return records::cut(soggettoLayout().at("persgiursogg"), record) == "\x01";
+}
 
 std::string nominativosoggetto(const std::string& record) {
   return camposoggetto(record, "cognomesogg") + camposoggetto(record, "nomesogg");

@@ -24,7 +24,8 @@ std::string filesoggetto();
 // not created) or the read fails.
 std::optional<std::string> leggisoggetto(int n);
 
-// The field `nome` of a SOGGETO record, as stored.
+// The field `nome` of a SOGGETO record, as stored but for its control
+// characters, which become blanks.
 std::string camposoggetto(const std::string& record, std::string_view nome);
 // Whether the record is that of a legal person.
 bool personagiuridica(const std::string& record);

@@ -57,14 +57,27 @@ long writeComuni(const fs::path& tsv, const fs::path& comici) {
   return out ? count : -1;
 }
 
+namespace {
+
+// A text as one word of the shell: in single quotes, each quote of its own
+// closed, escaped and opened again ("Contabilita'" must not end the word).
+std::string citato(const std::string& testo) {
+  std::string out = "'";
+  for (char c : testo) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+}  // namespace
+
 std::string writeCompanions(const fs::path& yearFolder) {
   for (const auto& [file, role] : shell::tuttiIProgrammi()) {
     const fs::path path = yearFolder / file;
     std::ofstream script(path, std::ios::trunc);
     script << "#!/bin/sh\n"
               "# Stand-in for a companion program of the suite.\n"
-              "msg='Programma di esempio: "
-           << role << " (" << file << ")'\n"
+              "msg="
+           << citato("Programma di esempio: " + role + " (" + file + ")")
+           << "\n"
               "if command -v xmessage >/dev/null 2>&1; then xmessage \"$msg\"; else echo \"$msg\"; fi\n";
     script.close();
     if (!script) return "cannot write " + path.string();

@@ -53,6 +53,12 @@ bool ferma(const std::string& messaggio) {
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
+// Digits only, blanks around them allowed (a blank box too).
+bool soloCifre(const std::string& testo) {
+  const std::string t = trimBlanks(testo);
+  return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::string zeriASinistra(long numero, std::size_t cifre) { return zeroPad(std::to_string(numero), cifre); }
 
 const records::Field& campoSostituto(std::string_view nome) { return archives::frontespiziocuLayout().at(nome); }
@@ -230,6 +236,9 @@ bool Createlematico::controlli() {
     if (tx_[3].empty()) return ferma("Manca il numero di Protocollo Sostituz/Annullamento ");
     if (tx_[4].empty()) return ferma("Manca il numero di Record del dipendente da Annullare o Sostituire ");
   }
+  // record D carries them as digits: the agency refuses anything else
+  if (!soloCifre(tx_[2])) return ferma("Il campo 1-Protocollo Identificativo della CU deve contenere solo cifre ");
+  if (!soloCifre(tx_[3])) return ferma("Il campo 2-Protocollo assegnato alla CU deve contenere solo cifre ");
   for (std::size_t i = 1; i < totali.size(); ++i) totali[i] = 0;
   if (!caricaSostituto()) return false;
 

@@ -92,6 +92,23 @@ TEST_F(IntermediarioTest, APickedIntermediaryFillsThePageAndACompanyShowsItsName
   EXPECT_EQ(agent::nomeintermediario("0"), "");
 }
 
+TEST_F(IntermediarioTest, ControlCharactersOfTheTableBecomeBlanks) {
+  std::string persona = this->persona("BIAN\r\nCHI", std::string("LAU\0RA", 6), "333\t1112223");
+  std::string societa = this->societa();
+  societa.replace(196, 7, "CAF\r\nSE");
+  tabella({{7, persona}, {12, societa}}, 12);
+  auto& bw = basew();
+  agent::elencosoggetti();
+  ASSERT_EQ(bw.nelenco, 2);
+  EXPECT_EQ(bw.elenco[1], "07 " + padTo("BIAN  CHI", 24) + padTo("LAU RA", 20));
+  EXPECT_EQ(bw.elenco[2].substr(0, 14), "12 CAF  SEVIZI");  // still a company
+  const auto p = agent::intermediario("07 BIANCHI");
+  ASSERT_TRUE(p.has_value());
+  EXPECT_EQ(p->nome, padTo("BIAN  CHI", 24) + padTo("LAU RA", 20));
+  EXPECT_EQ(p->cellinter, "333 1112223 ");
+  EXPECT_EQ(agent::nomeintermediario("7"), p->nome);
+}
+
 TEST(Impegno, TheTwoTypesAndTheirWords) {
   agent::elencoimpegni();
   ASSERT_EQ(basew().nelenco, 2);

@@ -12,9 +12,26 @@
 #include "archives/cuaut.h"
 #include "archives/cudip.h"
 #include "archives/current_set.h"
+#include "shell/companions.h"
 #include "tests/support/installation.h"
+#include "tests/support/pdf_tools.h"
 
 class DemoInstallationTest : public testing_support::InstallationTest {};
+
+TEST_F(DemoInstallationTest, EveryStandInIsASoundScriptThatSaysItsRole) {
+  ASSERT_EQ(demo::writeCompanions(root), "");
+  using testing_support::quoted;
+  for (const auto& [file, role] : shell::tuttiIProgrammi()) {
+    SCOPED_TRACE(file);
+    const auto syntax = testing_support::run("sh -n " + quoted(root / file));
+    EXPECT_EQ(syntax.status, 0) << syntax.output;
+  }
+  // a role with an apostrophe; without xmessage on the path it says it on its output
+  const auto run = testing_support::run("env PATH=/nonexistent /bin/sh " +
+                                        quoted(root / shell::programmaDi(shell::Ruolo::PrelievoContabilita)));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, "Programma di esempio: Prelievo da Contabilita' (auprelcoge)\n");
+}
 
 TEST_F(DemoInstallationTest, WritesTheInstallationFileTreeAndMunicipalities) {
   ASSERT_EQ(demo::writeInstallation({root, CU2020_DATA_DIR}), "");
