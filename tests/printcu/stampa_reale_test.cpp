@@ -85,6 +85,19 @@ TEST_F(StampaRealeTest, ARangeWithoutRecordsStillWritesAndOpensTheDocument) {
   EXPECT_EQ(check.status, 0) << check.output;
 }
 
+TEST_F(StampaRealeTest, APrintCutShortByAFileSizeLimitKeepsTheEarlierFile) {
+  const fs::path file = uscita("cuo2020-1.pdf");
+  writeFile(file, "earlier print");
+  const printcu::Insieme insieme = printcu::caricaInsieme();
+  EXPECT_TRUE(underFileSizeLimit(4096, [&] {
+    return !printcu::stampacuaut(insieme.campifcu, {"1", "50", "1"}) && fake.launcher->viewed.empty() &&
+           fake.dialogs->texts() == std::vector<std::string>{"Il file cuo2020-1.pdf non e' stato scritto: "
+                                                             "spazio su disco esaurito (errore 61)"};
+  }));
+  EXPECT_EQ(readFile(file), "earlier print");
+  EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+}
+
 TEST_F(StampaRealeTest, AMissingTemplateIsSaidOnceAndKeepsTheEarlierFile) {
   const fs::path file = uscita("cus2020-1.pdf");
   writeFile(file, "earlier print");
