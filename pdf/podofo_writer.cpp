@@ -123,7 +123,8 @@ void PodofoWriter::fail(Kind kind, std::string subject) {
 
 bool PodofoWriter::fatal() const {
   for (const WriterError& e : errors_)
-    if (e.kind == Kind::OutputNotWritable || e.kind == Kind::TemplateUnreadable || e.kind == Kind::Failed)
+    if (e.kind == Kind::OutputNotWritable || e.kind == Kind::TemplateUnreadable || e.kind == Kind::Failed ||
+        e.kind == Kind::NoPages)
       return true;
   return false;
 }
@@ -309,11 +310,13 @@ bool PodofoWriter::EndDoc() {
     return false;
   }
   if (doc_->page) EndPage();
+  // a PDF without pages is refused by the viewers: nothing is written, and
+  // the earlier file of that name stays
+  if (!fatal() && doc_->pages.empty()) fail(Kind::NoPages, path_);
   if (!fatal()) {
     try {
       PoDoFo::PdfMemDocument& pdf = doc_->pdf;
-      if (!doc_->pages.empty())
-        pdf.GetPagesTree()->InsertPages(PoDoFo::ePdfPageInsertionPoint_InsertBeforeFirstPage, doc_->pages);
+      pdf.GetPagesTree()->InsertPages(PoDoFo::ePdfPageInsertionPoint_InsertBeforeFirstPage, doc_->pages);
       pdf.SetPdfVersion(PoDoFo::ePdfVersion_1_3);
       pdf.GetInfo()->SetCreator(PoDoFo::PdfString(platform::kProgramTitle));
       pdf.GetInfo()->SetAuthor(PoDoFo::PdfString(platform::kProgramTitle));
@@ -348,6 +351,7 @@ std::string PodofoWriter::notWrittenMessage() const {
     return head + ": spazio su disco esaurito (errore " + number + ")";
   if (writeError_ != platform::FileError::None) return head + ": errore " + number + " nella scrittura sul disco";
   for (const WriterError& e : errors_) {
+    if (e.kind == Kind::NoPages) return head + ": nessuna pagina da stampare";
     if (e.kind == Kind::OutputNotWritable)
       return head + ": non si riesce a crearlo (forse e' aperto in un altro programma)";
     if (e.kind == Kind::TemplateUnreadable) return head + ": manca o non si legge il modello " + e.subject;

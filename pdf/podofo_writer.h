@@ -6,7 +6,8 @@
 // the page tree in one step at EndDoc, so a document costs in proportion to
 // its pages. The document is written under a temporary name beside the
 // target, through a device that checks every write (pdf/uscita.h), and
-// renamed into place only when every byte reached the disk.
+// renamed into place only when every byte reached the disk. A document
+// without pages is not written.
 #include <filesystem>
 #include <memory>
 #include <string>

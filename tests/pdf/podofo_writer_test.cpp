@@ -244,6 +244,22 @@ TEST_F(PodofoWriterTest, ADocumentThatCannotBeWrittenWholeKeepsTheEarlierFile) {
   }
 }
 
+TEST_F(PodofoWriterTest, ADocumentWithoutPagesIsNotWritten) {
+  const fs::path older = host("c/morvane/mv770/2019/770out.pdf");
+  writeFile(older, "%PDF-1.3 an older print");
+  pdf::PodofoWriter w;
+  beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\770out.pdf");
+  EXPECT_FALSE(w.EndDoc());
+  EXPECT_FALSE(w.written());
+  w.OpenDoc();
+  EXPECT_EQ(fake.dialogs->texts(),
+            std::vector<std::string>{
+                "Il file C:\\morvane\\mv770\\2019\\770out.pdf non e' stato scritto: nessuna pagina da stampare"});
+  EXPECT_TRUE(fake.launcher->viewed.empty());
+  EXPECT_EQ(readFile(older), "%PDF-1.3 an older print");
+  EXPECT_FALSE(fs::exists(host("c/morvane/mv770/2019/770out.pdf.tmp")));
+}
+
 TEST_F(PodofoWriterTest, AnAbandonedDocumentLeavesNoTemporaryFile) {
   const fs::path target = host("c/morvane/mv770/2019/impt.pdf");
   writeFile(target, "earlier");
