@@ -336,11 +336,17 @@ bool PodofoWriter::EndDoc() {
 }
 
 void PodofoWriter::OpenDoc() {
-  if (written_) {
-    platform::launcher().openInViewer(hostFile_);
+  if (!written_) {
+    platform::msgbox(notWrittenMessage());
     return;
   }
-  platform::msgbox(notWrittenMessage());
+  // with no viewer to show it, the user still has to learn where the file is
+  if (!platform::launcher().openInViewer(hostFile_)) {
+    const std::string name = platform::utf8ToCp1252(hostFile_.filename().string());
+    const std::string folder = platform::utf8ToCp1252(hostFile_.parent_path().string());
+    platform::msgbox("Il file " + name + " e' stato scritto nella cartella " + folder +
+                     ", ma non si riesce ad aprirlo con un visualizzatore di PDF");
+  }
 }
 
 std::string PodofoWriter::notWrittenMessage() const {

@@ -86,7 +86,8 @@ class Writer {
   // and any earlier file at its path stays.
   virtual bool EndDoc() = 0;
   // Opens the written document in the system's viewer without waiting; when it
-  // was not written, a message box says so instead of showing an older file.
+  // was not written, a message box says so instead of showing an older file,
+  // and when no viewer can be started, a box says where the file is.
   virtual void OpenDoc() = 0;
 
   // Error state of the current document (cleared by BeginDoc).

@@ -260,6 +260,22 @@ TEST_F(PodofoWriterTest, ADocumentWithoutPagesIsNotWritten) {
   EXPECT_FALSE(fs::exists(host("c/morvane/mv770/2019/770out.pdf.tmp")));
 }
 
+TEST_F(PodofoWriterTest, AWrittenFileThatNoViewerOpensIsNamedWithItsFolder) {
+  fake.launcher->viewerSucceeds = false;
+  pdf::PodofoWriter w;
+  beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\770out.pdf");
+  w.BeginPage(0);
+  w.DrawText(5.3, 1.1, "RSSMRA80A01H501U", 1);
+  ASSERT_TRUE(w.EndDoc());
+  w.OpenDoc();
+  const fs::path folder = host("c/morvane/mv770/2019");
+  EXPECT_EQ(fake.launcher->viewed, std::vector<fs::path>{folder / "770out.pdf"});
+  EXPECT_EQ(fake.dialogs->texts(),
+            std::vector<std::string>{"Il file 770out.pdf e' stato scritto nella cartella " + folder.string() +
+                                     ", ma non si riesce ad aprirlo con un visualizzatore di PDF"});
+  EXPECT_EQ(readFile(folder / "770out.pdf").substr(0, 8), "%PDF-1.3");
+}
+
 TEST_F(PodofoWriterTest, AnAbandonedDocumentLeavesNoTemporaryFile) {
   const fs::path target = host("c/morvane/mv770/2019/impt.pdf");
   writeFile(target, "earlier");
