@@ -3,10 +3,10 @@
 #include <podofo/podofo.h>
 
 #include <cctype>
-#include <fstream>
 #include <map>
 #include <utility>
 
+#include "pdf/uscita.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -80,6 +80,9 @@ void quietLibrary() {
 }  // namespace
 
 struct PodofoWriter::Document {
+  explicit Document(const fs::path& temporary) : uscita(temporary) {}
+
+  Uscita uscita;  // the temporary file, open from BeginDoc; outlives the document
   PoDoFo::PdfMemDocument pdf;
   std::vector<PoDoFo::PdfObject*> pages;  // ended pages, put into the tree at EndDoc
   std::unique_ptr<PoDoFo::PdfPage> page;  // the open page
@@ -120,7 +123,8 @@ void PodofoWriter::fail(Kind kind, std::string subject) {
 
 bool PodofoWriter::fatal() const {
   for (const WriterError& e : errors_)
-    if (e.kind == Kind::OutputNotWritable || e.kind == Kind::TemplateUnreadable || e.kind == Kind::Failed)
+    if (e.kind == Kind::OutputNotWritable || e.kind == Kind::TemplateUnreadable || e.kind == Kind::Failed ||
+        e.kind == Kind::NoPages)
       return true;
   return false;
 }
@@ -133,16 +137,16 @@ bool PodofoWriter::BeginDoc(std::string_view path) {
   abandon();
   errors_.clear();
   written_ = false;
+  writeError_ = platform::FileError::None;
   begun_ = true;
   path_ = std::string(path);
   hostFile_ = platform::hostPath(path);
-  doc_ = std::make_unique<Document>();
   // written beside the target and put in its place only when whole: a print
   // that fails leaves the earlier file as it was
   temporary_ = hostFile_;
   temporary_ += ".tmp";
-  std::ofstream create(temporary_, std::ios::binary | std::ios::trunc);
-  if (!create) {
+  doc_ = std::make_unique<Document>(temporary_);
+  if (!doc_->uscita.aperta()) {
     temporary_.clear();
     fail(Kind::OutputNotWritable, path_);
     return false;
@@ -306,16 +310,21 @@ bool PodofoWriter::EndDoc() {
     return false;
   }
   if (doc_->page) EndPage();
+  // a PDF without pages is refused by the viewers: nothing is written, and
+  // the earlier file of that name stays
+  if (!fatal() && doc_->pages.empty()) fail(Kind::NoPages, path_);
   if (!fatal()) {
     try {
       PoDoFo::PdfMemDocument& pdf = doc_->pdf;
-      if (!doc_->pages.empty())
-        pdf.GetPagesTree()->InsertPages(PoDoFo::ePdfPageInsertionPoint_InsertBeforeFirstPage, doc_->pages);
+      pdf.GetPagesTree()->InsertPages(PoDoFo::ePdfPageInsertionPoint_InsertBeforeFirstPage, doc_->pages);
       pdf.SetPdfVersion(PoDoFo::ePdfVersion_1_3);
       pdf.GetInfo()->SetCreator(PoDoFo::PdfString(platform::kProgramTitle));
       pdf.GetInfo()->SetAuthor(PoDoFo::PdfString(platform::kProgramTitle));
-      pdf.Write(temporary_.c_str());
-      written_ = platform::replaceFile(temporary_, hostFile_) == platform::FileError::None;
+      pdf.Write(&doc_->uscita);
+      // PoDoFo says nothing of a failed write: the device does
+      writeError_ = doc_->uscita.chiudi();
+      written_ = writeError_ == platform::FileError::None &&
+                 platform::replaceFile(temporary_, hostFile_) == platform::FileError::None;
     } catch (const PoDoFo::PdfError&) {
       // not written; the earlier file stays
     }
@@ -327,17 +336,28 @@ bool PodofoWriter::EndDoc() {
 }
 
 void PodofoWriter::OpenDoc() {
-  if (written_) {
-    platform::launcher().openInViewer(hostFile_);
+  if (!written_) {
+    platform::msgbox(notWrittenMessage());
     return;
   }
-  platform::msgbox(notWrittenMessage());
+  // with no viewer to show it, the user still has to learn where the file is
+  if (!platform::launcher().openInViewer(hostFile_)) {
+    const std::string name = platform::utf8ToCp1252(hostFile_.filename().string());
+    const std::string folder = platform::utf8ToCp1252(hostFile_.parent_path().string());
+    platform::msgbox("Il file " + name + " e' stato scritto nella cartella " + folder +
+                     ", ma non si riesce ad aprirlo con un visualizzatore di PDF");
+  }
 }
 
 std::string PodofoWriter::notWrittenMessage() const {
   if (!begun_) return "Nessun documento PDF da aprire";
   const std::string head = "Il file " + path_ + " non e' stato scritto";
+  const std::string number = std::to_string(platform::errorNumber(writeError_));
+  if (writeError_ == platform::FileError::DiskFull)
+    return head + ": spazio su disco esaurito (errore " + number + ")";
+  if (writeError_ != platform::FileError::None) return head + ": errore " + number + " nella scrittura sul disco";
   for (const WriterError& e : errors_) {
+    if (e.kind == Kind::NoPages) return head + ": nessuna pagina da stampare";
     if (e.kind == Kind::OutputNotWritable)
       return head + ": non si riesce a crearlo (forse e' aperto in un altro programma)";
     if (e.kind == Kind::TemplateUnreadable) return head + ": manca o non si legge il modello " + e.subject;

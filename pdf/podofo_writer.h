@@ -5,12 +5,15 @@
 // form reused on every page that names it. Pages are collected and put into
 // the page tree in one step at EndDoc, so a document costs in proportion to
 // its pages. The document is written under a temporary name beside the
-// target and renamed into place only when written whole and flushed.
+// target, through a device that checks every write (pdf/uscita.h), and
+// renamed into place only when every byte reached the disk. A document
+// without pages is not written.
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "pdf/writer.h"
+#include "platform/file_errors.h"
 
 namespace pdf {
 
@@ -55,6 +58,7 @@ class PodofoWriter : public Writer {
   std::filesystem::path temporary_;  // written until EndDoc puts it in place
   bool begun_ = false;
   bool written_ = false;
+  platform::FileError writeError_ = platform::FileError::None;  // of the temporary file
   std::vector<WriterError> errors_;
 
   // settings kept across pages and documents

@@ -35,6 +35,7 @@ struct WriterError {
     OutOfOrder,          // a call that needs an open document or page came without one
     Unsupported,         // an argument value this writer does not offer
     Failed,              // the PDF library failed while building the document
+    NoPages,             // the document ended with no page: there is nothing to write
   };
   Kind kind;
   std::string subject;  // the path or the call concerned, Windows-1252
@@ -81,10 +82,12 @@ class Writer {
   virtual void DrawText(double x, double y, std::string_view text, int align) = 0;
   virtual void EndPage() = 0;
   // Ends an open page and writes the whole document; false when the document
-  // was not written (see errors()).
+  // was not written (see errors()). A document with no page is not written,
+  // and any earlier file at its path stays.
   virtual bool EndDoc() = 0;
   // Opens the written document in the system's viewer without waiting; when it
-  // was not written, a message box says so instead of showing an older file.
+  // was not written, a message box says so instead of showing an older file,
+  // and when no viewer can be started, a box says where the file is.
   virtual void OpenDoc() = 0;
 
   // Error state of the current document (cleared by BeginDoc).

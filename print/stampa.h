@@ -27,8 +27,9 @@ class Documento {
 
   // EndDoc, then OpenDoc: the viewer opens only on a document written whole;
   // otherwise one box says why it was not written (a missing template by its
-  // path, once however many pages use it) and any earlier file stays.
-  // Returns whether it was written.
+  // path, once however many pages use it; a full disk; no page to print) and
+  // any earlier file stays. A written file that no viewer can show is named
+  // in a box with its folder. Returns whether it was written.
   bool concludi();
 
  private:

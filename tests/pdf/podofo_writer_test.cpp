@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <regex>
 #include <set>
 
@@ -204,6 +205,75 @@ TEST_F(PodofoWriterTest, OpensOnlyADocumentItWrote) {
   std::set<std::string> left;
   for (const auto& entry : fs::directory_iterator(folder)) left.insert(entry.path().filename().string());
   EXPECT_EQ(left, (std::set<std::string>{"cuo2020-7.pdf", "cuo2020-8.pdf"}));
+}
+
+TEST_F(PodofoWriterTest, ADocumentThatCannotBeWrittenWholeKeepsTheEarlierFile) {
+  const fs::path folder = host("c/morvane/mv770/2019");
+  const fs::path older = folder / "770out.pdf";
+  struct Case {
+    std::string name;
+    long limit;  // bytes a file may grow to
+    bool diskFull;  // the temporary file lands on a device that takes nothing
+  };
+  const Case cases[] = {
+      {"file-size limit", 3000, false},
+      {"disk full", 1L << 30, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(older, "%PDF-1.3 an older print");
+    if (c.diskFull) fs::create_symlink("/dev/full", folder / "770out.pdf.tmp");
+    EXPECT_TRUE(testing_support::underFileSizeLimit(c.limit, [&] {
+      pdf::PodofoWriter w;
+      beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\770out.pdf");
+      for (int page = 0; page < 20; ++page) {
+        w.BeginPage(0);
+        w.ImportPage(templatePath("770_4.pdf"), 1, 0, 0, 0, 0);
+        w.DrawText(5.3, 1.1, "RSSMRA80A01H501U", 1);
+      }
+      const bool failed = !w.EndDoc();
+      w.OpenDoc();
+      const std::vector<std::string> said = fake.dialogs->texts();
+      for (const std::string& t : said) std::fprintf(stderr, "%s\n", t.c_str());
+      return failed && fake.launcher->viewed.empty() &&
+             said == std::vector<std::string>{"Il file C:\\morvane\\mv770\\2019\\770out.pdf non e' stato scritto: "
+                                              "spazio su disco esaurito (errore 61)"};
+    }));
+    EXPECT_EQ(readFile(older), "%PDF-1.3 an older print");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "770out.pdf.tmp")));
+  }
+}
+
+TEST_F(PodofoWriterTest, ADocumentWithoutPagesIsNotWritten) {
+  const fs::path older = host("c/morvane/mv770/2019/770out.pdf");
+  writeFile(older, "%PDF-1.3 an older print");
+  pdf::PodofoWriter w;
+  beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\770out.pdf");
+  EXPECT_FALSE(w.EndDoc());
+  EXPECT_FALSE(w.written());
+  w.OpenDoc();
+  EXPECT_EQ(fake.dialogs->texts(),
+            std::vector<std::string>{
+                "Il file C:\\morvane\\mv770\\2019\\770out.pdf non e' stato scritto: nessuna pagina da stampare"});
+  EXPECT_TRUE(fake.launcher->viewed.empty());
+  EXPECT_EQ(readFile(older), "%PDF-1.3 an older print");
+  EXPECT_FALSE(fs::exists(host("c/morvane/mv770/2019/770out.pdf.tmp")));
+}
+
+TEST_F(PodofoWriterTest, AWrittenFileThatNoViewerOpensIsNamedWithItsFolder) {
+  fake.launcher->viewerSucceeds = false;
+  pdf::PodofoWriter w;
+  beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\770out.pdf");
+  w.BeginPage(0);
+  w.DrawText(5.3, 1.1, "RSSMRA80A01H501U", 1);
+  ASSERT_TRUE(w.EndDoc());
+  w.OpenDoc();
+  const fs::path folder = host("c/morvane/mv770/2019");
+  EXPECT_EQ(fake.launcher->viewed, std::vector<fs::path>{folder / "770out.pdf"});
+  EXPECT_EQ(fake.dialogs->texts(),
+            std::vector<std::string>{"Il file 770out.pdf e' stato scritto nella cartella " + folder.string() +
+                                     ", ma non si riesce ad aprirlo con un visualizzatore di PDF"});
+  EXPECT_EQ(readFile(folder / "770out.pdf").substr(0, 8), "%PDF-1.3");
 }
 
 TEST_F(PodofoWriterTest, AnAbandonedDocumentLeavesNoTemporaryFile) {

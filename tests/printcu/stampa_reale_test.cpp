@@ -76,13 +76,48 @@ TEST_F(StampaRealeTest, TheSelfEmployedCertificatesOfTheDemoSetAreASoundFile) {
   aPosto(pagine[6], "07145890161", 5.3, 1.1, 11);  // the company's partita IVA
 }
 
-TEST_F(StampaRealeTest, ARangeWithoutRecordsStillWritesAndOpensTheDocument) {
+TEST_F(StampaRealeTest, ARunWithNoPageWritesNothingAndKeepsTheEarlierFile) {
+  struct Caso {
+    std::string nome;
+    bool autonomi;  // stampacuaut, else stampacus
+    printcu::Scelte scelte;
+    bool archivioVuoto = false;
+  };
+  const Caso casi[] = {
+      {"summary, a range without records", false, {"3", "2", "N"}},
+      {"self-employed up to record 0", true, {"1", "0", "1"}},
+      {"self-employed from 7 to 3", true, {"7", "3", "1"}},
+      {"self-employed, an empty archive", true, {"1", "50", "1"}, true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const std::string nome = c.autonomi ? "cuo2020-1.pdf" : "cus2020-1.pdf";
+    const fs::path file = uscita(nome);
+    writeFile(file, "earlier print");
+    if (c.archivioVuoto) writeFile(host("c/morvane/mv770/2019/DATI/ACU1.019"), "");
+    fake.dialogs->clear();
+    const printcu::Insieme insieme = printcu::caricaInsieme();
+    EXPECT_FALSE(c.autonomi ? printcu::stampacuaut(insieme.campifcu, c.scelte)
+                            : printcu::stampacus(insieme.campifcu, c.scelte));
+    EXPECT_EQ(fake.dialogs->texts(),
+              std::vector<std::string>{"Il file " + nome + " non e' stato scritto: nessuna pagina da stampare"});
+    EXPECT_TRUE(fake.launcher->viewed.empty());
+    EXPECT_EQ(readFile(file), "earlier print");
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+  }
+}
+
+TEST_F(StampaRealeTest, APrintCutShortByAFileSizeLimitKeepsTheEarlierFile) {
+  const fs::path file = uscita("cuo2020-1.pdf");
+  writeFile(file, "earlier print");
   const printcu::Insieme insieme = printcu::caricaInsieme();
-  ASSERT_TRUE(printcu::stampacus(insieme.campifcu, {"3", "2", "N"}));
-  const fs::path file = uscita("cus2020-1.pdf");
-  EXPECT_EQ(fake.launcher->viewed, std::vector<fs::path>{file});
-  const ToolRun check = run("qpdf --check " + quoted(file));
-  EXPECT_EQ(check.status, 0) << check.output;
+  EXPECT_TRUE(underFileSizeLimit(4096, [&] {
+    return !printcu::stampacuaut(insieme.campifcu, {"1", "50", "1"}) && fake.launcher->viewed.empty() &&
+           fake.dialogs->texts() == std::vector<std::string>{"Il file cuo2020-1.pdf non e' stato scritto: "
+                                                             "spazio su disco esaurito (errore 61)"};
+  }));
+  EXPECT_EQ(readFile(file), "earlier print");
+  EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
 }
 
 TEST_F(StampaRealeTest, AMissingTemplateIsSaidOnceAndKeepsTheEarlierFile) {

@@ -26,7 +26,7 @@ bool FakeLauncher::startProgram(const std::filesystem::path& program,
 
 bool FakeLauncher::openInViewer(const std::filesystem::path& file) {
   viewed.push_back(file);
-  return true;
+  return viewerSucceeds;
 }
 
 platform::Pick FakePicker::pick(const std::vector<std::string>& lines) {

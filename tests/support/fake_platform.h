@@ -37,6 +37,7 @@ class FakeLauncher : public platform::Launcher {
   std::vector<Start> started;
   std::vector<std::filesystem::path> viewed;
   bool startSucceeds = true;
+  bool viewerSucceeds = true;  // false: as on a machine with no PDF viewer
 };
 
 // Scripted answers of the pick list (a cancel with no line when the script is
