@@ -194,6 +194,7 @@ TEST_F(Stampa770Test, AQuadroSxRecordMissingOrNotInUse) {
 
 TEST_F(Stampa770Test, TheTickedSectionsDecideThePages) {
   scriviFcu({{"codfissost", "02847160161"}}, {}, {});
+  writeFile(host("c/morvane/mv770/2019/DATI/RCU7.019"), "");
   EXPECT_TRUE(stampa({false, false, false}).empty());
   EXPECT_EQ(log, (std::vector<std::string>{
                      R"(SetPageView(0))", R"(BeginDoc("C:\morvane\mv770\2019\770out.pdf"))",
