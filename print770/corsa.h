@@ -1,8 +1,8 @@
 #pragma once
-// What a run of the 770 print hands to its sections: the open document, the
-// agent's and the 770 frontispiece data, the number of withholding rows and
-// the header text, what the sections read before the document was begun;
-// and what the sections report back.
+// What a run of the 770 print hands to its sections: the document, the
+// agent's and the 770 frontispiece data, the number of withholding rows, the
+// header text and what the sections read before the document was begun; and
+// what the sections report back.
 #include <array>
 #include <span>
 #include <string>
