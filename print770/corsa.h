@@ -1,7 +1,9 @@
 #pragma once
-// What a run of the 770 print hands to its sections: the open document, the
-// agent's and the 770 frontispiece data, the number of withholding rows and
-// the header text; and what the sections report back.
+// What a run of the 770 print hands to its sections: the document, the
+// agent's and the 770 frontispiece data, the number of withholding rows, the
+// header text and what the sections read before the document was begun; and
+// what the sections report back.
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,6 +19,12 @@ struct Corsa770 {
   std::string cfspaziato;  // codfissost, each character followed by a blank
   // Amounts that their 12 characters cannot hold: printed and kept as stored.
   std::vector<std::string> importiLunghi;
+  // Read before the document: the last RCU record the rows section visits,
+  // the rows of types "1", "2" and "3" to print, and record 4 of the FCU
+  // archive (quadro SX).
+  long ultimaRiga = 0;
+  std::array<long, 3> righeDaStampare{};
+  std::string recordSx{};
 };
 
 // The 770 print form of a stored amount as the page shows it: right-aligned

@@ -70,7 +70,7 @@ Impegno::Impegno(QWidget* parent, const VarianteImpegno& variante)
     if (ordine[i] != ordine[i + 1]) setTabOrder(ordine[i], ordine[i + 1]);
 
   CaselleImpegno tx;
-  caricaImpegno(variante_, tx);
+  letto_ = caricaImpegno(variante_, tx);
   mostra(tx);
   Tx(1)->setFocus(Qt::OtherFocusReason);
 }
@@ -83,16 +83,18 @@ void Impegno::cercacu() {
   ui::scegliInsieme(
       [this] {
         CaselleImpegno tx;
-        caricaInsiemeCu(tx);
+        letto_ = caricaInsiemeCu(tx);
         mostra(tx);
       },
       ui::Dcu::scrivi);
 }
 
 void Impegno::stampa() {
+  // the window stays, for ImpeCU to pick a set
+  if (!stampabile(variante_, letto_)) return;
   CaselleImpegno tx;
   for (int i = 1; i <= kCaselleImpegno; ++i) tx[static_cast<std::size_t>(i)] = ui::testo(Tx(i));
-  stampaEChiudi([&] { stampaimpegno(variante_, tx); });
+  stampaEChiudi([&] { stampaimpegno(variante_, tx, letto_); });
 }
 
 }  // namespace print770

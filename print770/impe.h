@@ -12,7 +12,8 @@ class Impegno : public ui::Finestra {
   Impegno(QWidget* parent, const VarianteImpegno& variante);
 
   const VarianteImpegno& variante() const { return variante_; }
-  // Command1: the page, then the window closes.
+  // Command1: the page, then the window closes; over a set not read, the
+  // reason (ImpeCU: pick a set first) and the window stays.
   void stampa();
   // Command10 of ImpeCU.
   void cercacu();
@@ -21,6 +22,7 @@ class Impegno : public ui::Finestra {
   void mostra(const CaselleImpegno& tx);
 
   const VarianteImpegno& variante_;
+  bool letto_ = false;  // the set shown was read
 };
 
 }  // namespace print770

@@ -12,6 +12,7 @@
 #include "print/formati.h"
 #include "print/pagina.h"
 #include "print/stampa.h"
+#include "print770/lettura.h"
 #include "records/basew.h"
 #include "records/layout.h"
 #include "records/text.h"
@@ -35,11 +36,12 @@ const records::Field& campo(std::string_view nome) { return archives::frontespiz
 
 // Record `numero` of the FCU archive open on slot 1, or nothing when the read
 // failed (the buffer then holds another record).
-std::string leggiFcu(long numero) {
+std::optional<std::string> leggiFcu(long numero) {
   auto& bw = basew();
   bw.canale = kSlotFcu;
   bw.numrec = numero;
-  return bw.leggirec() ? bw.recin[kSlotFcu] : std::string();
+  if (!bw.leggirec()) return std::nullopt;
+  return bw.recin[kSlotFcu];
 }
 
 void tipoEData(CaselleImpegno& tx, const std::string& tipo, const std::string& data, double trasmittente) {
@@ -50,9 +52,10 @@ void tipoEData(CaselleImpegno& tx, const std::string& tipo, const std::string& d
 }
 
 // The 770's commitment: fields tipoimpegno770 and dataimpegno770 of record 3,
-// where 1 is the transmitting subject.
-void impegno770(CaselleImpegno& tx) {
-  const std::string record = leggiFcu(archives::kRecordFrontespizio770);
+// where 1 is the transmitting subject. Returns whether the record was read.
+bool impegno770(CaselleImpegno& tx) {
+  const std::optional<std::string> letto = leggiFcu(archives::kRecordFrontespizio770);
+  const std::string record = letto.value_or(std::string());
   const bool inUso = !record.empty() && record[0] == records::kMarker;
   const auto& layout = archives::frontespizio770Layout();
   const auto valore = [&](std::string_view nome) {
@@ -60,6 +63,7 @@ void impegno770(CaselleImpegno& tx) {
     return inUso ? cut(f, record) : std::string(f.width, ' ');
   };
   tipoEData(tx, valore("tipoimpegno770"), valore("dataimpegno770"), 1);
+  return letto.has_value();
 }
 
 // The intermediary's name from SOGGETO; after the warning, a blank box when
@@ -112,36 +116,51 @@ void caricaimpegno(CaselleImpegno& tx, const std::string& record1) {
 
 std::string fileImpegno() { return "c:\\morvane\\mv770\\2019\\impt.pdf"; }
 
-void caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx) {
+bool caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx) {
   impostazioni();
-  if (variante.sceltaCu) return;
+  if (variante.sceltaCu) return false;
   auto& bw = basew();
   archives::leggicodcu();
   bw.percorso = bw.cartelladati();
   const bool aperto = print::apriArchivioEsistente(kSlotFcu, "FCU");
-  const std::string record1 = aperto ? leggiFcu(archives::kRecordFrontespizio) : std::string();
+  const std::optional<std::string> letto = aperto ? leggiFcu(archives::kRecordFrontespizio) : std::nullopt;
+  const std::string record1 = letto.value_or(std::string());
   tx[2] = cut(campo("codfisinter"), record1);
   tx[4] = cut(campo("codfissost"), record1);
   tx[3] = nomeInCasella(variante, cut(campo("cognomesost"), record1), cut(campo("nomesost"), record1));
   intermediario(tx, cut(campo("codinter"), record1));
+  bool impegnoLetto = false;
   if (aperto)
-    impegno770(tx);
+    impegnoLetto = impegno770(tx);
   else
     tipoEData(tx, " ", std::string(8, ' '), 1);
   bw.chiudicanale(kSlotFcu);
+  return letto.has_value() && impegnoLetto;
 }
 
-void caricaInsiemeCu(CaselleImpegno& tx) {
+bool caricaInsiemeCu(CaselleImpegno& tx) {
   auto& bw = basew();
-  if (print::apriArchivioEsistente(kSlotFcu, "FCU")) {
-    // a failed read leaves another record in the buffer: take nothing from it
-    const std::string record1 = leggiFcu(archives::kRecordFrontespizio);
-    if (!record1.empty()) caricaimpegno(tx, record1);
-  }
+  std::optional<std::string> record1;
+  // a failed read leaves another record in the buffer: take nothing from it
+  if (print::apriArchivioEsistente(kSlotFcu, "FCU")) record1 = leggiFcu(archives::kRecordFrontespizio);
+  if (record1) caricaimpegno(tx, *record1);
   bw.chiudicanale(kSlotFcu);
+  return record1.has_value();
 }
 
-bool stampaimpegno(const VarianteImpegno& variante, const CaselleImpegno& tx) {
+bool stampabile(const VarianteImpegno& variante, bool letto) {
+  if (letto) return true;
+  if (variante.sceltaCu) {
+    platform::msgbox(std::string(kScegliCu));
+  } else {
+    // the load step's box again
+    leggiArchivio(kSlotFcu, "FCU", {archives::kRecordFrontespizio, archives::kRecordFrontespizio770});
+    basew().chiudicanale(kSlotFcu);
+  }
+  return false;
+}
+
+bool stampaimpegno(const VarianteImpegno& variante, const CaselleImpegno& tx, bool letto) {
   using fields::costante;
   const print::Voce voci[] = {
       {1.1, 4.2, 10, costante(tx[1])},           {1.1, 5.9, 10, costante(variante.titolo)},
@@ -150,9 +169,12 @@ bool stampaimpegno(const VarianteImpegno& variante, const CaselleImpegno& tx) {
       {1.1, 14.7, 10, costante(tx[7])},
   };
   print::Documento documento;
-  documento.inizia(fileImpegno());
-  documento.pagina(print::PaginaRisolta({"impegno.pdf", 10, voci}), fields::Lettore{});
-  return documento.concludi();
+  return stampaLetta(
+      documento, fileImpegno(), [&] { return stampabile(variante, letto); },
+      [&] {
+        documento.pagina(print::PaginaRisolta({"impegno.pdf", 10, voci}), fields::Lettore{});
+        return true;
+      });
 }
 
 }  // namespace print770

@@ -27,20 +27,28 @@ using CaselleImpegno = std::array<std::string, kCaselleImpegno + 1>;
 inline constexpr std::string_view kTrasmittente = "Predisposta dal sogg. trasmittente";
 inline constexpr std::string_view kContribuente = "Predisposta dal contribuente";
 inline constexpr std::string_view kControllaIntermediario = "Contrllare Dati intermediario";
+inline constexpr std::string_view kScegliCu = "Selezionare prima una certificazione con Cerca CU";
 
 // "c:\morvane\mv770\2019\impt.pdf": drive C whatever the installation drive.
 std::string fileImpegno();
 
 // The load step of both variants: anno, estensione, the drive; Impe77 also
-// fills the boxes from the current set.
-void caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx);
+// fills the boxes from the current set. Returns whether records 1 and 3 of
+// the set's FCU archive were read (ImpeCU: false, no set is shown yet).
+bool caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx);
 
 // ImpeCU after a pick: the boxes from the agent record of set codcu, and
-// codcu's agent as ragsoc and in campicu(1..46).
-void caricaInsiemeCu(CaselleImpegno& tx);
+// codcu's agent as ragsoc and in campicu(1..46). Returns whether the record
+// was read; when it was not, the boxes stay empty.
+bool caricaInsiemeCu(CaselleImpegno& tx);
 
-// The page: the boxes as they stand, with the variant's title line.
-// Returns whether the document was written.
-bool stampaimpegno(const VarianteImpegno& variante, const CaselleImpegno& tx);
+// Whether the page can be printed over what the window read (`letto`, from
+// the load step or the last pick); when not, Impe77 shows its load step's box
+// again and ImpeCU asks for a set to be picked first (kScegliCu).
+bool stampabile(const VarianteImpegno& variante, bool letto);
+
+// The page: the boxes as they stand, with the variant's title line; nothing
+// when it is not stampabile. Returns whether the document was written.
+bool stampaimpegno(const VarianteImpegno& variante, const CaselleImpegno& tx, bool letto);
 
 }  // namespace print770

@@ -87,6 +87,8 @@ Laser770::Laser770(QWidget* parent) : Finestra(parent, "Form1", "laser770") {
 }
 
 void Laser770::stampa() {
+  // over a set not read the window stays, as the certificate dialogs do
+  if (!stampabile(dati_)) return;
   Sezioni770 sezioni;
   sezioni.frontespizio = Check(1)->isChecked();
   sezioni.ritenute = Check(2)->isChecked();

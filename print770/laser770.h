@@ -16,7 +16,8 @@ class Laser770 : public ui::Finestra {
   QCheckBox* Check(int i) const { return check_[static_cast<std::size_t>(i)]; }
   const Dati770& dati() const { return dati_; }
 
-  // Command1: the print, then the window closes.
+  // Command1: the print, then the window closes; over a set that could not
+  // be read, its box again and the window stays.
   void stampa();
 
  private:

@@ -1,6 +1,5 @@
 #include "print770/ritenute.h"
 
-#include <array>
 #include <span>
 #include <string_view>
 
@@ -10,6 +9,7 @@
 #include "print/formati.h"
 #include "print/pagina.h"
 #include "print/stampa.h"
+#include "print770/lettura.h"
 #include "records/basew.h"
 #include "records/text.h"
 
@@ -91,52 +91,61 @@ class Sezione {
  public:
   explicit Sezione(Corsa770& corsa) : corsa_(corsa), w_(corsa.writer) {}
 
-  void esegui() {
-    aperto_ = print::apriArchivioEsistente(kSlot, "RCU");
-    ultimo_ = ultimoRecord();
-    azzera();
-    for (std::size_t t = 0; t < std::size(kPagine); ++t) stampaTipo(kPagine[t], daStampare_[t]);
+  // Every row in use: counted by its type, its mark cleared, rewritten.
+  bool prepara() {
+    auto& bw = basew();
+    if (!leggiArchivio(kSlot, "RCU")) return false;
+    // records past the end of the file are not in use: no need to read them
+    corsa_.ultimaRiga = print::intervallo(1, static_cast<double>(corsa_.maxritenute), kSlot).ultimo;
+    corsa_.righeDaStampare = {};
+    for (long n = 1; n <= corsa_.ultimaRiga; ++n) {
+      if (!leggi(n)) {
+        if (fallita_) return false;
+        continue;
+      }
+      for (std::size_t t = 0; t < std::size(kPagine); ++t)
+        if (bw.campicu[kTipo] == kPagine[t].tipo) ++corsa_.righeDaStampare[t];
+      bw.campicu[kStampato].assign(1, ' ');
+      scriviriga();
+    }
+    return true;
+  }
+
+  bool stampa() {
+    for (std::size_t t = 0; t < std::size(kPagine); ++t)
+      if (!stampaTipo(kPagine[t], corsa_.righeDaStampare[t])) return false;
+    return true;
   }
 
  private:
-  // Records past the end of the file are not in use: no need to read them.
-  long ultimoRecord() const {
-    if (!aperto_) return 0;
-    return print::intervallo(1, static_cast<double>(corsa_.maxritenute), kSlot).ultimo;
-  }
-
+  // Whether record `numero` is a row in use, now in campicu; a read that
+  // fails (its box shown) also sets fallita_.
   bool leggi(long numero) {
     auto& bw = basew();
     bw.canale = kSlot;
     bw.numrec = numero;
-    // a failed read leaves the record before in the buffer: skip the row
-    return bw.leggirec() && leggiriga();
-  }
-
-  // Every row in use: counted by its type, its mark cleared, rewritten.
-  void azzera() {
-    auto& bw = basew();
-    for (long n = 1; n <= ultimo_; ++n) {
-      if (!leggi(n)) continue;
-      for (std::size_t t = 0; t < std::size(kPagine); ++t)
-        if (bw.campicu[kTipo] == kPagine[t].tipo) ++daStampare_[t];
-      bw.campicu[kStampato].assign(1, ' ');
-      scriviriga();
+    if (!bw.leggirec()) {
+      fallita_ = true;
+      return false;
     }
+    return leggiriga();
   }
 
   // The next row of type `tipo` not printed yet, after the one found last.
   bool cercariga(std::string_view tipo) {
     auto& bw = basew();
-    while (++cercato_ <= ultimo_) {
-      if (!leggi(cercato_)) continue;
+    while (++cercato_ <= corsa_.ultimaRiga) {
+      if (!leggi(cercato_)) {
+        if (fallita_) return false;
+        continue;
+      }
       if (bw.campicu[kStampato] == "X" || bw.campicu[kStampato] == "x") continue;
       if (bw.campicu[kTipo] == tipo) return true;
     }
     return false;
   }
 
-  void stampaTipo(const TipoPagina& tipo, long daStampare) {
+  bool stampaTipo(const TipoPagina& tipo, long daStampare) {
     cercato_ = 0;
     for (int pagina = 1;; ++pagina) {
       iniziaPagina(tipo, pagina);
@@ -144,6 +153,7 @@ class Sezione {
       bool finito = false;
       while (riga < kRighePerPagina) {
         if (!cercariga(tipo.tipo)) {
+          if (fallita_) return false;
           finito = true;
           break;
         }
@@ -153,7 +163,7 @@ class Sezione {
         if (daStampare > 0) --daStampare;
       }
       w_.EndPage();
-      if (finito || daStampare == 0) return;
+      if (finito || daStampare == 0) return true;
     }
   }
 
@@ -227,10 +237,8 @@ class Sezione {
 
   Corsa770& corsa_;
   pdf::Writer& w_;
-  bool aperto_ = false;
-  long ultimo_ = 0;
+  bool fallita_ = false;
   long cercato_ = 0;
-  std::array<long, 3> daStampare_{};
   double punti_ = 0;
 };
 
@@ -256,6 +264,8 @@ bool scriviriga() {
   return bw.scrivirec();
 }
 
-void stampaRitenute(Corsa770& corsa) { Sezione(corsa).esegui(); }
+bool preparaRitenute(Corsa770& corsa) { return Sezione(corsa).prepara(); }
+
+bool stampaRitenute(Corsa770& corsa) { return Sezione(corsa).stampa(); }
 
 }  // namespace print770

@@ -15,9 +15,14 @@ bool leggiriga();
 // their widths and the filler of code 0. Returns whether it was written.
 bool scriviriga();
 
-// The section: opens RCU on slot 2 (left open; nothing is created when the
-// archive does not exist), clears the printed mark of every row in use, then
-// draws the pages of the three row types and marks each row printed.
-void stampaRitenute(Corsa770& corsa);
+// The section, in two steps. Before the document is begun: opens RCU on slot
+// 2 (left open; nothing is created when the archive does not exist), clears
+// the printed mark of every row in use and counts the rows of each type.
+// False, after the box, when the archive cannot be opened or a row read.
+bool preparaRitenute(Corsa770& corsa);
+// Then the pages of the three row types, each row marked printed as it is
+// drawn. False, after the box, when a row cannot be read: the run abandons
+// its document.
+bool stampaRitenute(Corsa770& corsa);
 
 }  // namespace print770

@@ -7,10 +7,10 @@
 #include "archives/paramarchivi.h"
 #include "archives/quadrosx.h"
 #include "platform/cp1252.h"
-#include "platform/paths.h"
 #include "print/formati.h"
 #include "print/pagina.h"
 #include "print/stampa.h"
+#include "print770/lettura.h"
 #include "print770/ritenute.h"
 #include "records/basew.h"
 #include "records/text.h"
@@ -177,6 +177,12 @@ constexpr print::Pagina kQuadroSx{"770_9.pdf", 12, kPaginaSx};
 bool importoSx(int campo) { return (campo >= 1 && campo <= 17) || (campo >= 39 && campo <= 51) || (campo >= 59 && campo <= 62); }
 bool formaCortaSx(int campo) { return campo == 23 || campo == 24; }
 
+// Records 1 to 3 of the set's FCU archive, which the window loads.
+bool leggiCaricati() {
+  return leggiArchivio(kSlotFcu, "FCU",
+                       {archives::kRecordFrontespizio, archives::kRecordParamarchivi, archives::kRecordFrontespizio770});
+}
+
 Lettore lettore(const Corsa770& corsa) {
   Lettore d;
   d.imposta(Archivio::sostituto, corsa.campifcu);
@@ -196,7 +202,8 @@ void carica770(Dati770& dati) {
   archives::leggicodcu();
   dati.filepdf = bw.disco + "\\morvane\\mv770\\" + bw.anno + "\\770out.pdf";
   bw.percorso = bw.archivio("FCU");
-  if (print::apriArchivioEsistente(kSlotFcu, "FCU")) {
+  dati.letto = leggiCaricati();
+  if (dati.letto) {
     print::caricafcu770(dati.campifcu);
     archives::Paramarchivi parametri;
     bw.canale = kSlotFcu;
@@ -209,20 +216,29 @@ void carica770(Dati770& dati) {
   bw.chiudicanale(kSlotFcu);
 }
 
+bool stampabile(const Dati770& dati) {
+  if (dati.letto) return true;
+  // the load step's box again
+  leggiCaricati();
+  basew().chiudicanale(kSlotFcu);
+  return false;
+}
+
 void stampaFrontespizio(Corsa770& corsa) {
   const Lettore d = lettore(corsa);
   for (const print::Pagina& p : kFrontespizio) print::PaginaRisolta(p).disegna(corsa.writer, d);
 }
 
+bool leggiQuadroSx(Corsa770& corsa) {
+  if (!leggiArchivio(kSlotSx, "FCU", {archives::kRecordQuadroSx})) return false;
+  corsa.recordSx = basew().recin[kSlotSx];
+  return true;
+}
+
 void stampaQuadroSx(Corsa770& corsa) {
   auto& bw = basew();
   const auto& layout = archives::quadrosxLayout();
-  archives::preparaarchivio(kSlotSx, "FCU");
-  bw.numrec = archives::kRecordQuadroSx;
-  // the archive is only read: a missing one is not created, and a failed
-  // read (which keeps another record in the buffer) prints empty boxes
-  const bool letto = platform::fileExists(bw.nomearc[kSlotSx]) && bw.apricanale() && bw.leggirec();
-  records::split(layout, letto ? std::string_view(bw.recin[kSlotSx]) : std::string_view(), bw.campicu);
+  records::split(layout, corsa.recordSx, bw.campicu);
   for (const records::Field& f : layout.fields()) {
     std::string& campo = bw.campicu[f.index];
     if (importoSx(f.index)) {
@@ -238,15 +254,24 @@ void stampaQuadroSx(Corsa770& corsa) {
 bool stampa770(const Dati770& dati, const Sezioni770& sezioni) {
   auto& bw = basew();
   print::Documento documento;
-  documento.inizia(dati.filepdf);
   Corsa770 corsa{documento.writer(), dati.campifcu, dati.maxritenute, print::spaced(archives::campoSostituto(dati.campifcu, "codfissost"), 16), {}};
-  if (sezioni.frontespizio) stampaFrontespizio(corsa);
-  if (sezioni.ritenute) stampaRitenute(corsa);
+  const bool scritto = stampaLetta(
+      documento, dati.filepdf,
+      // what is only read first: the rows' preparation rewrites them
+      [&] {
+        return stampabile(dati) && (!sezioni.quadrosx || leggiQuadroSx(corsa)) &&
+               (!sezioni.ritenute || preparaRitenute(corsa));
+      },
+      [&] {
+        if (sezioni.frontespizio) stampaFrontespizio(corsa);
+        if (sezioni.ritenute && !stampaRitenute(corsa)) return false;
+        if (sezioni.quadrosx) stampaQuadroSx(corsa);
+        mostraImportiLunghi(corsa);
+        return true;
+      });
   bw.chiudicanale(kSlotRcu);
-  if (sezioni.quadrosx) stampaQuadroSx(corsa);
   bw.chiudicanale(kSlotSx);
-  mostraImportiLunghi(corsa);
-  return documento.concludi();
+  return scritto;
 }
 
 }  // namespace print770

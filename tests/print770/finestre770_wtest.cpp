@@ -7,6 +7,8 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 #include "archives/frontespizio.h"
 #include "archives/frontespizio770.h"
@@ -153,6 +155,34 @@ TEST_F(Finestre770Test, ImpeCUIsEmptyUntilASetIsPickedAndThePickMakesItCurrent) 
   EXPECT_EQ(testo(w, 6), "Predisposta dal sogg. trasmittente");
   EXPECT_EQ(testo(w, 7), "10/03/2020");
   EXPECT_EQ(testo(w, 1), "BIANCHI LAURA               ");
+}
+
+TEST_F(Finestre770Test, OverASetNotReadThePrintSaysWhyPrintsNothingAndTheWindowStays) {
+  testing_support::FakePdfWriters writers;
+  std::filesystem::remove(host("c/morvane/mv770/2019/DATI/FCU7.019"));
+  const std::string perche = "Archivio inesistente C:\\morvane\\mv770\\2019\\DATI\\FCU7.019";
+  struct Caso {
+    const char* nome;
+    std::function<std::unique_ptr<ui::Finestra>()> apri;
+    std::vector<std::string> messaggi;
+  } const casi[] = {
+      {"laser770", [] { return std::make_unique<print770::Laser770>(nullptr); }, {perche}},
+      {"Impe77", [] { return std::make_unique<print770::Impegno>(nullptr, print770::kImpe77); }, {perche}},
+      // no set picked yet
+      {"ImpeCU", [] { return std::make_unique<print770::Impegno>(nullptr, print770::kImpeCU); },
+       {std::string(print770::kScegliCu)}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const auto w = c.apri();
+    w->show();
+    fake.dialogs->clear();
+    QTest::mouseClick(child<QPushButton>(w.get(), "Command1"), Qt::LeftButton);
+    EXPECT_EQ(fake.dialogs->texts(), c.messaggi);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(writers.recording->calls.empty());
+    EXPECT_TRUE(fake.launcher->viewed.empty());
+  }
 }
 
 TEST_F(Finestre770Test, EscClosesEveryFile) {

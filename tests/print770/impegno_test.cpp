@@ -43,15 +43,15 @@ class ImpegnoTest : public testing_support::InstallationTest {
 
   CaselleImpegno impe77() {
     CaselleImpegno tx;
-    print770::caricaImpegno(print770::kImpe77, tx);
+    EXPECT_TRUE(print770::caricaImpegno(print770::kImpe77, tx));
     return tx;
   }
   CaselleImpegno impeCU() {
     CaselleImpegno tx;
-    print770::caricaImpegno(print770::kImpeCU, tx);
+    EXPECT_FALSE(print770::caricaImpegno(print770::kImpeCU, tx));
     EXPECT_EQ(tx, CaselleImpegno{});  // empty until a set is picked
     records::basew().codcu = "7";
-    print770::caricaInsiemeCu(tx);
+    EXPECT_TRUE(print770::caricaInsiemeCu(tx));
     return tx;
   }
 };
@@ -154,7 +154,7 @@ TEST_F(ImpegnoTest, OnePageWithItsTextsInOrderOnDriveCWhateverTheInstallationDri
   tx = {"", "CAF", "BNCLRA70B41F205D", "LEGNOARTE", "02847160161", "1", "Predisposta dal contribuente", "10/03/2020"};
   for (const auto* variante : {&print770::kImpe77, &print770::kImpeCU}) {
     testing_support::FakePdfWriters writers;
-    EXPECT_TRUE(print770::stampaimpegno(*variante, tx));
+    EXPECT_TRUE(print770::stampaimpegno(*variante, tx, true));
     const auto pagine = writers.recording->pages();
     ASSERT_EQ(pagine.size(), 1u);
     EXPECT_EQ(pagine[0].templatePath, "D:\\morvane\\mv770\\2019\\impegno.pdf");
@@ -175,12 +175,13 @@ TEST_F(ImpegnoTest, OnePageWithItsTextsInOrderOnDriveCWhateverTheInstallationDri
 TEST_F(ImpegnoTest, ARealPrintOverTheDemoSet) {
   ASSERT_EQ(demo::writeInstallation({root, CU2020_DATA_DIR}), "");
   CaselleImpegno tx;
-  print770::caricaImpegno(print770::kImpe77, tx);
+  const bool letto = print770::caricaImpegno(print770::kImpe77, tx);
+  EXPECT_TRUE(letto);
   EXPECT_EQ(tx[1], "BIANCHI " + padTo("LAURA", 20));
   EXPECT_EQ(tx[2], "BNCLRA70B41F205D");
   EXPECT_EQ(tx[6], "Predisposta dal sogg. trasmittente");
   EXPECT_TRUE(fake.dialogs->shown.empty());
-  EXPECT_TRUE(print770::stampaimpegno(print770::kImpe77, tx));
+  EXPECT_TRUE(print770::stampaimpegno(print770::kImpe77, tx, letto));
   const auto pdf = host("c/morvane/mv770/2019/impt.pdf");
   EXPECT_EQ(fake.launcher->viewed, std::vector<std::filesystem::path>{pdf});
   EXPECT_EQ(std::system(("qpdf --check '" + pdf.string() + "' >/dev/null 2>&1").c_str()), 0);

@@ -97,7 +97,10 @@ class RitenuteTest : public testing_support::InstallationTest {
   std::vector<testing_support::DrawnPage> stampa(long maxritenute) {
     testing_support::FakePdfWriter w(recording);
     print770::Corsa770 corsa{w, campifcu, maxritenute, "0 2 8 4 7 1 6 0 1 6 1                     ", {}};
-    print770::stampaRitenute(corsa);
+    preparato = print770::preparaRitenute(corsa);
+    if (preparato) {
+      EXPECT_TRUE(print770::stampaRitenute(corsa));
+    }
     lunghi = corsa.importiLunghi;
     bw().chiudicanale(2);
     return recording->pages();
@@ -114,6 +117,7 @@ class RitenuteTest : public testing_support::InstallationTest {
   print::Campifcu campifcu{};
   std::shared_ptr<testing_support::PdfRecording> recording = std::make_shared<testing_support::PdfRecording>();
   std::vector<std::string> lunghi;
+  bool preparato = false;
 };
 
 TEST_F(RitenuteTest, PagesHeadersAndRowsOfTheThreeTypes) {
@@ -241,15 +245,18 @@ TEST_F(RitenuteTest, NoRowsGiveThreePagesWithTheirHeadersAndNoArchiveIsCreated) 
     std::filesystem::remove(rcu());
     if (esiste) writeFile(rcu(), "");
     const auto pagine = stampa(esiste ? 0 : 50);
-    ASSERT_EQ(pagine.size(), 3u);
-    EXPECT_EQ(pagine[0].texts.size(), 4u);
-    EXPECT_EQ(pagine[1].texts.size(), 2u);
-    EXPECT_EQ(pagine[2].texts.size(), 4u);
+    EXPECT_EQ(preparato, esiste);
     EXPECT_EQ(std::filesystem::exists(rcu()), esiste);
     if (esiste) {
+      ASSERT_EQ(pagine.size(), 3u);
+      EXPECT_EQ(pagine[0].texts.size(), 4u);
+      EXPECT_EQ(pagine[1].texts.size(), 2u);
+      EXPECT_EQ(pagine[2].texts.size(), 4u);
       EXPECT_EQ(readFile(rcu()), "");
       EXPECT_TRUE(fake.dialogs->shown.empty());
     } else {
+      // nothing to print the rows from: not a page
+      EXPECT_TRUE(recording->calls.empty());
       EXPECT_EQ(fake.dialogs->texts(),
                 std::vector<std::string>{"Archivio inesistente C:\\morvane\\mv770\\2019\\DATI\\RCU7.019"});
     }

@@ -71,6 +71,7 @@ TEST_F(Stampa770Test, TheLoadStepReadsTheSetAndAMissingArchiveIsNotCreated) {
   print770::Dati770 dati;
   print770::carica770(dati);
   EXPECT_EQ(dati.filepdf, "C:\\morvane\\mv770\\2019\\770out.pdf");
+  EXPECT_TRUE(dati.letto);
   EXPECT_EQ(dati.maxritenute, 42);
   EXPECT_EQ(dati.campifcu[5], records::padTo("LEGNOARTE", 24));
   EXPECT_EQ(dati.campifcu[50], "c");
@@ -84,6 +85,7 @@ TEST_F(Stampa770Test, TheLoadStepReadsTheSetAndAMissingArchiveIsNotCreated) {
   EXPECT_FALSE(std::filesystem::exists(host("c/morvane/mv770/2019/DATI/FCU8.019")));
   EXPECT_EQ(fake.dialogs->texts(),
             std::vector<std::string>{"Archivio inesistente C:\\morvane\\mv770\\2019\\DATI\\FCU8.019"});
+  EXPECT_FALSE(vuoto.letto);
   EXPECT_EQ(vuoto.maxritenute, 0);
   EXPECT_EQ(vuoto.campifcu[3], std::string(16, ' '));
   EXPECT_EQ(vuoto.campifcu[86], std::string(8, ' '));
@@ -194,6 +196,7 @@ TEST_F(Stampa770Test, AQuadroSxRecordMissingOrNotInUse) {
 
 TEST_F(Stampa770Test, TheTickedSectionsDecideThePages) {
   scriviFcu({{"codfissost", "02847160161"}}, {}, {});
+  writeFile(host("c/morvane/mv770/2019/DATI/RCU7.019"), "");
   EXPECT_TRUE(stampa({false, false, false}).empty());
   EXPECT_EQ(log, (std::vector<std::string>{
                      R"(SetPageView(0))", R"(BeginDoc("C:\morvane\mv770\2019\770out.pdf"))",

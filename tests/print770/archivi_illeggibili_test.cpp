@@ -1,0 +1,147 @@
+// The 770 print and the two commitment prints over an archive that cannot be
+// opened or read: the box, no document, the earlier PDF kept, no viewer.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <functional>
+#include <set>
+
+#include "demo/installation.h"
+#include "pdf/podofo_writer.h"
+#include "print770/impegno.h"
+#include "print770/stampa770.h"
+#include "records/basew.h"
+#include "tests/support/installation.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDati = "C:\\morvane\\mv770\\2019\\DATI\\";
+constexpr const char* kPerche = "*";  // the box of the archive's failure
+
+bool stampa770() {
+  print770::Dati770 dati;
+  print770::carica770(dati);
+  return print770::stampa770(dati, {});
+}
+bool impe77() {
+  print770::CaselleImpegno tx;
+  const bool letto = print770::caricaImpegno(print770::kImpe77, tx);
+  return print770::stampaimpegno(print770::kImpe77, tx, letto);
+}
+// As the window: no set until one is picked, here set 1.
+bool impeCU() {
+  print770::CaselleImpegno tx;
+  bool letto = print770::caricaImpegno(print770::kImpeCU, tx);
+  records::basew().codcu = "1";
+  letto = print770::caricaInsiemeCu(tx);
+  return print770::stampaimpegno(print770::kImpeCU, tx, letto);
+}
+
+enum class Guasto { mancante, cartella, solaLettura };
+
+class ArchiviIlleggibiliTest : public testing_support::InstallationTest {
+ protected:
+  void SetUp() override {
+    InstallationTest::SetUp();
+    ASSERT_EQ(demo::writeInstallation({root, CU2020_DATA_DIR}), "");
+    // the prints of before, which a print that fails leaves as they are
+    ASSERT_TRUE(stampa770());
+    ASSERT_TRUE(impe77());
+    prima770 = readFile(anno() / "770out.pdf");
+    primaImpt = readFile(anno() / "impt.pdf");
+    nomiPrima = nomi();
+  }
+
+  fs::path anno() const { return host("c/morvane/mv770/2019"); }
+  std::set<std::string> nomi() const {
+    std::set<std::string> out;
+    for (const auto& e : fs::directory_iterator(anno())) out.insert(e.path().filename().string());
+    return out;
+  }
+
+  void verifica(Guasto guasto) {
+    struct Caso {
+      const char* nome;
+      std::function<bool()> stampa;
+      std::string archivio;
+      std::vector<std::string> messaggi;  // from the load step to the print
+    } const casi[] = {
+        {"770 FCU", stampa770, "FCU1.019", {kPerche, kPerche}},
+        {"770 RCU", stampa770, "RCU1.019", {kPerche}},
+        {"Impe77", impe77, "FCU1.019", {kPerche, "Contrllare Dati intermediario", kPerche}},
+        {"ImpeCU", impeCU, "FCU1.019", {kPerche, std::string(print770::kScegliCu)}},
+    };
+    for (const Caso& c : casi) {
+      SCOPED_TRACE(c.nome);
+      const fs::path archivio = anno() / "DATI" / c.archivio;
+      const std::string contenuto = readFile(archivio);
+      const std::string perche = guasto == Guasto::solaLettura
+                                     ? "Errore tipo  70 nell'apertura del  file binario" + kDati + c.archivio
+                                     : "Archivio inesistente " + kDati + c.archivio;
+      fs::remove(archivio);
+      if (guasto == Guasto::cartella) fs::create_directory(archivio);
+      if (guasto == Guasto::solaLettura) {
+        writeFile(archivio, contenuto);
+        fs::permissions(archivio, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+      }
+      fake.dialogs->clear();
+      fake.launcher->viewed.clear();
+
+      EXPECT_FALSE(c.stampa());
+      std::vector<std::string> attesi = c.messaggi;
+      for (std::string& m : attesi)
+        if (m == kPerche) m = perche;
+      EXPECT_EQ(fake.dialogs->texts(), attesi);
+      EXPECT_EQ(readFile(anno() / "770out.pdf"), prima770);
+      EXPECT_EQ(readFile(anno() / "impt.pdf"), primaImpt);
+      EXPECT_EQ(nomi(), nomiPrima);  // no temporary file left
+      EXPECT_TRUE(fake.launcher->viewed.empty());
+      EXPECT_EQ(fs::exists(archivio), guasto != Guasto::mancante);
+
+      fs::remove_all(archivio);
+      writeFile(archivio, contenuto);
+    }
+  }
+
+  std::string prima770, primaImpt;
+  std::set<std::string> nomiPrima;
+};
+
+TEST_F(ArchiviIlleggibiliTest, AMissingArchiveOrAFolderInItsPlacePrintsNothing) {
+  verifica(Guasto::mancante);
+  verifica(Guasto::cartella);
+}
+
+TEST_F(ArchiviIlleggibiliTest, AnArchiveThatCannotBeOpenedPrintsNothing) {
+  if (::getuid() == 0) GTEST_SKIP() << "permissions do not stop root from opening a file";
+  verifica(Guasto::solaLettura);
+}
+
+// A writer that closes the RCU archive as the first page of rows begins, so
+// that the next row cannot be read.
+class WriterChiudeRcu : public pdf::PodofoWriter {
+ public:
+  void ImportPage(std::string_view templatePath, int page, double x, double y, double width,
+                  double height) override {
+    if (templatePath.ends_with("770_4.pdf")) records::basew().chiudicanale(2);
+    PodofoWriter::ImportPage(templatePath, page, x, y, width, height);
+  }
+};
+
+TEST_F(ArchiviIlleggibiliTest, ARowThatCannotBeReadDuringTheRunAbandonsTheDocument) {
+  const pdf::WriterFactory prima = pdf::setWriterFactory([] { return std::make_unique<WriterChiudeRcu>(); });
+  fake.dialogs->clear();
+  fake.launcher->viewed.clear();
+  EXPECT_FALSE(stampa770());
+  pdf::setWriterFactory(prima);
+  // the placing step and the read step
+  const std::string errore = "Errore di lettura tipo  52 nel file binario " + kDati + "RCU1.019 al record  1";
+  EXPECT_EQ(fake.dialogs->texts(), (std::vector<std::string>{errore, errore}));
+  EXPECT_EQ(readFile(anno() / "770out.pdf"), prima770);
+  EXPECT_EQ(nomi(), nomiPrima);
+  EXPECT_TRUE(fake.launcher->viewed.empty());
+}
+
+}  // namespace
