@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "records/basew.h"
+#include "records/text.h"
 #include "registry/ricerche.h"
 #include "ui/misure.h"
 
@@ -256,7 +257,10 @@ bool PaginaAnagrafica::salva() {
     const CasellaPagina& c = casella(box);
     const std::size_t width = layout.at(c.campo).width;
     std::string valore = copiacampo(testo(Tx(box)), width, pagina_.maiuscole);
-    if (c.conserva && valore == copiacampo(mostrato_[box], width, pagina_.maiuscole)) continue;
+    // a field of NULs hides nothing to keep: it gets the box like any other
+    if (c.conserva && valore == copiacampo(mostrato_[box], width, pagina_.maiuscole) &&
+        records::blankIfNul(campo(c.campo)) == campo(c.campo))
+      continue;
     campo(c.campo) = valore;
     scritto[box] = std::move(valore);
   }
