@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/ui.h"
 #include "records/basew.h"
 #include "records/text.h"
 #include "registry/ricerche.h"
@@ -181,7 +182,11 @@ void PaginaAnagrafica::costruisci() {
 
 void PaginaAnagrafica::apri() {
   auto& bw = basew();
-  if (pagina_.prima) conta_ = contarecord(pagina_.massimo);
+  if (pagina_.prima) {
+    const Conteggio c = contaslot(pagina_.massimo);
+    conta_ = c.record;
+    if (!c.avviso.empty()) platform::msgbox(c.avviso);
+  }
   if (ureco_) ureco_->setText(QString::number(conta_));
   apriarchivioanagrafica(pagina_.archivio);
   if (pagina_.prima) bw.recdip = 1;

@@ -1,5 +1,6 @@
 // What the registry pages do alike over the employee and the self-employed
-// archives: a slot that no write ever reached.
+// archives: a slot that no write ever reached, and a set whose parameters
+// offer no slot.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -127,6 +128,37 @@ TEST_F(RegistryPagesTest, ASlotOfNulsShowsEmptyBoxesAndStoresWhatIsTyped) {
     EXPECT_TRUE(testing_support::sameRecord(layout, stored(c.kind.prefix, 5, length), expected));
     EXPECT_EQ(after.substr(0, 4 * length), before.substr(0, 4 * length));
     EXPECT_EQ(after.substr(5 * length), before.substr(5 * length));
+  }
+}
+
+TEST_F(RegistryPagesTest, ASetWithoutAValidMaximumSaysWhyAsItsFirstPageOpens) {
+  struct Case {
+    const char* name;
+    const Kind& kind;
+    bool employees;
+    const char* workers;
+  } const kinds[] = {
+      {"employees", kEmployees, true, "dipendenti"},
+      {"self-employed", kSelfEmployed, false, "autonomi"},
+  };
+  for (const Case& k : kinds) {
+    for (const std::string value : {"0", "-3", "ABC", "0.4", ""}) {
+      SCOPED_TRACE(std::string(k.name) + " " + value);
+      writeParameters(k.employees ? value : "50", k.employees ? "50" : value);
+      fake.dialogs->clear();
+      Page page = k.kind.first();
+      ASSERT_EQ(fake.dialogs->shown.size(), 1u);
+      EXPECT_EQ(fake.dialogs->shown[0].text, std::string("Numero massimo di lavoratori ") + k.workers +
+                                                 " della certificazione non valido (" + value +
+                                                 "): impostarlo in Tabella archivi");
+      EXPECT_EQ(fake.dialogs->shown[0].title, "Certificazione Unica 2020");
+      EXPECT_FALSE(page->modificabile());
+      page.reset();
+      // the other kind's maximum is sound: its page opens without a word
+      Page other = (k.employees ? kSelfEmployed : kEmployees).first();
+      EXPECT_EQ(fake.dialogs->shown.size(), 1u);
+      EXPECT_TRUE(other->modificabile());
+    }
   }
 }
 
