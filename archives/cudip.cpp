@@ -692,6 +692,12 @@ bool caricacu() {
   if (bw.canale < 0 || bw.canale >= records::kSlots) return false;
   const auto& layout = cudipLayout();
   records::split(layout, bw.recin[bw.canale], bw.campicu, bw.campicu2);
+  // the gap the file system leaves before a later slot holds only NULs,
+  // which no one typed: blanks, as caricaacu reads them
+  for (const records::Field& f : layout.fields()) {
+    std::string& campo = f.array == records::FieldArray::campicu ? bw.campicu[f.index] : bw.campicu2[f.index];
+    campo = records::blankIfNul(campo);
+  }
   // A pension code without any pension amount is not kept.
   double importi = 0;
   for (const char* campo : {"A177", "A178", "A179"})

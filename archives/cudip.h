@@ -35,16 +35,17 @@ std::string recordvuotocu();
 
 // Loads record numrec of the current slot into campicu and campicu2: every
 // field of the layout is cut from the read buffer (a record not in use alike),
-// campicu(49) is left alone, and A176 becomes blank when A177, A178 and A179
-// add up to 0. Returns false when the read failed; the fields are then cut
-// from the buffer as the failed read left it, which is no record of this
-// slot, so the caller must not save them back.
+// a field made only of NULs becomes blanks, campicu(49) is left alone, and
+// A176 becomes blank when A177, A178 and A179 add up to 0. Returns false when
+// the read failed; the fields are then cut from the buffer as the failed read
+// left it, which is no record of this slot, so the caller must not save them
+// back.
 bool caricacu();
 
 // Reads record recdip of slot 1 into campicu and campicu2 exactly as stored,
-// A176 included: a page's store starts from it and puts only its own fields
-// over it, so that what another program wrote since the page loaded the
-// record is kept. Returns false when the read failed.
+// A176 and fields of NULs included: a page's store starts from it and puts
+// only its own fields over it, so that what another program wrote since the
+// page loaded the record is kept. Returns false when the read failed.
 bool rileggicu();
 
 // The record image writes, the last step of the pages' saves (the pages first

@@ -44,17 +44,28 @@ class SlotConservato {
 
 }  // namespace
 
-long contarecord(Massimo massimo) {
+long contarecord(Massimo massimo) { return contaslot(massimo).record; }
+
+Conteggio contaslot(Massimo massimo) {
   auto& bw = basew();
   archives::leggidisco(10);
   bw.percorso = bw.cartelladati();
   archives::Paramarchivi parametri;
   const bool letto = archives::apriarchivio(2, "FCU") && archives::leggiparamarchivi(parametri);
   bw.chiudicanale(2);
-  if (!letto) return 0;
-  const double valore =
-      records::textValue(massimo == Massimo::dipendenti ? parametri.maxdip : parametri.maxaut);
-  return std::lround(std::clamp(valore, 0.0, kMassimoRecord));
+  if (!letto) return {};
+  const bool dipendenti = massimo == Massimo::dipendenti;
+  const std::string& testo = dipendenti ? parametri.maxdip : parametri.maxaut;
+  Conteggio c;
+  c.record = std::lround(std::clamp(records::textValue(testo), 0.0, kMassimoRecord));
+  if (c.record >= 1) return c;
+  // otherwise every box and button is greyed: the user must learn why
+  std::string valore = testo;
+  records::blankControls(valore);
+  c.avviso = std::string("Numero massimo di lavoratori ") + (dipendenti ? "dipendenti" : "autonomi") +
+             " della certificazione non valido (" + records::trimBlanks(valore) +
+             "): impostarlo in Tabella archivi";
+  return c;
 }
 
 bool apriarchivioanagrafica(std::string_view prefisso) {

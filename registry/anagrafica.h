@@ -12,6 +12,15 @@ namespace registry {
 enum class Massimo { dipendenti, autonomi };
 long contarecord(Massimo massimo);
 
+// The same, with the words of the box that says why the set offers no slot
+// when its parameters were read but hold no maximum from 1 (empty otherwise:
+// a failed read has had its own box).
+struct Conteggio {
+  long record = 0;
+  std::string avviso;
+};
+Conteggio contaslot(Massimo massimo);
+
 // leggidisco and the data folder, then the worker archive `prefisso` ("DCU"
 // or "ACU") of codcu opened on slot 1, where it stays while the pages are in
 // use. Returns whether it opened.

@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/ui.h"
 #include "records/basew.h"
+#include "records/text.h"
 #include "registry/ricerche.h"
 #include "ui/misure.h"
 
@@ -180,7 +182,11 @@ void PaginaAnagrafica::costruisci() {
 
 void PaginaAnagrafica::apri() {
   auto& bw = basew();
-  if (pagina_.prima) conta_ = contarecord(pagina_.massimo);
+  if (pagina_.prima) {
+    const Conteggio c = contaslot(pagina_.massimo);
+    conta_ = c.record;
+    if (!c.avviso.empty()) platform::msgbox(c.avviso);
+  }
   if (ureco_) ureco_->setText(QString::number(conta_));
   apriarchivioanagrafica(pagina_.archivio);
   if (pagina_.prima) bw.recdip = 1;
@@ -256,7 +262,10 @@ bool PaginaAnagrafica::salva() {
     const CasellaPagina& c = casella(box);
     const std::size_t width = layout.at(c.campo).width;
     std::string valore = copiacampo(testo(Tx(box)), width, pagina_.maiuscole);
-    if (c.conserva && valore == copiacampo(mostrato_[box], width, pagina_.maiuscole)) continue;
+    // a field of NULs hides nothing to keep: it gets the box like any other
+    if (c.conserva && valore == copiacampo(mostrato_[box], width, pagina_.maiuscole) &&
+        records::blankIfNul(campo(c.campo)) == campo(c.campo))
+      continue;
     campo(c.campo) = valore;
     scritto[box] = std::move(valore);
   }

@@ -29,7 +29,7 @@ struct CasellaPagina {
   const char* aiuto;
   int caratteri = 0;       // most characters the box takes; 0: any text
   // an unchanged box leaves its field as stored (the loader blanks A176 in
-  // memory only)
+  // memory only), unless the field holds only NULs
   bool conserva = false;
 };
 

@@ -122,6 +122,7 @@ TEST_F(DipendentiTest, WithoutAValidMaximumThereIsNothingToEditOrStore) {
     writeParameters(maxdip, "50");
     writeDcu({everyField()});
     const std::string before = readFile(archive("DCU"));
+    fake.dialogs->clear();
     registry::Anagrafica1 page(nullptr);
     EXPECT_EQ(lineText(&page, "ureco"), "0");
     EXPECT_FALSE(page.modificabile());
@@ -138,7 +139,9 @@ TEST_F(DipendentiTest, WithoutAValidMaximumThereIsNothingToEditOrStore) {
     page.conferma();
     page.cancella();
     EXPECT_EQ(readFile(archive("DCU")), before);
-    EXPECT_TRUE(messages().empty());  // slot 0 is never read or written
+    // the box that says why is the only one: slot 0 is never read or written
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].rfind("Numero massimo di lavoratori dipendenti", 0), 0u) << messages()[0];
   }
 }
 
