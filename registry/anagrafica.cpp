@@ -62,9 +62,10 @@ Conteggio contaslot(Massimo massimo) {
   // otherwise every box and button is greyed: the user must learn why
   std::string valore = testo;
   records::blankControls(valore);
+  valore = records::trimBlanks(valore);
   c.avviso = std::string("Numero massimo di lavoratori ") + (dipendenti ? "dipendenti" : "autonomi") +
-             " della certificazione non valido (" + records::trimBlanks(valore) +
-             "): impostarlo in Tabella archivi";
+             " della certificazione " + (valore.empty() ? "non indicato" : "non valido (" + valore + ")") +
+             ": impostarlo in Tabella archivi";
   return c;
 }
 

@@ -148,9 +148,9 @@ TEST_F(RegistryPagesTest, ASetWithoutAValidMaximumSaysWhyAsItsFirstPageOpens) {
       fake.dialogs->clear();
       Page page = k.kind.first();
       ASSERT_EQ(fake.dialogs->shown.size(), 1u);
-      EXPECT_EQ(fake.dialogs->shown[0].text, std::string("Numero massimo di lavoratori ") + k.workers +
-                                                 " della certificazione non valido (" + value +
-                                                 "): impostarlo in Tabella archivi");
+      EXPECT_EQ(fake.dialogs->shown[0].text,
+                std::string("Numero massimo di lavoratori ") + k.workers + " della certificazione " +
+                    (value.empty() ? "non indicato" : "non valido (" + value + ")") + ": impostarlo in Tabella archivi");
       EXPECT_EQ(fake.dialogs->shown[0].title, "Certificazione Unica 2020");
       EXPECT_FALSE(page->modificabile());
       page.reset();
