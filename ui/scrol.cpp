@@ -65,6 +65,12 @@ Scrol::Scrol(QWidget* parent, const std::vector<std::string>& righe) : QDialog(p
   });
   connect(ok, &QPushButton::clicked, this, &Scrol::conferma);
   connect(cancel, &QPushButton::clicked, this, &Scrol::annulla);
+  connect(lista_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    lista_->setCurrentItem(item);  // selects it: the line is chosen
+    conferma();
+  });
+  // the list would take Enter for itself
+  lista_->installEventFilter(this);
 }
 
 void Scrol::conferma() {
@@ -88,11 +94,27 @@ void Scrol::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+bool Scrol::tasto(const QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      conferma();
+      return true;
+    case Qt::Key_Escape:
+      annulla();
+      return true;
+    default:
+      return false;
+  }
+}
+
 void Scrol::keyPressEvent(QKeyEvent* event) {
-  // the list has no keys of its own: only its buttons and close box end it
-  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-    return;
-  QDialog::keyPressEvent(event);
+  if (!tasto(event)) QDialog::keyPressEvent(event);
+}
+
+bool Scrol::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lista_ && event->type() == QEvent::KeyPress && tasto(static_cast<QKeyEvent*>(event))) return true;
+  return QDialog::eventFilter(watched, event);
 }
 
 platform::Pick ScrolPicker::pick(const std::vector<std::string>& righe) {
