@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt_platform.h"
 #include "platform/ui.h"
@@ -29,7 +31,10 @@ Scrol::Scrol(QWidget* parent, const std::vector<std::string>& righe) : QDialog(p
   lista_->setObjectName("List1");
   lista_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   for (const std::string& riga : righe) lista_->addItem(qt(riga));
-  lista_->setMinimumWidth(lista_->fontMetrics().horizontalAdvance(QString(60, 'M')));
+  // room for 60 letters, or for the longest line beside the scroll bar
+  const int righeIntere = lista_->sizeHintForColumn(0) + 2 * lista_->frameWidth() +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista_->verticalScrollBar());
+  lista_->setMinimumWidth(std::max(lista_->fontMetrics().horizontalAdvance(QString(60, 'M')), righeIntere));
   layout->addWidget(lista_);
   layout->addWidget(new QLabel("Elemento selezionato", this));
   scelto_ = new QLineEdit(this);
