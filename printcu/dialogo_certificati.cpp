@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStatusBar>
+#include <initializer_list>
+#include <iterator>
 
 #include "archives/frontespizio.h"
 #include "ui/misure.h"
@@ -11,8 +13,6 @@
 namespace printcu {
 
 namespace {
-
-
 
 // The program's own pictures: a banner with the form's initials and a seal.
 QPixmap insegna(QSize dimensione) {
@@ -50,15 +50,25 @@ QPixmap sigillo(int lato) {
 
 const QColor kBlu(0, 0, 128);
 
-// Where the system's fonts stand in for Tahoma with wider letters, a label's
-// text is made smaller until it fits the label's width.
-void adatta(QLabel* l) {
-  QFont f = l->font();
-  while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(l->text()) > l->width()) {
-    f.setPointSizeF(f.pointSizeF() - 0.5);
-    l->setFont(f);
-  }
+// Where the system's fonts stand in for Tahoma with larger letters, the
+// labels of one group are made smaller together until each fits its room:
+// one group, one size.
+void adatta(std::initializer_list<QLabel*> etichette) {
+  QFont f = (*etichette.begin())->font();
+  const auto entrano = [&f, etichette] {
+    const QFontMetrics fm(f);
+    for (const QLabel* l : etichette)
+      if (fm.horizontalAdvance(l->text()) > l->width() || fm.height() > l->height()) return false;
+    return true;
+  };
+  while (f.pointSizeF() > 6 && !entrano()) f.setPointSizeF(f.pointSizeF() - 0.5);
+  for (QLabel* l : etichette) l->setFont(f);
 }
+
+// The frame's labels stand left of its boxes, with the room up to them.
+constexpr int kXEtichette = 240;
+constexpr int kXCaselle = 4320;
+constexpr int kLarghezzaEtichette = kXCaselle - kXEtichette - 120;
 
 }  // namespace
 
@@ -76,11 +86,13 @@ DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, 
     int x, y, w;
   } testata[] = {{"Label7", "CERTIFICAZIONE", QColor(128, 128, 128), 120, 120, 3855},
                  {"Label8", "UNICA", Qt::black, 120, 600, 1575},
-                 {"Label1", "2020", QColor(192, 192, 192), 1800, 600, 1095}};
-  for (const auto& t : testata) {
-    QLabel* l = ui::scritta(this, t.nome, t.testo, 21.75, true, t.colore, ui::twips(t.x, t.y, t.w, 495));
-    adatta(l);
+                 {"Label1", "2020", QColor(192, 192, 192), 1800, 600, 1575}};
+  QLabel* intestazione[std::size(testata)];
+  for (std::size_t i = 0; i < std::size(testata); ++i) {
+    const auto& t = testata[i];
+    intestazione[i] = ui::scritta(this, t.nome, t.testo, 21.75, true, t.colore, ui::twips(t.x, t.y, t.w, 495));
   }
+  adatta({intestazione[0], intestazione[1], intestazione[2]});
   auto* image1 = new QLabel(this);
   image1->setObjectName("Image1");
   image1->setGeometry(ui::twips(120, 1200, 1800, 450));
@@ -91,7 +103,7 @@ DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, 
   image3->setPixmap(sigillo(ui::pixel(3840)));
   QLabel* titolo =
       ui::scritta(this, "Label6", aspetto.titolo, 21.75, false, kBlu, ui::twips(aspetto.xTitolo, 3840, 6855, 615));
-  adatta(titolo);
+  adatta({titolo});
 
   Tx(0)->setGeometry(ui::twips(840, 4920, 6495, 405));
   auto* frame = new QFrame(this);
@@ -99,14 +111,15 @@ DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, 
   frame->setFrameShape(QFrame::Box);
   frame->setGeometry(ui::twips(840, 5400, 6495, 3255));
   const char* const nomiEtichette[] = {"Label2", "Label3", "Label5", "Label4"};
+  QLabel* etichette[4];
   for (int i = 1; i <= 4; ++i) {
     const int riga = 480 + 720 * (i - 1);
-    QLabel* l = ui::scritta(frame, nomiEtichette[i - 1], aspetto.etichette[i - 1], 14.25, false, kBlu,
-                            ui::twips(240, riga, i == 4 ? 2475 : 1755, 525));
-    adatta(l);
+    etichette[i - 1] = ui::scritta(frame, nomiEtichette[i - 1], aspetto.etichette[i - 1], 14.25, false, kBlu,
+                                   ui::twips(kXEtichette, riga, kLarghezzaEtichette, 525));
     Tx(i)->setParent(frame);
-    Tx(i)->setGeometry(ui::twips(4320, riga, 1695, 405));
+    Tx(i)->setGeometry(ui::twips(kXCaselle, riga, 1695, 405));
   }
+  adatta({etichette[0], etichette[1], etichette[2], etichette[3]});
 
   QPushButton* command1 = pulsanteStampa();
   command1->setGeometry(ui::twips(7440, 6720, 855, 855));

@@ -30,6 +30,7 @@ Tabella::Tabella(QWidget* parent) : Finestra(parent, "Tabella archivi", "tabella
   aggiungiBarraStato();
   descrizione_ = new QLineEdit(this);
   descrizione_->setObjectName("descrizione");
+  ui::larghezza(descrizione_, 19);  // the longest description, "Lavoro Dip+Autonomo"
   nome_ = new QLineEdit(this);
   nome_->setObjectName("nome");
   connect(Tx(1), &QLineEdit::textChanged, this, &Tabella::descrivi);

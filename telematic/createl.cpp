@@ -6,8 +6,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <QtMath>
+#include <algorithm>
 
 #include "archives/frontespizio.h"
 #include "platform/paths.h"
@@ -67,6 +70,16 @@ QPixmap logo() {
   return pixmap;
 }
 
+// The width at which a word-wrapped label breaks its lines only where a run
+// of blanks stands in its text: that of its widest part.
+int larghezzaTraSpazi(const QLabel* l) {
+  const QFontMetricsF fm(l->font());
+  qreal larghezza = 0;
+  for (const QString& parte : l->text().split(QRegularExpression(" {2,}")))
+    larghezza = std::max(larghezza, fm.horizontalAdvance(parte));
+  return qCeil(larghezza) + l->contentsMargins().left() + l->contentsMargins().right();
+}
+
 QFrame* riquadroColorato(QWidget* parent, const char* name, const QColor& colore) {
   auto* frame = new QFrame(parent);
   frame->setObjectName(name);
@@ -122,6 +135,8 @@ Createl::Createl(QWidget* parent) : Finestra(parent, "Creazione Telematico CU", 
       "RELATIVA ALL'ANNO",
       this);
   riferimento->setWordWrap(true);
+  // two lines, broken at the blanks before "DEL": never inside "n.322"
+  riferimento->setFixedWidth(larghezzaTraSpazi(riferimento));
   auto* annoRiferimento = new QLabel(ui::qt(basew().anno.empty() ? "2019" : basew().anno), this);
   QFont fa = annoRiferimento->font();
   fa.setBold(true);
@@ -180,7 +195,9 @@ Createl::Createl(QWidget* parent) : Finestra(parent, "Creazione Telematico CU", 
     grigliaIntermediario->addWidget(Tx(i), r++, 1, Qt::AlignLeft);
   }
   grigliaIntermediario->setColumnStretch(2, 1);
-  for (int i : {7, 10, 11}) Tx(i)->setMinimumWidth(Tx(i)->fontMetrics().horizontalAdvance(QString(46, 'm')) / 2);
+  for (int i : {7, 10}) Tx(i)->setMinimumWidth(Tx(i)->fontMetrics().horizontalAdvance(QString(46, 'm')) / 2);
+  // disabled, so it cannot be scrolled: room for the whole address
+  ui::larghezza(Tx(11), 45);
   griglia->addWidget(intermediario, 7, 0, 1, 3);
   griglia->setColumnStretch(2, 1);
 

@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/qt_platform.h"
 #include "platform/ui.h"
@@ -29,7 +31,10 @@ Scrol::Scrol(QWidget* parent, const std::vector<std::string>& righe) : QDialog(p
   lista_->setObjectName("List1");
   lista_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   for (const std::string& riga : righe) lista_->addItem(qt(riga));
-  lista_->setMinimumWidth(lista_->fontMetrics().horizontalAdvance(QString(60, 'M')));
+  // room for 60 letters, or for the longest line beside the scroll bar
+  const int righeIntere = lista_->sizeHintForColumn(0) + 2 * lista_->frameWidth() +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista_->verticalScrollBar());
+  lista_->setMinimumWidth(std::max(lista_->fontMetrics().horizontalAdvance(QString(60, 'M')), righeIntere));
   layout->addWidget(lista_);
   layout->addWidget(new QLabel("Elemento selezionato", this));
   scelto_ = new QLineEdit(this);
@@ -65,6 +70,12 @@ Scrol::Scrol(QWidget* parent, const std::vector<std::string>& righe) : QDialog(p
   });
   connect(ok, &QPushButton::clicked, this, &Scrol::conferma);
   connect(cancel, &QPushButton::clicked, this, &Scrol::annulla);
+  connect(lista_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    lista_->setCurrentItem(item);  // selects it: the line is chosen
+    conferma();
+  });
+  // the list would take Enter for itself
+  lista_->installEventFilter(this);
 }
 
 void Scrol::conferma() {
@@ -88,11 +99,27 @@ void Scrol::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+bool Scrol::tasto(const QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      conferma();
+      return true;
+    case Qt::Key_Escape:
+      annulla();
+      return true;
+    default:
+      return false;
+  }
+}
+
 void Scrol::keyPressEvent(QKeyEvent* event) {
-  // the list has no keys of its own: only its buttons and close box end it
-  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-    return;
-  QDialog::keyPressEvent(event);
+  if (!tasto(event)) QDialog::keyPressEvent(event);
+}
+
+bool Scrol::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lista_ && event->type() == QEvent::KeyPress && tasto(static_cast<QKeyEvent*>(event))) return true;
+  return QDialog::eventFilter(watched, event);
 }
 
 platform::Pick ScrolPicker::pick(const std::vector<std::string>& righe) {

@@ -22,10 +22,13 @@ class Scrol : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void conferma();
   void annulla();
+  // Enter confirms and Esc cancels, wherever the focus is; true when handled.
+  bool tasto(const QKeyEvent* event);
 
   QListWidget* lista_;
   QLineEdit* scelto_;

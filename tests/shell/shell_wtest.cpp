@@ -146,9 +146,6 @@ TEST_F(ShellWindowTest, PickListConfirmsTheChosenLine) {
   whenShown("scrol", [&](QWidget* w) {
     click(w, "Command3");
     stillOpen = w->isVisible();
-    QTest::keyClick(w, Qt::Key_Escape);  // no key of its own
-    QTest::keyClick(w, Qt::Key_Return);
-    stillOpen = stillOpen && w->isVisible();
     click(w, "Command1");
   });
   archives::mostraScrol();
