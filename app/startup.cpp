@@ -5,9 +5,9 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "app/finestre.h"
+#include "app/tabella_finestre.h"
 #include "platform/qt_platform.h"
-#include "shell/frmmain.h"
+#include "shell/finestre/frmmain.h"
 #include "ui/scrol.h"
 
 namespace app {

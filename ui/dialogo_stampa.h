@@ -2,7 +2,7 @@
 // The employee print dialogs (ordinary and summary certificates): box 0 with
 // the agent's name above boxes 1 to n, help texts in the status bar, Enter
 // and Up between boxes 1 to n, Esc closes every file and the dialog.
-#include "ui/forms.h"
+#include "ui/finestra.h"
 
 namespace ui {
 

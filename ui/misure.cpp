@@ -2,9 +2,14 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 
 namespace ui {
+
+void larghezza(QLineEdit* box, int caratteri) {
+  box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(caratteri, 'X')) + 12);
+}
 
 QLabel* scritta(QWidget* parent, const QString& testo, double punti, bool grassetto, const QColor& colore) {
   auto* l = new QLabel(testo, parent);

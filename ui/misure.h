@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace ui {
@@ -17,6 +18,9 @@ constexpr int pixel(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPer
 inline QRect twips(int left, int top, int width, int height) {
   return {pixel(left), pixel(top), pixel(width), pixel(height)};
 }
+
+// The one width rule of the boxes: wide enough for `caratteri` capital letters.
+void larghezza(QLineEdit* box, int caratteri);
 
 // A label in Tahoma at `punti` points, bold or not, in `colore`.
 QLabel* scritta(QWidget* parent, const QString& testo, double punti, bool grassetto, const QColor& colore);

@@ -16,7 +16,7 @@
 
 #include "platform/qt_platform.h"
 #include "platform/ui.h"
-#include "ui/forms.h"
+#include "ui/finestra.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "agent/bascu.h"
+#include "agent/finestre/bascu.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 #include "records/text.h"
 #include "archives/cuaut.h"
 #include "archives/cudip.h"
-#include "shell/frmmain.h"
+#include "shell/finestre/frmmain.h"
 #include "archives/paramarchivi.h"
 #include "ui/finestre.h"
 #include "tests/support/installation.h"

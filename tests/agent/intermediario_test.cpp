@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "agent/pagine.h"
+#include "agent/memorizzapagina.h"
 #include "agent/quadroct.h"
 #include "archives/frontespizio.h"
 #include "archives/soggetto.h"

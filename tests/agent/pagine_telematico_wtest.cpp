@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "agent/inter.h"
-#include "agent/quact.h"
+#include "agent/finestre/inter.h"
+#include "agent/finestre/quact.h"
 #include "archives/soggetto.h"
 #include "records/basew.h"
-#include "telematic/createl.h"
+#include "telematic/finestre/createl.h"
 #include "tests/support/modal.h"
 #include "tests/telematic/build_fixture.h"
 

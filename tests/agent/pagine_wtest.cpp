@@ -8,9 +8,9 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "agent/bascu.h"
-#include "agent/inter.h"
-#include "agent/quact.h"
+#include "agent/finestre/bascu.h"
+#include "agent/finestre/inter.h"
+#include "agent/finestre/quact.h"
 #include "archives/ditta.h"
 #include "archives/frontespizio.h"
 #include "archives/paramarchivi.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "app/finestre.h"
+#include "app/tabella_finestre.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/installation.h"
 #include "tests/support/modal.h"

@@ -1,5 +1,8 @@
 // The folders show the layers: no folder includes a folder above it, and
-// only the top level knows the window table.
+// only the top level knows the window table. A file's path says whether it
+// is a window: Qt stands only in the window framework ui/, the top level
+// app/, a subsystem's finestre/ and the platform's Qt side, and the logic
+// never includes any of them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,9 +26,18 @@ const std::map<std::string, int>& strati() {
   return s;
 }
 
+// Whether a file of the tree is window code (Qt).
+bool finestra(const fs::path& relativo) {
+  const std::string p = relativo.generic_string();
+  return p.starts_with("ui/") || p.starts_with("app/") || p.find("/finestre/") != std::string::npos ||
+         p.starts_with("platform/qt_");
+}
+
 TEST(LayersTest, NoFolderIncludesAFolderAboveIt) {
   const fs::path root = CU2020_SOURCE_DIR;
   const std::regex include(R"(^\s*#\s*include\s*"([a-z0-9_]+)/)");
+  const std::regex quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
+  const std::regex qtInclude(R"(^\s*#\s*include\s*<Q)");
   int letti = 0;
   for (const auto& [cartella, strato] : strati()) {
     if (!fs::exists(root / cartella)) continue;
@@ -34,9 +46,18 @@ TEST(LayersTest, NoFolderIncludesAFolderAboveIt) {
       if (ext != ".cpp" && ext != ".h") continue;
       ++letti;
       std::ifstream in(entry.path());
+      const fs::path relativo = fs::relative(entry.path(), root);
+      const bool qt = finestra(relativo);
       std::string riga;
       while (std::getline(in, riga)) {
         std::smatch m;
+        if (!qt) {
+          EXPECT_FALSE(std::regex_search(riga, qtInclude)) << relativo << " is logic but includes Qt: " << riga;
+          std::smatch q;
+          if (std::regex_search(riga, q, quoted)) {
+            EXPECT_FALSE(finestra(q[1].str())) << relativo << " is logic but includes a window: " << riga;
+          }
+        }
         if (!std::regex_search(riga, m, include)) continue;
         const auto it = strati().find(m[1]);
         ASSERT_NE(it, strati().end()) << entry.path() << " includes " << m[1] << ", a folder of no layer";

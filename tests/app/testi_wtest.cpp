@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
-#include "agent/bascu.h"
-#include "app/finestre.h"
+#include "agent/finestre/bascu.h"
+#include "app/tabella_finestre.h"
 #include "archives/frontespizio.h"
 #include "demo/installation.h"
 #include "records/basew.h"

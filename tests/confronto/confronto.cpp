@@ -29,12 +29,12 @@
 #include <string>
 #include <vector>
 
-#include "app/finestre.h"
+#include "app/tabella_finestre.h"
 #include "demo/installation.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "records/basew.h"
-#include "shell/frmmain.h"
+#include "shell/finestre/frmmain.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/pdf_tools.h"
 #include "ui/finestre.h"

@@ -13,8 +13,8 @@
 #include "archives/frontespizio.h"
 #include "archives/frontespizio770.h"
 #include "archives/paramarchivi.h"
-#include "print770/impe.h"
-#include "print770/laser770.h"
+#include "print770/finestre/impe.h"
+#include "print770/finestre/laser770.h"
 #include "records/basew.h"
 #include "records/text.h"
 #include "tests/support/fake_pdf_writer.h"
@@ -91,7 +91,7 @@ TEST_F(Finestre770Test, EsciClosesWithoutPrinting) {
 
 TEST_F(Finestre770Test, Impe77FillsItsBoxesAndPrintsOnePageThenCloses) {
   testing_support::FakePdfWriters writers;
-  print770::Impegno w(nullptr, print770::kImpe77);
+  print770::Impe w(nullptr, print770::kImpe77);
   EXPECT_EQ(w.objectName(), "Impe77");
   EXPECT_EQ(w.windowTitle(), "Impegno alla presentazione telematica");
   EXPECT_EQ(child<QPushButton>(&w, "Command10"), nullptr);
@@ -129,7 +129,7 @@ TEST_F(Finestre770Test, Impe77FillsItsBoxesAndPrintsOnePageThenCloses) {
 TEST_F(Finestre770Test, ImpeCUIsEmptyUntilASetIsPickedAndThePickMakesItCurrent) {
   testing_support::ScriptedPicks picks;
   writeFile(host("c/morvane/dcu.dat"), "$9");
-  print770::Impegno w(nullptr, print770::kImpeCU);
+  print770::Impe w(nullptr, print770::kImpeCU);
   EXPECT_EQ(w.objectName(), "ImpeCU");
   for (int i = 1; i <= 7; ++i) EXPECT_EQ(testo(w, i), "") << i;
   EXPECT_EQ(riquadri(w), QStringList({"Dati contribuente", "Dati intermediario", "Dati Impegno"}));
@@ -167,9 +167,9 @@ TEST_F(Finestre770Test, OverASetNotReadThePrintSaysWhyPrintsNothingAndTheWindowS
     std::vector<std::string> messaggi;
   } const casi[] = {
       {"laser770", [] { return std::make_unique<print770::Laser770>(nullptr); }, {perche}},
-      {"Impe77", [] { return std::make_unique<print770::Impegno>(nullptr, print770::kImpe77); }, {perche}},
+      {"Impe77", [] { return std::make_unique<print770::Impe>(nullptr, print770::kImpe77); }, {perche}},
       // no set picked yet
-      {"ImpeCU", [] { return std::make_unique<print770::Impegno>(nullptr, print770::kImpeCU); },
+      {"ImpeCU", [] { return std::make_unique<print770::Impe>(nullptr, print770::kImpeCU); },
        {std::string(print770::kScegliCu)}},
   };
   for (const Caso& c : casi) {
@@ -186,7 +186,7 @@ TEST_F(Finestre770Test, OverASetNotReadThePrintSaysWhyPrintsNothingAndTheWindowS
 }
 
 TEST_F(Finestre770Test, EscClosesEveryFile) {
-  print770::Impegno w(nullptr, print770::kImpe77);
+  print770::Impe w(nullptr, print770::kImpe77);
   w.show();
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));

@@ -8,8 +8,8 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "printcu/stlau.h"
-#include "printcu/stsint.h"
+#include "printcu/finestre/stlau.h"
+#include "printcu/finestre/stsint.h"
 #include "tests/printcu/certificati_fixture.h"
 #include "tests/support/modal.h"
 

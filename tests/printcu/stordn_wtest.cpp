@@ -1,6 +1,6 @@
 // The ordinary certificate window: opened from the employee menu on the
 // current set, its boxes, its keys, and its print button.
-#include "printcu/stordn.h"
+#include "printcu/finestre/stordn.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "archives/frontespizio.h"
 #include "records/basew.h"
 #include "records/text.h"
-#include "shell/mendip.h"
+#include "shell/finestre/mendip.h"
 #include "tests/support/fake_pdf_writer.h"
 #include "tests/support/installation.h"
 #include "tests/support/modal.h"

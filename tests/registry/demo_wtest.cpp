@@ -13,13 +13,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/finestre.h"
+#include "app/tabella_finestre.h"
 #include "demo/installation.h"
 #include "records/basew.h"
 #include "records/text.h"
-#include "registry/pagine.h"
-#include "shell/mendip.h"
-#include "shell/menlap.h"
+#include "registry/finestre/anagrafiche.h"
+#include "shell/finestre/mendip.h"
+#include "shell/finestre/menlap.h"
 #include "tests/registry/pages.h"
 #include "tests/support/installation.h"
 #include "tests/support/modal.h"

@@ -8,7 +8,7 @@
 #include "platform/cp1252.h"
 #include "records/basew.h"
 #include "records/text.h"
-#include "registry/pagine.h"
+#include "registry/finestre/anagrafiche.h"
 #include "tests/registry/pages.h"
 #include "tests/registry/registry_fixture.h"
 #include "tests/support/fake_platform.h"

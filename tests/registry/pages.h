@@ -11,8 +11,8 @@
 #include <QTest>
 #include <string>
 
-#include "registry/pagina.h"
-#include "ui/forms.h"
+#include "registry/finestre/pagina_anagrafica.h"
+#include "ui/finestra.h"
 
 namespace testing_support {
 

@@ -12,7 +12,7 @@
 #include "archives/cudip.h"
 #include "records/basew.h"
 #include "records/text.h"
-#include "registry/pagine.h"
+#include "registry/finestre/anagrafiche.h"
 #include "tests/registry/pages.h"
 #include "tests/registry/registry_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "app/finestre.h"
+#include "app/tabella_finestre.h"
 #include "ui/scrol.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "ui/forms.h"
+#include "ui/finestra.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 #include "platform/qt_platform.h"
 #include "tests/support/modal.h"
-#include "ui/attesa.h"
+#include "ui/cursore_attesa.h"
 #include "ui/scrol.h"
 
 namespace {

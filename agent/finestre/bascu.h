@@ -1,0 +1,47 @@
+#pragma once
+#include "agent/sostituto.h"
+#include "ui/finestra.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace agent {
+
+// "Frontespizio - Dati sostituto", page 1 of 3 of the agent record of the
+// current set: the agent itself, its representative and the counts.
+class Bascu : public ui::Finestra {
+  Q_OBJECT
+ public:
+  explicit Bascu(QWidget* parent);
+
+  void cercaattivita();  // Command1: ATECO code
+  void cercacarica();    // Command2: codice carica
+  void selezionacu();    // Command3: "Seleziona CU"
+  void importaditta();   // Command4: the agent's data from a company file
+  void oggi();           // Command5: today's date
+  void conferma();       // store the page
+  void avanti();         // on to the intermediary page
+  void indietro();       // recount, back to the main window
+
+  // The set's certification type, read with the set; the import needs it.
+  int tipologiacu() const { return tipologia_; }
+
+ private:
+  void mostrainsieme();  // record 1 of codcu into the boxes
+  Caselle caselle() const;
+  void riempi(const Caselle& tx);
+
+  QComboBox* tipocom_;
+  QComboBox* tipodit_;
+  QComboBox* tipocert_;
+  QComboBox* combo1_;
+  QLineEdit* nome_;
+  QLineEdit* ateco_;
+  QLineEdit* carica_;
+  int tipologia_ = 0;
+  // the set whose record 1 campicu holds; empty when none could be read, so
+  // that no store writes fields of no record, or of another set, into codcu
+  std::string caricato_;
+};
+
+}  // namespace agent

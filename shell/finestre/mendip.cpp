@@ -1,0 +1,48 @@
+#include "shell/finestre/mendip.h"
+
+#include "archives/frontespizio.h"
+#include "platform/ui.h"
+#include "records/basew.h"
+#include "archives/current_set.h"
+
+namespace shell {
+
+Mendip::Mendip(QWidget* parent) : MenuLavoro(parent, "Men\xF9 dipendente CU", "mendip") {
+  const Guardia g{"Devi prima selezionare la CU su cui lavorare", "quelba2020"};
+  finestra("Command1", "Dati anagrafici generali", g, ui::NomeFinestra::anagrafica1);
+  programma("Command2", "Dati familiari a carico", g, Ruolo::Familiari);
+  programma("Command3", "Dati fiscali", g, Ruolo::FiscaliDipendenti);
+  programma("Command4", "Assistenza Fiscale", g, Ruolo::AssistenzaFiscale);
+  programma("Command5", "Dati del TFR", g, Ruolo::Tfr);
+  programma("Command6", "Dati previdenziali INPS\\INAL", g, Ruolo::PrevidenzaInps);
+  programma("Command7", "Dati previdenziali Co.Co.Co", g, Ruolo::PrevidenzaCococo);
+  programma("Command8", "Dati rapporto di lavoro Bonus", g, Ruolo::RapportoBonus);
+  programma("Command9", "Annotazioni", g, Ruolo::Annotazioni);
+  azione("Command12", "Preleva da Procedure Paghe", g, [this] { prelevaPaghe(); });
+  programma("Command13", "Tabulato Controllo Certificazione", g, Ruolo::TabulatoDipendenti);
+  programma("Command14", "Distinta Certificazione Dipendenti", g, Ruolo::DistintaDipendenti);
+  finestra("Command15", "Stampa CU Ordinaria", g, ui::NomeFinestra::stordn);
+  finestra("Command16", "Stampa CU Sintetica Lavoratori", g, ui::NomeFinestra::stsint);
+  finestra("Command17", "Telematico CU Lavoro Dipendente", g, ui::NomeFinestra::createl);
+  programma("Command18", "Arretrati anni precedenti", g, Ruolo::Arretrati);
+
+  // load step
+  auto& bw = records::basew();
+  archives::leggidisco();
+  bw.impostaestensione();
+  archives::leggicodcu();
+}
+
+void Mendip::caricato() { procedura_ = archives::campoSostituto(records::basew().campicu, "procedura"); }
+
+void Mendip::prelevaPaghe() {
+  if (procedura_ == "1") {
+    platform::msgbox("Prelivo dati da proceura Paghe & Contributi");
+    lanciaprogramma(Ruolo::PrelievoPaghe);
+  } else if (procedura_ == "2") {
+    platform::msgbox("Prelivo dati da proceura Paghe Marittimi");
+    lanciaprogramma(Ruolo::PrelievoMarittimi);
+  }
+}
+
+}  // namespace shell
