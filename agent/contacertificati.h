@@ -9,19 +9,16 @@
 
 namespace agent {
 
-inline constexpr int kSlotDipendenti = 2;
-inline constexpr int kSlotAutonomi = 3;
-
 // Whether a worker record is a certificate: it is in use ("$") and the
 // amounts `importi` of its layout do not add up to 0 (to the cent).
-bool certificato(const std::string& record, const records::Layout& layout,
+bool certificato(std::string_view record, const records::Layout& layout,
                  std::initializer_list<std::string_view> importi);
-bool certificatodip(const std::string& record);  // cudip: the six amounts of the recount
-bool certificatoaut(const std::string& record);  // cuaut: aut22 to aut26
+bool certificatodip(std::string_view record);  // cudip: the six amounts of the recount
+bool certificatoaut(std::string_view record);  // cuaut: aut22 to aut26
 
 // For set codcu: counts the employee certificates among DCU records 1 to
-// maxdip when the set's type is 1 or 3 (slot 2), the self-employed ones among
-// ACU records 1 to maxaut when it is 2 or 3 (slot 3), and rewrites record 1
+// maxdip when the set's type is 1 or 3 (its slot), the self-employed ones among
+// ACU records 1 to maxaut when it is 2 or 3 (its slot), and rewrites record 1
 // with the counts in fields 14 and 15 and every other field as the file holds
 // it. Nothing is written when there is no such set or any read fails (a count
 // over records that could not be read would be wrong). Every slot it used is

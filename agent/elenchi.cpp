@@ -3,6 +3,8 @@
 #include <array>
 
 #include "records/basew.h"
+#include "records/canale.h"
+#include "records/canali.h"
 #include "records/text.h"
 
 namespace agent {
@@ -60,20 +62,17 @@ std::string fileateco() { return basew().cartellaanno() + "ateco.dat"; }
 void elencoattivita() {
   auto& bw = basew();
   bw.nelenco = 0;
-  bw.canale = kSlotAteco;
-  bw.nomearc[kSlotAteco] = fileateco();
-  bw.lunrec[kSlotAteco] = static_cast<std::int16_t>(kLunghezzaAttivita);
-  if (bw.apricanale()) {
-    for (long n = 1; static_cast<std::size_t>(bw.nelenco) < kMaxRighe; ++n) {
-      bw.numrec = n;
-      if (!bw.leggirec()) break;
-      const std::string& record = bw.recin[kSlotAteco];
-      if (record.empty() || record[0] != records::kMarker) break;
-      bw.elenco[++bw.nelenco] = records::cut(codateco(), record) + std::string(kSeparatoreAttivita) +
-                                records::cut(descateco(), record);
+  {
+    records::Canale ateco(records::canali::kSostituto.ateco, fileateco(), kLunghezzaAttivita);
+    if (ateco.apri()) {
+      for (long n = 1; static_cast<std::size_t>(bw.nelenco) < kMaxRighe; ++n) {
+        const auto record = ateco.leggi(n);
+        if (!record || record->empty() || (*record)[0] != records::kMarker) break;
+        bw.elenco[++bw.nelenco] = records::cut(codateco(), *record) + std::string(kSeparatoreAttivita) +
+                                  records::cut(descateco(), *record);
+      }
     }
   }
-  bw.chiudicanale(kSlotAteco);
   bw.numrec = 1;
 }
 

@@ -9,8 +9,6 @@
 
 namespace agent {
 
-inline constexpr int kSlotAteco = 4;
-
 // An `attivita` record of ateco.dat: "$", one unread column, the 6-character
 // activity code and its 50-character description, in 80 characters.
 const records::Layout& attivitaLayout();
@@ -20,7 +18,7 @@ std::string fileateco();
 
 // elenco/nelenco := one line per record of ateco.dat, from record 1 up to the
 // first one that does not begin with "$" (or the first read that fails): the
-// code, " - " and the description. ateco.dat is read on slot 4, which is
+// code, " - " and the description. ateco.dat is read on its slot, which is
 // closed again; numrec is left at 1.
 void elencoattivita();
 // What a picked line of that list puts into the page: the code and the

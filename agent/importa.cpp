@@ -6,6 +6,8 @@
 #include "archives/frontespizio.h"
 #include "platform/paths.h"
 #include "records/basew.h"
+#include "records/canale.h"
+#include "records/canali.h"
 #include "records/checks.h"
 #include "records/text.h"
 
@@ -30,26 +32,22 @@ std::string pulito(std::string testo) {
   return testo;
 }
 
-// Opens company n's file on slot 2; false, with nothing created, when it does not exist.
-bool apriditta(const Fonte& fonte, int n) {
-  auto& bw = basew();
+// Company n's file opened on its slot; nothing, with nothing created, when it does not exist.
+std::optional<records::Canale> apriditta(const Fonte& fonte, int n) {
   const std::string file = fileditta(fonte, n);
-  if (!platform::fileExists(file)) return false;
-  bw.canale = kSlotDitta;
-  bw.nomearc[kSlotDitta] = file;
-  bw.lunrec[kSlotDitta] = static_cast<std::int16_t>(archives::kLunghezzaDitta);
-  return bw.apricanale();
+  if (!platform::fileExists(file)) return std::nullopt;
+  records::Canale ditta(records::canali::kSostituto.ditta, file, archives::kLunghezzaDitta);
+  if (!ditta.apri()) return std::nullopt;
+  return ditta;
 }
 
 // Record `n` of the open company file; nothing when it lies past the end of
 // the file or cannot be read.
-std::optional<std::string> leggiditta(long n) {
-  auto& bw = basew();
-  const auto lunghezza = static_cast<long long>(archives::kLunghezzaDitta);
-  if (bw.lunghezzafile(kSlotDitta) <= (n - 1) * lunghezza) return std::nullopt;
-  bw.numrec = n;
-  if (!bw.leggirec()) return std::nullopt;
-  return bw.recin[kSlotDitta];
+std::optional<std::string> leggiditta(records::Canale& file, long n) {
+  if (n > file.records()) return std::nullopt;
+  const auto record = file.leggi(n);
+  if (!record) return std::nullopt;
+  return std::string(*record);
 }
 
 }  // namespace
@@ -71,9 +69,9 @@ void elencoditte(const Fonte& fonte) {
   bw.nelenco = 0;
   const records::Field& nome = fonte.ditta().at("denomditta");
   for (int n = 1; n <= fonte.ultima; ++n) {
-    if (!apriditta(fonte, n)) continue;
-    const std::optional<std::string> ditta = leggiditta(1);
-    bw.chiudicanale(kSlotDitta);
+    std::optional<records::Canale> file = apriditta(fonte, n);
+    if (!file) continue;
+    const std::optional<std::string> ditta = leggiditta(*file, 1);
     if (!ditta || (*ditta)[0] != records::kMarker) continue;
     bw.elenco[++bw.nelenco] = records::padTo(std::to_string(n), 3) + " " + pulito(records::cut(nome, *ditta));
   }
@@ -107,12 +105,11 @@ Importazione importaditta(const Fonte& fonte, const std::string& scelta, const s
                           int tipologia, records::Fields& campicu, std::string& codice) {
   auto& bw = basew();
   const int n = static_cast<int>(records::textValue(records::mid(scelta, 1, 3)));
-  if (n < 1 || n > fonte.ultima || !apriditta(fonte, n)) return Importazione::nessuna;
-  const std::optional<std::string> ditta = leggiditta(1);
-  if (!ditta || (*ditta)[0] != records::kMarker) {
-    bw.chiudicanale(kSlotDitta);
-    return Importazione::nessuna;
-  }
+  std::optional<records::Canale> file;
+  if (n >= 1 && n <= fonte.ultima) file = apriditta(fonte, n);
+  if (!file) return Importazione::nessuna;
+  const std::optional<std::string> ditta = leggiditta(*file, 1);
+  if (!ditta || (*ditta)[0] != records::kMarker) return Importazione::nessuna;
   const records::Layout& d = fonte.ditta();
   const auto da = [&](std::string_view nome) { return pulito(records::cut(d.at(nome), *ditta)); };
   const auto metti = [&campicu](std::string_view nome, const std::string& valore) {
@@ -135,7 +132,7 @@ Importazione importaditta(const Fonte& fonte, const std::string& scelta, const s
   metti("nomesost", nome);
 
   const auto rappresentante = [&] {
-    const std::optional<std::string> r = leggiditta(fonte.rappresentante);
+    const std::optional<std::string> r = leggiditta(*file, fonte.rappresentante);
     if (!r) return;  // a file that ends before it: the representative stays as it was
     const records::Layout& l = archives::rapplegaleLayout();
     metti("codfisrapp", pulito(records::cut(l.at("codfisleg"), *r)));
@@ -159,7 +156,6 @@ Importazione importaditta(const Fonte& fonte, const std::string& scelta, const s
     metti("dittacoge", codice);
     rappresentante();
   }
-  bw.chiudicanale(kSlotDitta);
   return esito;
 }
 

@@ -10,8 +10,6 @@
 
 namespace agent {
 
-inline constexpr int kSlotDitta = 2;
-
 struct Fonte {
   int procedura;              // the value of box 24: 1, 2 or 3
   std::string_view cartella;  // under disco\morvane\ .
@@ -31,7 +29,7 @@ std::string fileditta(const Fonte& fonte, int n);
 // elenco/nelenco := one line per company from 1 to the source's last number
 // whose file exists and whose record 1 begins with "$": the number padded to
 // three characters, a blank, the 34 characters of the name. Files are read on
-// slot 2, which is closed again; none is created.
+// their slot, which is closed again; none is created.
 void elencoditte(const Fonte& fonte);
 
 // Fields 5 and 6 (24 characters each) from an individual's 34-character name.
@@ -49,7 +47,7 @@ enum class Importazione {
   controllofallito,  // filled, but the fiscal code failed its check (its message shown)
 };
 
-// The company of the picked line, read on slot 2 (closed again), into the
+// The company of the picked line, read on its slot (closed again), into the
 // entries of campicu that the import sets. `procedura` is box 24's text and
 // `tipologia` the set's certification type; the code (the company number) is
 // returned through `codice`. Texts taken from the file have their control

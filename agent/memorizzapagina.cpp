@@ -18,11 +18,13 @@ bool memorizzapagina(const std::string& codice, const Valori& valori) {
     return false;
   }
   // a failed open or read has been reported by the slot routines
-  if (!archives::aprifrontespizio(insieme)) return false;
+  auto fcu = archives::aprifrontespizio(insieme);
+  if (!fcu) return false;
   const records::Layout& layout = archives::frontespiziocuLayout();
-  const bool scritto = archives::riscrivifrontespizio([&](records::Fields& campicu) {
+  bool scritto = archives::riscrivifrontespizio(*fcu, [&](records::Fields& campicu) {
     for (const auto& [nome, valore] : valori) records::store(layout.at(nome), valore, campicu);
   });
+  scritto = fcu->chiudi() && scritto;  // on the disk before the user is told
   if (scritto) platform::msgbox("Memorizzazione effettuata");
   return scritto;
 }

@@ -17,9 +17,8 @@ using Valori = std::vector<std::pair<std::string_view, std::string>>;
 // is created. Otherwise record 1 is read again on slot 1, each value of
 // `valori` replaces its field (trimmed and fitted to the field's width; also
 // in campicu), every other field is written back as the file held it, and
-// "Memorizzazione effettuata" is shown once the write succeeded. A failed
-// read writes nothing. Slot 1 stays open. Returns whether the record was
-// written.
+// "Memorizzazione effettuata" is shown once the record reached the disk. A
+// failed read writes nothing. Returns whether the record was written.
 bool memorizzapagina(const std::string& codice, const Valori& valori);
 
 }  // namespace agent

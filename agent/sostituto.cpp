@@ -5,6 +5,7 @@
 #include "archives/frontespizio.h"
 #include "platform/ui.h"
 #include "records/basew.h"
+#include "records/canali.h"
 #include "records/text.h"
 #include "archives/archivi.h"
 #include "archives/current_set.h"
@@ -18,8 +19,6 @@ namespace {
 
 const records::Field& campo(std::string_view nome) { return archives::frontespiziocuLayout().at(nome); }
 
-bool apriFcu() { return archives::apriarchivio(1, "FCU"); }
-
 }  // namespace
 
 bool campopagina(int i) { return (i >= 1 && i <= 17) || (i >= 24 && i <= 32) || (i >= 44 && i <= 46); }
@@ -27,17 +26,15 @@ bool campopagina(int i) { return (i >= 1 && i <= 17) || (i >= 24 && i <= 32) || 
 bool caricasostituto(int& tipologia) {
   auto& bw = basew();
   tipologia = 0;
-  apriFcu();
-  bw.numrec = archives::kRecordFrontespizio;
-  const bool letto = bw.leggirec();
-  if (letto) {
-    archives::leggifrontespizio();
-    records::store(campo("firma"), "X", bw.campicu);
-    if (archives::Paramarchivi p; archives::leggiparamarchivi(p))
-      tipologia = static_cast<int>(records::textValue(p.tipologiacu));
-  }
-  bw.chiudicanale(1);
-  return letto;
+  records::Canale fcu = archives::archivio(records::canali::kSostituto.sostituto, "FCU");
+  fcu.apri();
+  const auto record = fcu.leggi(archives::kRecordFrontespizio);
+  if (!record) return false;
+  records::split(archives::frontespiziocuLayout(), *record, bw.campicu);
+  records::store(campo("firma"), "X", bw.campicu);
+  if (const auto p = archives::leggiparamarchivi(fcu))
+    tipologia = static_cast<int>(records::textValue(p->tipologiacu));
+  return true;
 }
 
 Caselle casellesostituto(const records::Fields& campicu, const std::string& codcu) {
@@ -70,13 +67,13 @@ bool memorizzasostituto(Caselle& tx) {
     return false;
   }
   tx[kCasellaCodice] = std::to_string(std::stoi(codice));  // "007" names FCU7
-  if (!apriFcu()) return false;
-  bw.numrec = archives::kRecordFrontespizio;
+  records::Canale fcu = archives::archivio(records::canali::kSostituto.sostituto, "FCU");
+  if (!fcu.apri()) return false;
   for (int i = 1; i <= archives::kCampiFrontespizio; ++i)
     if (campopagina(i)) bw.campicu[i] = tx[i];
   records::store(campo("firma"), "X", bw.campicu);
   for (int i = 1; i <= archives::kCampiFrontespizio; ++i) tx[i] = bw.campicu[i];
-  return archives::scrivifrontespizio(tx);
+  return archives::scrivifrontespizio(fcu, tx);
 }
 
 std::string dataodierna() {

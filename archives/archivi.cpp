@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/basew.h"
+#include "records/canali.h"
 #include "records/text.h"
 #include "archives/cuaut.h"
 #include "archives/cudip.h"
@@ -38,23 +39,22 @@ std::int16_t lunghezzaArchivio(std::string_view prefisso) {
   throw std::invalid_argument("no archive " + std::string(prefisso));
 }
 
-void preparaarchivio(int slot, std::string_view prefisso) {
-  auto& bw = basew();
-  bw.canale = slot;
-  bw.nomearc[slot] = bw.archivio(std::string(prefisso));
-  bw.lunrec[slot] = lunghezzaArchivio(prefisso);
+records::Canale archivio(int slot, std::string_view prefisso) {
+  return {slot, basew().archivio(std::string(prefisso)), static_cast<std::size_t>(lunghezzaArchivio(prefisso))};
 }
 
-void preparaarchivio(int slot, std::string_view prefisso, int codice) {
-  auto& bw = basew();
-  bw.canale = slot;
-  bw.nomearc[slot] = bw.archivio(std::string(prefisso), codice);
-  bw.lunrec[slot] = lunghezzaArchivio(prefisso);
+records::Canale archivio(int slot, std::string_view prefisso, int codice) {
+  return {slot, basew().archivio(std::string(prefisso), codice), static_cast<std::size_t>(lunghezzaArchivio(prefisso))};
 }
 
-bool apriarchivio(int slot, std::string_view prefisso) {
-  preparaarchivio(slot, prefisso);
-  return basew().apricanale();
+std::optional<records::Canale> archivioEsistente(int slot, std::string_view prefisso) {
+  records::Canale canale = archivio(slot, prefisso);
+  if (!platform::fileExists(canale.percorso())) {
+    platform::msgbox("Archivio inesistente " + canale.percorso());
+    return std::nullopt;
+  }
+  if (!canale.apri()) return std::nullopt;
+  return canale;
 }
 
 std::vector<int> codiciEsistenti() {
@@ -76,27 +76,24 @@ int proponiCodice() {
 }
 
 void creaArchivi(const Paramarchivi& parametri) {
-  auto& bw = basew();
   std::vector<std::string> falliti, creati;
   bool esistente = false;
   for (const std::string prefisso : kArchivi) {
-    preparaarchivio(1, prefisso);
-    if (platform::fileExists(bw.nomearc[1])) {
-      platform::msgbox("Archivio " + bw.nomearc[1] + " Gia' esistente");
+    records::Canale canale = archivio(records::canali::kInsieme.archivio, prefisso);
+    if (platform::fileExists(canale.percorso())) {
+      platform::msgbox("Archivio " + canale.percorso() + " Gia' esistente");
       esistente = true;
       continue;
     }
-    bool ok = bw.creafile();
-    if (ok) creati.push_back(bw.nomearc[1]);
+    bool ok = canale.crea();
+    if (ok) creati.push_back(canale.percorso());
     if (ok && prefisso == "FCU") {
-      ok = bw.apricanale();
-      bw.numrec = 1;
-      bw.recout[1] = records::padTo(std::string(1, records::kMarker), lunghezzaArchivio("FCU"));
-      ok = ok && bw.scrivirec();
-      ok = ok && scriviparamarchivi(parametri);
+      ok = canale.apri();
+      ok = ok && canale.scrivi(1, records::padTo(std::string(1, records::kMarker), lunghezzaArchivio("FCU")));
+      ok = ok && scriviparamarchivi(canale, parametri);
     }
-    ok = bw.chiudicanale(1) && ok;
-    if (!ok) falliti.push_back(bw.nomearc[1]);
+    ok = canale.chiudi() && ok;
+    if (!ok) falliti.push_back(canale.percorso());
   }
   if (!falliti.empty()) {
     // a half-made set would answer "Gia' esistente" to every retry: take back what this attempt made
@@ -113,7 +110,9 @@ bool insiemeCorrente() {
 }
 
 bool scriviParametri(const Paramarchivi& parametri) {
-  return apriarchivio(1, "FCU") && scriviparamarchivi(parametri);
+  records::Canale fcu = archivio(records::canali::kInsieme.archivio, "FCU");
+  const bool scritto = fcu.apri() && scriviparamarchivi(fcu, parametri);
+  return fcu.chiudi() && scritto;
 }
 
 void eliminaArchivi() {

@@ -1,22 +1,26 @@
 #pragma once
 // Creating, changing and deleting the archives of a certificate set.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "archives/paramarchivi.h"
+#include "records/canale.h"
 
 namespace archives {
 
 // Record length of a set's archive: FCU, DCU, ACU or RCU.
 std::int16_t lunghezzaArchivio(std::string_view prefisso);
-// Slot `slot` becomes current, on archive `prefisso` of set codcu with its
-// record length; preparaarchivio leaves it closed, apriarchivio opens it.
-void preparaarchivio(int slot, std::string_view prefisso);
+// Slot `slot` set up on archive `prefisso` of set codcu, with its record
+// length; nothing is opened.
+records::Canale archivio(int slot, std::string_view prefisso);
 // The same for the archive of set `codice`.
-void preparaarchivio(int slot, std::string_view prefisso, int codice);
-bool apriarchivio(int slot, std::string_view prefisso);
+records::Canale archivio(int slot, std::string_view prefisso, int codice);
+// The archive of set codcu opened when its file exists; when it does not,
+// "Archivio inesistente " and its path are shown and nothing is created.
+std::optional<records::Canale> archivioEsistente(int slot, std::string_view prefisso);
 
 // The codes from 1 to 499 that have an FCU file, in order.
 std::vector<int> codiciEsistenti();
@@ -32,7 +36,7 @@ void creaArchivi(const Paramarchivi& parametri);
 // Whether codcu names a set whose agent archive exists.
 bool insiemeCorrente();
 
-// Writes record 2 of the FCU archive of codcu (left open on slot 1).
+// Writes record 2 of the FCU archive of codcu, on slot 1.
 bool scriviParametri(const Paramarchivi& parametri);
 
 // Deletes the FCU, ACU and DCU archives of codcu; RCU stays. Shows the outcome.

@@ -1,10 +1,8 @@
 #include "archives/cuaut.h"
 
-
 #include "platform/cp1252.h"
 #include "records/basew.h"
 #include "records/text.h"
-#include "archives/cudip.h"
 
 namespace archives {
 
@@ -88,32 +86,13 @@ std::string immagineacu(const records::Fields& campicu) {
 
 std::string recordvuotoacu() { return std::string(kLunghezza, ' '); }
 
-bool caricaacu() {
+void caricaacu(std::string_view record) {
   auto& bw = basew();
-  const bool letto = bw.leggirec();
-  if (bw.canale < 0 || bw.canale >= records::kSlots) return false;
-  const std::string& record = bw.recin[bw.canale];
   const bool inuso = !record.empty() && record[0] == records::kMarker;
   for (const records::Field& f : cuautLayout().fields()) {
     const std::string campo = inuso ? records::cut(f, record) : std::string(f.width, ' ');
     bw.campicu[f.index] = platform::upperCp1252(records::blankIfNul(campo));
   }
-  return letto;
-}
-
-bool rileggiacu() {
-  auto& bw = basew();
-  bw.canale = 1;
-  bw.numrec = bw.recdip;
-  return caricaacu();
-}
-
-bool salvaacu() { return scrivirecdip(immagineacu(basew().campicu)); }
-
-bool cancellaacu() {
-  const bool scritto = scrivirecdip(recordvuotoacu());
-  const bool caricato = caricaacu();
-  return scritto && caricato;
 }
 
 }  // namespace archives

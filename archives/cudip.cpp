@@ -686,12 +686,10 @@ std::string immaginecu2(const records::Fields& campicu, const records::Fields& c
 
 std::string recordvuotocu() { return std::string(kLunghezza, ' '); }
 
-bool caricacu() {
+void caricacu(std::string_view record) {
   auto& bw = basew();
-  const bool letto = bw.leggirec();
-  if (bw.canale < 0 || bw.canale >= records::kSlots) return false;
   const auto& layout = cudipLayout();
-  records::split(layout, bw.recin[bw.canale], bw.campicu, bw.campicu2);
+  records::split(layout, record, bw.campicu, bw.campicu2);
   // the gap the file system leaves before a later slot holds only NULs,
   // which no one typed: blanks, as caricaacu reads them
   for (const records::Field& f : layout.fields()) {
@@ -703,34 +701,10 @@ bool caricacu() {
   for (const char* campo : {"A177", "A178", "A179"})
     importi += records::textValue(bw.campicu[layout.at(campo).index]);
   if (importi == 0) records::store(layout.at("A176"), "", bw.campicu);
-  return letto;
 }
 
-bool rileggicu() {
-  auto& bw = basew();
-  bw.canale = 1;
-  bw.numrec = bw.recdip;
-  if (!bw.leggirec()) return false;
-  records::split(cudipLayout(), bw.recin[1], bw.campicu, bw.campicu2);
-  return true;
-}
-
-bool scrivirecdip(std::string immagine) {
-  auto& bw = basew();
-  bw.canale = 1;
-  bw.recout[1] = std::move(immagine);
-  bw.numrec = bw.recdip;
-  return bw.scrivirec();
-}
-
-bool salvacu() { return scrivirecdip(immaginecu(basew().campicu, basew().campicu2)); }
-
-bool salvacu2() { return scrivirecdip(immaginecu2(basew().campicu, basew().campicu2)); }
-
-bool cancellacu() {
-  const bool scritto = scrivirecdip(recordvuotocu());
-  const bool caricato = caricacu();
-  return scritto && caricato;
+void caricacuEsatto(std::string_view record) {
+  records::split(cudipLayout(), record, basew().campicu, basew().campicu2);
 }
 
 }  // namespace archives

@@ -33,33 +33,16 @@ std::string immaginecu2(const records::Fields& campicu, const records::Fields& c
 // The blank record of a deleted employee: 6000 blanks.
 std::string recordvuotocu();
 
-// Loads record numrec of the current slot into campicu and campicu2: every
-// field of the layout is cut from the read buffer (a record not in use alike),
-// a field made only of NULs becomes blanks, campicu(49) is left alone, and
-// A176 becomes blank when A177, A178 and A179 add up to 0. Returns false when
-// the read failed; the fields are then cut from the buffer as the failed read
-// left it, which is no record of this slot, so the caller must not save them
-// back.
-bool caricacu();
+// Loads an employee record as read into campicu and campicu2: every field of
+// the layout is cut from it (a record not in use alike), a field made only of
+// NULs becomes blanks, campicu(49) is left alone, and A176 becomes blank when
+// A177, A178 and A179 add up to 0.
+void caricacu(std::string_view record);
 
-// Reads record recdip of slot 1 into campicu and campicu2 exactly as stored,
-// A176 and fields of NULs included: a page's store starts from it and puts
-// only its own fields over it, so that what another program wrote since the
-// page loaded the record is kept. Returns false when the read failed.
-bool rileggicu();
-
-// The record image writes, the last step of the pages' saves (the pages first
-// store their own boxes into campicu): slot 1, record recdip.
-bool salvacu();   // page 1's image
-bool salvacu2();  // page 2's image
-
-// Writes `immagine` as record recdip of slot 1, the worker archive that the
-// registry pages keep open.
-bool scrivirecdip(std::string immagine);
-
-// The blank record write of page 1: 6000 blanks at record recdip of slot 1,
-// then the record is loaded again. Returns whether both the write and the
-// load succeeded.
-bool cancellacu();
+// The record into campicu and campicu2 exactly as stored, A176 and fields of
+// NULs included: a page's store starts from the record as it stands now and
+// puts only its own fields over it, so that what another program wrote since
+// the page loaded the record is kept.
+void caricacuEsatto(std::string_view record);
 
 }  // namespace archives

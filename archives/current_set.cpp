@@ -7,6 +7,8 @@
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/basew.h"
+#include "records/canale.h"
+#include "records/canali.h"
 #include "records/text.h"
 #include "archives/archivi.h"
 
@@ -14,15 +16,10 @@ namespace archives {
 using records::basew;
 
 void leggidisco(int slot) {
-  auto& bw = basew();
-  bw.canale = slot;
-  bw.nomearc[slot] = records::Basew::fileinstallazione();
-  bw.lunrec[slot] = kLunghezzaInstallazione;
-  bw.apricanale();
-  bw.numrec = 1;
-  // a failed read leaves another file's record in the buffer
-  bw.disco = bw.leggirec() ? records::mid(bw.recin[slot], 1, 2) : "  ";
-  bw.chiudicanale(slot);
+  records::Canale installazione(slot, records::Basew::fileinstallazione(), kLunghezzaInstallazione);
+  installazione.apri();
+  const auto record = installazione.leggi(1);
+  basew().disco = record ? records::mid(*record, 1, 2) : "  ";
 }
 
 bool codiceValido(const std::string& codice) {
@@ -49,56 +46,38 @@ void mostraScrol() {
 }
 
 void leggicodcu() {
-  auto& bw = basew();
-  bw.canale = 6;
-  bw.nomearc[6] = bw.filedcu();
-  bw.lunrec[6] = kLunghezzaDcu;
-  bw.apricanale();
-  bw.numrec = 1;
+  records::Canale dcu(records::canali::kInsieme.dcu, basew().filedcu(), kLunghezzaDcu);
+  dcu.apri();
   // dcu.dat is written by companion programs too: take only a plain code
-  const bool letto = bw.leggirec();
-  const std::string codice = records::trimBlanks(records::mid(bw.recin[6], 2, 3));
-  bw.codcu = letto && bw.recin[6][0] == records::kMarker && codiceValido(codice) ? codice : "";
-  bw.chiudicanale(6);
+  const auto record = dcu.leggi(1);
+  const std::string codice = record ? records::trimBlanks(records::mid(*record, 2, 3)) : std::string();
+  basew().codcu = record && (*record)[0] == records::kMarker && codiceValido(codice) ? codice : "";
 }
 
 bool scrivicodcu() {
-  auto& bw = basew();
-  bw.canale = 10;
-  bw.nomearc[10] = bw.filedcu();
-  bw.lunrec[10] = kLunghezzaDcu;
-  bool ok = bw.creafile();
-  ok = bw.apricanale() && ok;
-  bw.numrec = 1;
-  bw.recout[10] = std::string(1, records::kMarker) + bw.codcu;
-  ok = bw.scrivirec() && ok;
-  return bw.chiudicanale(10) && ok;
+  records::Canale dcu(records::canali::kInsieme.dcuScritto, basew().filedcu(), kLunghezzaDcu);
+  bool ok = dcu.crea();
+  ok = dcu.apri() && ok;
+  ok = dcu.scrivi(1, std::string(1, records::kMarker) + basew().codcu) && ok;
+  return dcu.chiudi() && ok;
 }
 
 std::string codiceDaScelta(const std::string& scelta) {
   return records::trimBlanks(records::numberText(records::textValue(records::mid(scelta, 1, 3))));
 }
 
-std::string cognomesost(const std::string& record1) {
-  return records::cut(archives::frontespiziocuLayout().at("cognomesost"), record1);
-}
-
-std::string nomesost(const std::string& record1) {
-  return records::cut(archives::frontespiziocuLayout().at("nomesost"), record1);
-}
-
 void costruisciElencoCu() {
   auto& bw = basew();
   bw.nelenco = 0;
   for (const int n : codiciEsistenti()) {
-    preparaarchivio(1, "FCU", n);
-    bw.apricanale();
-    bw.numrec = 1;
-    if (!bw.leggirec() || bw.recin[1][0] != records::kMarker) continue;
+    records::Canale fcu = archivio(records::canali::kInsieme.archivio, "FCU", n);
+    fcu.apri();
+    const auto record = fcu.leggi(kRecordFrontespizio);
+    if (!record || (*record)[0] != records::kMarker) continue;
+    const records::Record sostituto(frontespiziocuLayout(), *record);
     bw.elenco[++bw.nelenco] =
-        records::padTo(std::to_string(n), 3) + " " + cognomesost(bw.recin[1]) + " " + nomesost(bw.recin[1]);
+        records::padTo(std::to_string(n), 3) + " " + nomeSpaziato(sostituto["cognomesost"], sostituto["nomesost"]);
   }
-  bw.chiudicanale(1);
 }
 
 }  // namespace archives

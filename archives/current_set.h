@@ -3,6 +3,9 @@
 // list of existing sets that every set picker shows.
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "records/canali.h"
 
 namespace archives {
 
@@ -12,7 +15,7 @@ inline constexpr std::int16_t kLunghezzaInstallazione = 10;
 inline constexpr std::int16_t kLunghezzaDcu = 8;
 
 // disco := the first two characters of record 1 of c:\disco.ute, read on `slot`.
-void leggidisco(int slot = 10);
+void leggidisco(int slot = records::canali::kInsieme.installazione);
 // codcu := the code stored in dcu.dat; empty when the file holds no valid code.
 void leggicodcu();
 // dcu.dat := "$" followed by codcu, the file emptied first.
@@ -23,10 +26,6 @@ bool codiceValido(const std::string& codice);
 // The code of a pick-list line: the value of its first three characters, in
 // decimal without blanks.
 std::string codiceDaScelta(const std::string& scelta);
-
-// The agent's surname and name fields of an agent record, as stored.
-std::string cognomesost(const std::string& record1);
-std::string nomesost(const std::string& record1);
 
 // Shows elenco(1..nelenco) in the pick list. Confirmed: esito 0, scelta the
 // line, indscelta its position from 1. Cancelled: esito 1, scelta as many

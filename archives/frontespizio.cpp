@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/basew.h"
+#include "records/canali.h"
 #include "records/text.h"
 
 namespace archives {
@@ -74,60 +75,69 @@ const records::Layout& frontespiziocuLayout() {
   return layout;
 }
 
+std::string nomeUnito(std::string_view cognome, std::string_view nome) {
+  return std::string(cognome) + std::string(nome);
+}
+std::string nomeSpaziato(std::string_view cognome, std::string_view nome) {
+  return std::string(cognome) + " " + std::string(nome);
+}
+std::string nomeRifilato(std::string_view cognome, std::string_view nome) {
+  return records::trimBlanks(cognome) + " " + records::trimBlanks(nome);
+}
+std::string nomeAccostato(std::string_view cognome, std::string_view nome) {
+  return records::trimRight(cognome) + " " + records::trimLeft(nome);
+}
+std::string nomeAllineato(std::string_view cognome, std::string_view nome) {
+  return records::trimLeft(cognome) + records::trimLeft(nome);
+}
+
 std::string immaginefrontespizio(const records::Fields& campicu) {
   return records::padTo(records::image(frontespiziocuLayout(), campicu), kLunghezza);
 }
 
-void leggifrontespizio() {
-  auto& bw = basew();
-  if (bw.canale < 0 || bw.canale >= records::kSlots) return;
-  records::split(frontespiziocuLayout(), bw.recin[bw.canale], bw.campicu);
+std::optional<records::Record> leggifrontespizio(records::Canale& fcu) {
+  const auto record = fcu.leggi(kRecordFrontespizio);
+  if (!record) return std::nullopt;
+  return records::Record(frontespiziocuLayout(), *record);
 }
 
-bool aprifrontespizio(const std::string& codice) {
-  if (!codiceValido(codice)) return false;
-  auto& bw = basew();
+std::optional<records::Canale> aprifrontespizio(const std::string& codice) {
+  if (!codiceValido(codice)) return std::nullopt;
   const int n = std::stoi(codice);
   // a set that is gone leaves the slot as it was
-  if (!platform::fileExists(bw.archivio("FCU", n))) return false;
-  preparaarchivio(1, "FCU", n);
-  return bw.apricanale();
+  if (!platform::fileExists(basew().archivio("FCU", n))) return std::nullopt;
+  records::Canale fcu = archivio(records::canali::kSostituto.sostituto, "FCU", n);
+  if (!fcu.apri()) return std::nullopt;
+  return fcu;
 }
 
 bool caricafrontespizio(const std::string& codice) {
-  auto& bw = basew();
-  if (!aprifrontespizio(codice)) return false;
-  bw.numrec = kRecordFrontespizio;
-  const bool letto = bw.leggirec();
-  if (letto) leggifrontespizio();
-  bw.chiudicanale(1);
-  return letto;
+  auto fcu = aprifrontespizio(codice);
+  if (!fcu) return false;
+  const auto record = fcu->leggi(kRecordFrontespizio);
+  if (record) records::split(frontespiziocuLayout(), *record, basew().campicu);
+  return record.has_value();
 }
 
-bool scrivifrontespizio(const std::array<std::string, 48>& tx) {
+bool scrivifrontespizio(records::Canale& fcu, const std::array<std::string, 48>& tx) {
   auto& bw = basew();
   bw.codcu = records::trimBlanks(tx[47]);
   const auto& layout = frontespiziocuLayout();
   for (const records::Field& f : layout.fields()) records::store(f, tx[f.index], bw.campicu);
   records::store(layout.at("firma"), "X", bw.campicu);
-  bw.canale = 1;
-  bw.numrec = kRecordFrontespizio;
-  bw.recout[1] = immaginefrontespizio(bw.campicu);
-  bool scritto = bw.scrivirec();
-  scritto = bw.chiudicanale(1) && scritto;  // on the disk before the user is told
+  bool scritto = fcu.scrivi(kRecordFrontespizio, immaginefrontespizio(bw.campicu));
+  scritto = fcu.chiudi() && scritto;  // on the disk before the user is told
   if (scritto) platform::msgbox("Memorizzazione effettuata");
   return scritto;
 }
 
-bool riscrivifrontespizio(const std::function<void(records::Fields& campicu)>& sostituisci) {
+bool riscrivifrontespizio(records::Canale& fcu, const std::function<void(records::Fields& campicu)>& sostituisci) {
   auto& bw = basew();
-  bw.canale = 1;
-  bw.numrec = kRecordFrontespizio;
-  if (!bw.leggirec()) return false;
-  leggifrontespizio();
+  const auto record = fcu.leggi(kRecordFrontespizio);
+  if (!record) return false;
+  records::split(frontespiziocuLayout(), *record, bw.campicu);
   sostituisci(bw.campicu);
-  bw.recout[1] = immaginefrontespizio(bw.campicu);
-  return bw.scrivirec();
+  return fcu.scrivi(kRecordFrontespizio, immaginefrontespizio(bw.campicu));
 }
 
 }  // namespace archives

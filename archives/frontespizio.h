@@ -3,10 +3,13 @@
 // layout, its parse and its writers.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "records/canale.h"
 #include "records/layout.h"
+#include "records/record.h"
 
 namespace archives {
 
@@ -24,39 +27,49 @@ auto& campoSostituto(Campi& campi, std::string_view nome) {
   return campi[frontespiziocuLayout().at(nome).index];
 }
 
+// The agent's name as the windows and prints compose it from its surname
+// (cognomesost) and name (nomesost) fields, one function for each way:
+std::string nomeUnito(std::string_view cognome, std::string_view nome);      // as stored, one after the other
+std::string nomeSpaziato(std::string_view cognome, std::string_view nome);   // as stored, a blank between
+std::string nomeRifilato(std::string_view cognome, std::string_view nome);   // each trimmed, a blank between
+// the surname without trailing blanks, a blank, the name without leading ones
+std::string nomeAccostato(std::string_view cognome, std::string_view nome);
+// each without its leading blanks, one after the other
+std::string nomeAllineato(std::string_view cognome, std::string_view nome);
+
 // The whole 1200-character record: "$", fields 1 to 46 of `campicu` each at
 // exactly its width, then blanks.
 std::string immaginefrontespizio(const records::Fields& campicu);
 
-// Splits the record that leggirec has just read into recin(canale) into
-// campicu(1) to campicu(46).
-void leggifrontespizio();
+// The agent record of the FCU archive open on `fcu`, or nothing when the
+// read failed (its box shown).
+std::optional<records::Record> leggifrontespizio(records::Canale& fcu);
 
-// Slot 1 becomes current on the FCU archive of set `codice` (a code from 1 to
-// 499) and is opened. False, with nothing opened or created, when the code
-// names no set or its archive does not exist (a deleted set).
-bool aprifrontespizio(const std::string& codice);
+// Slot 1 on the FCU archive of set `codice` (a code from 1 to 499), opened.
+// Nothing, with nothing opened or created, when the code names no set or its
+// archive does not exist (a deleted set).
+std::optional<records::Canale> aprifrontespizio(const std::string& codice);
 
-// Reads record 1 of set `codice` on slot 1 and splits it into campicu; slot 1
-// is closed. False when the set does not exist or the read failed: campicu
+// Reads record 1 of set `codice` and splits it into campicu; the slot is
+// closed again. False when the set does not exist or the read failed: campicu
 // then holds nothing of this set.
 bool caricafrontespizio(const std::string& codice);
 
-// Page 1's writer. `tx` holds the texts of the boxes Tx(0) to Tx(47); slot 1
-// holds the set's FCU archive open. codcu := Tx(47) trimmed; campicu(i) :=
+// Page 1's writer, into the set's FCU archive open on `fcu`. `tx` holds the
+// texts of the boxes Tx(0) to Tx(47). codcu := Tx(47) trimmed; campicu(i) :=
 // Tx(i) trimmed and fitted to field i, for i from 1 to 46, field 17 being
-// always "X"; the record is written as record 1 of slot 1, "Memorizzazione
-// effettuata" is shown once the write succeeded, and slot 1 is closed.
-// Returns whether the record was written.
-bool scrivifrontespizio(const std::array<std::string, 48>& tx);
+// always "X"; the record is written as record 1, the archive closed, and
+// "Memorizzazione effettuata" is shown once both succeeded. Returns whether
+// the record was written.
+bool scrivifrontespizio(records::Canale& fcu, const std::array<std::string, 48>& tx);
 
 // The other writers (the recount, the intermediary page, the CT page): with
-// slot 1 holding the set's FCU archive open, record 1 is read again and
-// split, `sostituisci` replaces the writer's own fields in campicu (through
+// the set's FCU archive open on `fcu`, record 1 is read again and split into
+// campicu, `sostituisci` replaces the writer's own fields in campicu (through
 // records::store, so each has its width), and the whole record is written
 // back with every other field as the file held it. When the read fails
 // nothing is written, since the buffer then holds no record of this set.
-// Returns whether the record was read and written. Slot 1 stays open.
-bool riscrivifrontespizio(const std::function<void(records::Fields& campicu)>& sostituisci);
+// Returns whether the record was read and written; the archive stays open.
+bool riscrivifrontespizio(records::Canale& fcu, const std::function<void(records::Fields& campicu)>& sostituisci);
 
 }  // namespace archives

@@ -3,11 +3,8 @@
 #include <array>
 
 #include "archives/frontespizio.h"
-#include "records/basew.h"
 
 namespace archives {
-
-using records::basew;
 
 namespace {
 
@@ -48,20 +45,14 @@ std::string immagineParametri(const Paramarchivi& parametri) {
   return records::image(paramarchiviLayout(), campi);
 }
 
-bool leggiparamarchivi(Paramarchivi& parametri) {
-  auto& bw = basew();
-  bw.numrec = kRecordParamarchivi;
-  if (!bw.leggirec()) return false;
-  parametri = paramarchiviDa(bw.recin[bw.canale]);
-  return true;
+std::optional<Paramarchivi> leggiparamarchivi(records::Canale& fcu) {
+  const auto record = fcu.leggi(kRecordParamarchivi);
+  if (!record) return std::nullopt;
+  return paramarchiviDa(*record);
 }
 
-bool scriviparamarchivi(const Paramarchivi& parametri) {
-  auto& bw = basew();
-  if (bw.canale < 0 || bw.canale >= records::kSlots) return false;
-  bw.numrec = kRecordParamarchivi;
-  bw.recout[bw.canale] = immagineParametri(parametri);
-  return bw.scrivirec();
+bool scriviparamarchivi(records::Canale& fcu, const Paramarchivi& parametri) {
+  return fcu.scrivi(kRecordParamarchivi, immagineParametri(parametri));
 }
 
 }  // namespace archives

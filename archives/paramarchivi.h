@@ -1,9 +1,11 @@
 #pragma once
 // The archive parameters `paramarchivi`: record 2 of a set's FCU archive,
 // stored as its first 14 characters.
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "records/canale.h"
 #include "records/layout.h"
 
 namespace archives {
@@ -25,10 +27,9 @@ Paramarchivi paramarchiviDa(std::string_view record);
 // or cut to its width.
 std::string immagineParametri(const Paramarchivi& parametri);
 
-// Reads record 2 of the FCU archive open on the current slot into `parametri`;
-// on a failed read `parametri` is left as it was and false is returned.
-bool leggiparamarchivi(Paramarchivi& parametri);
-// Writes the image as record 2 of the FCU archive open on the current slot.
-bool scriviparamarchivi(const Paramarchivi& parametri);
+// Record 2 of the open FCU archive; nothing when the read failed.
+std::optional<Paramarchivi> leggiparamarchivi(records::Canale& fcu);
+// Writes the image as record 2 of the open FCU archive.
+bool scriviparamarchivi(records::Canale& fcu, const Paramarchivi& parametri);
 
 }  // namespace archives

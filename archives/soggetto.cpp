@@ -2,6 +2,8 @@
 
 #include "platform/paths.h"
 #include "records/basew.h"
+#include "records/canale.h"
+#include "records/canali.h"
 #include "records/text.h"
 
 namespace archives {
@@ -34,19 +36,13 @@ const records::Layout& soggettoLayout() {
 std::string filesoggetto() { return records::basew().tabcom("SOGGETO"); }
 
 std::optional<std::string> leggisoggetto(int n) {
-  auto& bw = records::basew();
   const std::string file = filesoggetto();
   if (n < 1 || !platform::fileExists(file)) return std::nullopt;
-  bw.canale = kSlotSoggetto;
-  bw.nomearc[kSlotSoggetto] = file;
-  bw.lunrec[kSlotSoggetto] = static_cast<std::int16_t>(kLunghezza);
-  std::optional<std::string> record;
-  if (bw.apricanale()) {
-    bw.numrec = n;
-    if (bw.leggirec()) record = bw.recin[kSlotSoggetto];
-  }
-  bw.chiudicanale(kSlotSoggetto);
-  return record;
+  records::Canale tabella(records::canali::kSostituto.soggetto, file, kLunghezza);
+  if (!tabella.apri()) return std::nullopt;
+  const auto record = tabella.leggi(n);
+  if (!record) return std::nullopt;
+  return std::string(*record);
 }
 
 std::string camposoggetto(const std::string& record, std::string_view nome) {

@@ -9,7 +9,6 @@
 namespace archives {
 
 inline constexpr int kMaxSoggetti = 99;  // records 1 to 99: intermediary n is record n
-inline constexpr int kSlotSoggetto = 5;
 
 // 500-character records: "$" in column 1 for a record in use, then the
 // fields tipofornsogg, codfissogg, cognomesogg, nomesogg, denomsogg,
@@ -19,7 +18,7 @@ const records::Layout& soggettoLayout();
 // disco\morvane\tabcom\SOGGETO
 std::string filesoggetto();
 
-// Record n of SOGGETO, read on slot 5 (closed again); a record past the end
+// Record n of SOGGETO, read on its slot (closed again); a record past the end
 // of the table reads as blanks. Nothing when the table does not exist (it is
 // not created) or the read fails.
 std::optional<std::string> leggisoggetto(int n);

@@ -17,7 +17,9 @@
 
 #include "archives/cudip.h"
 #include "archives/frontespizio.h"
+#include "archives/archivi.h"
 #include "bench/support.h"
+#include "records/canali.h"
 #include "pdf/podofo_writer.h"
 #include "pdf/templates.h"
 #include "platform/paths.h"
@@ -94,14 +96,11 @@ int misura(int impiegati) {
   bw.anno = "2019";
   bw.estensione = ".019";
   bw.codcu = "9";
-  print::Campifcu campifcu{};
+  print::DatiSostituto campifcu;
   {
-    bw.canale = 2;
-    bw.nomearc[2] = bw.archivio("FCU");
-    bw.lunrec[2] = 1200;
-    bw.apricanale();
-    print::caricafcu(campifcu);
-    bw.chiudicanale(2);
+    records::Canale fcu = archives::archivio(records::canali::kStampeCu.sostituto, "FCU");
+    fcu.apri();
+    print::caricafcu(fcu, campifcu);
   }
   const std::string n = std::to_string(impiegati);
 

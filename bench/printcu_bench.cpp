@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   for (const char* extra : {"N", "S"}) {
     const printcu::Insieme insieme = printcu::caricaInsieme();
     const Clock::time_point start = Clock::now();
-    if (!printcu::stampacus(insieme.campifcu, {"1", std::to_string(employees), extra})) {
+    if (!printcu::stampacus(insieme.dati, {"1", std::to_string(employees), extra})) {
       std::fprintf(stderr, "the print failed\n");
       return 1;
     }

@@ -1,9 +1,10 @@
 #pragma once
 // The vocabulary of field lists shared by the telematic tables and the print
-// page tables: take this stored field (a source), in this form, when this
-// holds (a condition, and the gate of the group the row stands in). A row of
-// either table is data in these words; a value or a test that needs several
-// fields is a named function the row points to.
+// page tables: take this stored field (a source) when this holds (a condition,
+// and the gate of the group the row stands in). A row of either table is data
+// in these words and in the forms of its own table (the telematic encodings,
+// the print forms); a value or a test that needs several fields is a named
+// function the row points to.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "records/layout.h"
+#include "records/record.h"
 
 namespace fields {
 
@@ -53,44 +55,6 @@ constexpr Sorgente quadrosx(std::string_view nome) { return {Archivio::quadrosx,
 constexpr Sorgente costante(std::string_view testo) { return {Archivio::nessuno, testo}; }
 constexpr Sorgente calcolato(Calcolo calcolo) { return {Archivio::nessuno, {}, 0, calcolo}; }
 inline constexpr Sorgente kCostante{};
-
-// The form a value takes. Each table reads the forms it knows: the telematic
-// encodings, the print formats.
-enum class Genere : std::uint8_t {
-  testo,          // as held
-  rifilato,       // without leading and trailing blanks
-  testoLungo,     // first 16 as held, then "+" and 17 to 31 of the trimmed text
-  email,          // up to three fields of the trimmed address
-  flag,           // 15 blanks and "1"
-  data,           // 8 blanks and the date as held
-  allineato,      // right-aligned in n
-  zeri,           // trimmed, zeros on the left to n, right-aligned
-  zeriTagliato,   // the same, cut to its first n characters
-  giorni,         // days of the year: at most 365, zero-padded to 3
-  importo,        // an amount
-  intero,         // an integer
-  codiceFiscale,  // a fiscal code, written only when it has 11 or 16 characters
-  spaziato,       // its characters one blank apart, n of them
-  dataPezzi,      // ggmmaaaa drawn as gg, mm and aaaa: n blanks after the day
-                  // and 3 - n after the month
-  aDestra,        // trimmed, cut to its first n characters, right-aligned in n
-  pezzoData,      // one piece of ggmmaaaa: n 1 the day, 2 the month, 3 the year
-};
-
-struct Tipo {
-  Genere genere;
-  std::uint8_t n = 0;  // width or count where the form needs one
-};
-inline constexpr Tipo kTesto{Genere::testo}, kRifilato{Genere::rifilato}, kTestoLungo{Genere::testoLungo},
-    kEmail{Genere::email}, kFlag{Genere::flag}, kData{Genere::data}, kGiorni{Genere::giorni},
-    kImporto{Genere::importo}, kIntero{Genere::intero}, kCodiceFiscale{Genere::codiceFiscale};
-constexpr Tipo allineato(std::uint8_t n) { return {Genere::allineato, n}; }
-constexpr Tipo zeri(std::uint8_t n) { return {Genere::zeri, n}; }
-constexpr Tipo zeriTagliato(std::uint8_t n) { return {Genere::zeriTagliato, n}; }
-constexpr Tipo spaziato(std::uint8_t n) { return {Genere::spaziato, n}; }
-constexpr Tipo dataPezzi(std::uint8_t dopoGiorno) { return {Genere::dataPezzi, dopoGiorno}; }
-constexpr Tipo aDestra(std::uint8_t n) { return {Genere::aDestra, n}; }
-inline constexpr Tipo kGiorno{Genere::pezzoData, 1}, kMese{Genere::pezzoData, 2}, kAnno{Genere::pezzoData, 3};
 
 // What a condition tests of its field.
 enum class Prova : std::uint8_t {
@@ -142,6 +106,7 @@ class Lettore {
   // `campi` holds the archive's fields in campicu order, `campi2` those kept
   // in campicu2 (the employee record only).
   void imposta(Archivio archivio, std::span<const std::string> campi, std::span<const std::string> campi2 = {});
+  void imposta(Archivio archivio, const records::Record& record) { imposta(archivio, record.campi()); }
 
   // The stored text of a source as held (a computed value as made, a
   // constant as written), or its one character.

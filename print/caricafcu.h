@@ -1,30 +1,25 @@
 #pragma once
 // The agent's data of a print window: the agent record and the 770
 // frontispiece record of the current set, loaded once when the window opens.
-#include <array>
-#include <string>
+#include "archives/frontespizio.h"
+#include "archives/frontespizio770.h"
+#include "records/canale.h"
+#include "records/record.h"
 
 namespace print {
 
-// Entry k, 1 to 44, holds field k of `frontespiziocu`; entry k, 50 to 102,
-// field k of `frontespizio770`; each exactly as stored. The other entries are
-// never set.
-using Campifcu = std::array<std::string, 201>;
+// The two records as the prints read them; blank until loaded.
+struct DatiSostituto {
+  records::Record sostituto{archives::frontespiziocuLayout()};         // record 1, frontespiziocu
+  records::Record dichiarazione{archives::frontespizio770Layout()};   // record 3, frontespizio770
+};
 
-// The CU print windows' loader: records 1 and 3 of the FCU archive open on
-// the current slot. Sets ragsoc; leaves numrec at 3 and the slot open.
-// Fields 50 to 102 are blanks of their widths when record 3 is not in use;
-// otherwise statosoc, situazione and naturagiur get the defaults of a company
-// (partita IVA of 11 characters) or are blanked for a person (codice fiscale
-// of 16). A record whose read fails loads as blanks.
-void caricafcu(Campifcu& campifcu);
-
-// The 770 print window's loader: the same, with the FCU archive on slot 1,
-// which it makes current.
-void caricafcu770(Campifcu& campifcu);
-
-// Every entry that the loaders set, blank at its field's width: the data of
-// a set whose archive does not exist.
-void campifcuVuoti(Campifcu& campifcu);
+// The prints' loader: records 1 and 3 of the FCU archive open on `fcu`, each
+// field as stored. Sets ragsoc; leaves numrec at 3. The 770 fields are blanks
+// of their widths when record 3 is not in use; otherwise statosoc,
+// situazione and naturagiur get the defaults of a company (partita IVA of 11
+// characters) or are blanked for a person (codice fiscale of 16). A record
+// whose read fails loads as blanks.
+void caricafcu(records::Canale& fcu, DatiSostituto& dati);
 
 }  // namespace print

@@ -65,6 +65,34 @@ std::string formattaimporto(std::string_view amount) {
   return std::string(kAmountWidth - digits.size(), ' ') + digits;
 }
 
+bool importoLungo(std::string_view stored) {
+  const double valore = records::textValue(stored);
+  const double modulo = records::arrotondato(std::fabs(valore));
+  if (modulo == 0) return false;
+  if (!(modulo < 1e10)) return true;
+  const std::size_t cifre = std::to_string(std::llround(modulo * 100) / 100).size();
+  return cifre + 3 + (valore < 0 ? 1 : 0) > kAmountWidth;
+}
+
+std::string importoStampato(std::string_view stored) {
+  return importoLungo(stored) ? std::string(stored) : formattaimporto(stored);
+}
+
+std::string formatta(const Formato& formato, std::string_view testo) {
+  switch (formato.genere) {
+    case Genere::testo: return std::string(testo);
+    case Genere::spaziato: return spaced(testo, formato.n);
+    case Genere::dataPezzi: return formato.n == 2 ? dateSecondForm(testo) : dateFirstForm(testo);
+    case Genere::pezzoData: {
+      const DateTexts pezzi = dateTexts(testo);
+      return formato.n == 1 ? pezzi.day : formato.n == 2 ? pezzi.month : pezzi.year;
+    }
+    case Genere::importo770: return importoStampato(testo);
+    case Genere::formaCorta: return shortForm(testo);
+  }
+  return std::string(testo);
+}
+
 std::string shortForm(std::string_view text) {
   std::string trimmed = records::trimBlanks(text);
   if (trimmed.size() > kAmountWidth) trimmed.resize(kAmountWidth);

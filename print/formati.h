@@ -3,10 +3,32 @@
 // field's text itself, untrimmed: no function. Fields are Windows-1252 texts;
 // a position past the end of a text gives an empty piece.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace print {
+
+// The forms a page table draws a field in; each is one of the functions below.
+enum class Genere : std::uint8_t {
+  testo,       // as stored
+  spaziato,    // spaced, n characters
+  dataPezzi,   // dateFirstForm (n 1) or dateSecondForm (n 2)
+  pezzoData,   // one piece of ggmmaaaa: n 1 the day, 2 the month, 3 the year
+  importo770,  // importoStampato
+  formaCorta,  // shortForm
+};
+struct Formato {
+  Genere genere = Genere::testo;
+  std::uint8_t n = 0;
+};
+inline constexpr Formato kTesto{}, kImporto770{Genere::importo770}, kFormaCorta{Genere::formaCorta};
+inline constexpr Formato kGiorno{Genere::pezzoData, 1}, kMese{Genere::pezzoData, 2}, kAnno{Genere::pezzoData, 3};
+constexpr Formato spaziato(std::uint8_t n) { return {Genere::spaziato, n}; }
+constexpr Formato dataPezzi(std::uint8_t dopoGiorno) { return {Genere::dataPezzi, dopoGiorno}; }
+
+// The text a field of this form draws.
+std::string formatta(const Formato& formato, std::string_view testo);
 
 // Characters 1 to n, each followed by one blank (2n characters).
 std::string spaced(std::string_view text, std::size_t n);
@@ -53,6 +75,13 @@ std::string indicatorChar(std::string_view indicatori, std::size_t n);
 // hold comes back as stored (cut or padded to 12), so no digit is lost.
 std::string formattaimporto(std::string_view amount);
 inline constexpr std::size_t kAmountWidth = 12;
+
+// The 770 print form of a stored amount as the page shows it: right-aligned
+// in 12 characters with two decimals, 12 blanks for 0, a negative amount with
+// its "-"; an amount the 12 characters cannot hold is drawn as stored, whole.
+std::string importoStampato(std::string_view stored);
+// Whether the 12 characters cannot hold the amount's print form.
+bool importoLungo(std::string_view stored);
 
 // The quadro SX short form: the text trimmed, right-aligned in 12 characters,
 // and its first 9 characters (an amount with two decimals loses ".dd").

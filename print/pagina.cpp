@@ -1,8 +1,7 @@
 #include "print/pagina.h"
 
-#include <stdexcept>
+#include <algorithm>
 
-#include "print/formati.h"
 #include "records/basew.h"
 
 namespace print {
@@ -16,29 +15,31 @@ std::string percorsoModello(std::string_view modello) {
   return records::basew().cartellaanno() + std::string(modello);
 }
 
-std::string formatta(const fields::Tipo& tipo, const std::string& testo) {
-  switch (tipo.genere) {
-    case fields::Genere::spaziato: return spaced(testo, tipo.n);
-    case fields::Genere::dataPezzi: return tipo.n == 2 ? dateSecondForm(testo) : dateFirstForm(testo);
-    case fields::Genere::pezzoData: {
-      const DateTexts pezzi = dateTexts(testo);
-      return tipo.n == 1 ? pezzi.day : tipo.n == 2 ? pezzi.month : pezzi.year;
+void apriPagina(pdf::Writer& writer, std::string_view modello, std::optional<double> punti) {
+  writer.BeginPage(0);
+  writer.ImportPage(percorsoModello(modello), 1, 0, 0, 0, 0);
+  if (!punti) return;
+  writer.SetFont(kFont, *punti, kBold, 0);
+  writer.SetColorText("Black");
+}
+
+double disegnaTesti(pdf::Writer& writer, std::span<const Testo> testi, double punti) {
+  for (const Testo& t : testi) {
+    if (t.punti != punti) {
+      punti = t.punti;
+      writer.SetFont(kFont, punti, kBold, 0);
     }
-    case fields::Genere::testo: return testo;
-    default: break;
+    writer.DrawText(t.x, t.y, t.testo, pdf::kAlignLeft);
   }
-  throw std::logic_error("no print format for this form");
+  return punti;
 }
 
 PaginaRisolta::PaginaRisolta(const Pagina& pagina) : pagina_(pagina) {
   risolte_.reserve(pagina.voci.size());
-  for (const Voce& v : pagina.voci) {
-    if (v.punti != 0) formatta(v.tipo, {});  // a form no print draws is a fault of the table
-    risolte_.push_back(fields::risolvi(v.sorgente, v.condizione));
-  }
+  for (const Voce& v : pagina.voci) risolte_.push_back(fields::risolvi(v.sorgente, v.condizione));
 }
 
-std::vector<PaginaRisolta::Testo> PaginaRisolta::testi(const fields::Lettore& dati) const {
+std::vector<Testo> PaginaRisolta::testi(const fields::Lettore& dati) const {
   std::vector<Testo> out;
   bool aperto = true;
   for (std::size_t i = 0; i < pagina_.voci.size(); ++i) {
@@ -50,25 +51,25 @@ std::vector<PaginaRisolta::Testo> PaginaRisolta::testi(const fields::Lettore& da
     }
     if (!aperto) continue;
     const std::string testo = dati.testo(v.sorgente, r.sorgente);
-    if (dati.vale(v.condizione, r.provato, testo)) out.push_back({v.x, v.y, v.punti, formatta(v.tipo, testo)});
+    if (dati.vale(v.condizione, r.provato, testo)) out.push_back({v.x, v.y, double(v.punti), formatta(v.formato, testo)});
   }
   return out;
 }
 
 void PaginaRisolta::disegna(pdf::Writer& writer, const fields::Lettore& dati) const {
-  writer.BeginPage(0);
-  writer.ImportPage(percorsoModello(pagina_.modello), 1, 0, 0, 0, 0);
-  double punti = pagina_.punti;
-  writer.SetFont(kFont, punti, kBold, 0);
-  writer.SetColorText("Black");
-  for (const Testo& t : testi(dati)) {
-    if (t.punti != punti) {
-      punti = t.punti;
-      writer.SetFont(kFont, punti, kBold, 0);
-    }
-    writer.DrawText(t.x, t.y, t.testo, pdf::kAlignLeft);
-  }
+  apriPagina(writer, pagina_.modello, pagina_.punti);
+  disegnaTesti(writer, testi(dati), pagina_.punti);
   writer.EndPage();
+}
+
+std::vector<const records::Field*> PaginaRisolta::campiInForma(Genere genere) const {
+  std::vector<const records::Field*> campi;
+  for (std::size_t i = 0; i < pagina_.voci.size(); ++i)
+    if (pagina_.voci[i].formato.genere == genere && risolte_[i].sorgente &&
+        std::find(campi.begin(), campi.end(), risolte_[i].sorgente) == campi.end())
+      campi.push_back(risolte_[i].sorgente);
+  std::sort(campi.begin(), campi.end(), [](const records::Field* a, const records::Field* b) { return a->pos < b->pos; });
+  return campi;
 }
 
 }  // namespace print

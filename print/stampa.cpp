@@ -3,14 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "archives/archivi.h"
-#include "platform/paths.h"
-#include "platform/ui.h"
-#include "records/basew.h"
-
 namespace print {
-
-using records::basew;
 
 namespace {
 constexpr double kSetupFontSize = 8;
@@ -36,21 +29,9 @@ bool Documento::concludi() {
   return scritto;
 }
 
-bool apriArchivioEsistente(int slot, std::string_view prefisso) {
-  archives::preparaarchivio(slot, prefisso);
-  auto& bw = basew();
-  if (!platform::fileExists(bw.nomearc[slot])) {
-    platform::msgbox("Archivio inesistente " + bw.nomearc[slot]);
-    return false;
-  }
-  return bw.apricanale();
-}
-
-Intervallo intervallo(double dal, double al, int slot) {
-  auto& bw = basew();
-  const long lunghezza = bw.lunrec[slot] > 0 ? bw.lunrec[slot] : 1;
+Intervallo intervallo(double dal, double al, const records::Canale& archivio) {
   // a short last record is a record too
-  const long records = static_cast<long>((bw.lunghezzafile(slot) + lunghezza - 1) / lunghezza);
+  const long records = archivio.records();
   Intervallo r;
   r.primo = dal < 1 || !std::isfinite(dal) ? 1 : static_cast<long>(std::min(dal, 1e9));
   r.ultimo = !std::isfinite(al) || al > static_cast<double>(records) ? records : static_cast<long>(al);

@@ -1,8 +1,8 @@
 #pragma once
 // What every print run shares: its one writer with the set-up calls, its
 // pages, its end (each unreadable template reported once, the viewer opened
-// only on a document written whole), the archive it reads without ever
-// creating it, and the record range kept within the archive.
+// only on a document written whole), and the record range kept within the
+// archive it reads.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +10,7 @@
 #include "fields/voce.h"
 #include "pdf/writer.h"
 #include "print/pagina.h"
+#include "records/canale.h"
 
 namespace print {
 
@@ -36,16 +37,11 @@ class Documento {
   std::unique_ptr<pdf::Writer> writer_;
 };
 
-// Opens the set's archive `prefisso` on `slot` when its file exists; when it
-// does not, "Archivio inesistente " and its path are shown and nothing is
-// created. Returns whether the archive is open.
-bool apriArchivioEsistente(int slot, std::string_view prefisso);
-
 // The records a run visits: from `dal` (at least 1) to `al`, but not past the
-// last record of the archive open on `slot`. An empty range has primo > ultimo.
+// last record of the open archive. An empty range has primo > ultimo.
 struct Intervallo {
   long primo = 1, ultimo = 0;
 };
-Intervallo intervallo(double dal, double al, int slot);
+Intervallo intervallo(double dal, double al, const records::Canale& archivio);
 
 }  // namespace print

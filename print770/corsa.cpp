@@ -31,21 +31,8 @@ bool numeroSemplice(const std::string& stored) {
 
 }  // namespace
 
-bool importoLungo(const std::string& stored) {
-  const double valore = records::textValue(stored);
-  const double modulo = records::arrotondato(std::fabs(valore));
-  if (modulo == 0) return false;
-  if (!(modulo < 1e10)) return true;
-  const std::size_t cifre = std::to_string(std::llround(modulo * 100) / 100).size();
-  return cifre + 3 + (valore < 0 ? 1 : 0) > print::kAmountWidth;
-}
-
-std::string importoStampato(const std::string& stored) {
-  return importoLungo(stored) ? stored : print::formattaimporto(stored);
-}
-
 std::string importoDaRiscrivere(const std::string& stored) {
-  if (!numeroSemplice(stored) || importoLungo(stored)) return stored;
+  if (!numeroSemplice(stored) || print::importoLungo(stored)) return stored;
   return print::formattaimporto(stored);
 }
 

@@ -14,6 +14,7 @@
 #include "print/stampa.h"
 #include "print770/lettura.h"
 #include "records/basew.h"
+#include "records/canali.h"
 #include "records/layout.h"
 #include "records/text.h"
 
@@ -29,20 +30,7 @@ const VarianteImpegno kImpeCU{"ImpeCU", "Certificazione Unica 2020 - Anno d'impo
 
 namespace {
 
-constexpr int kSlotDisco = 5, kSlotFcu = 1;
-
-
-const records::Field& campo(std::string_view nome) { return archives::frontespiziocuLayout().at(nome); }
-
-// Record `numero` of the FCU archive open on slot 1, or nothing when the read
-// failed (the buffer then holds another record).
-std::optional<std::string> leggiFcu(long numero) {
-  auto& bw = basew();
-  bw.canale = kSlotFcu;
-  bw.numrec = numero;
-  if (!bw.leggirec()) return std::nullopt;
-  return bw.recin[kSlotFcu];
-}
+constexpr auto kCanali = records::canali::kStampe770;
 
 void tipoEData(CaselleImpegno& tx, const std::string& tipo, const std::string& data, double trasmittente) {
   tx[5] = tipo;
@@ -53,9 +41,9 @@ void tipoEData(CaselleImpegno& tx, const std::string& tipo, const std::string& d
 
 // The 770's commitment: fields tipoimpegno770 and dataimpegno770 of record 3,
 // where 1 is the transmitting subject. Returns whether the record was read.
-bool impegno770(CaselleImpegno& tx) {
-  const std::optional<std::string> letto = leggiFcu(archives::kRecordFrontespizio770);
-  const std::string record = letto.value_or(std::string());
+bool impegno770(records::Canale& fcu, CaselleImpegno& tx) {
+  const auto letto = fcu.leggi(archives::kRecordFrontespizio770);
+  const std::string_view record = letto.value_or(std::string_view());
   const bool inUso = !record.empty() && record[0] == records::kMarker;
   const auto& layout = archives::frontespizio770Layout();
   const auto valore = [&](std::string_view nome) {
@@ -87,7 +75,7 @@ void impostazioni() {
   auto& bw = basew();
   bw.anno = "2019";
   bw.impostaestensione();
-  archives::leggidisco(kSlotDisco);
+  archives::leggidisco(kCanali.installazioneImpegno);
 }
 
 // Box 3: the agent's surname and name as the variant trims them.
@@ -98,10 +86,10 @@ std::string nomeInCasella(const VarianteImpegno& variante, const std::string& co
 
 // ImpeCU's boxes from the agent record just read, with the CU's own
 // commitment (fields 21 and 22, where 2 is the transmitting subject).
-void caricaimpegno(CaselleImpegno& tx, const std::string& record1) {
+void caricaimpegno(CaselleImpegno& tx, const records::Record& sostituto) {
   auto& bw = basew();
-  records::split(archives::frontespiziocuLayout(), record1, bw.campicu);
-  const auto campo = [&](std::string_view n) -> const std::string& { return archives::campoSostituto(bw.campicu, n); };
+  sostituto.copiaIn(bw.campicu);
+  const auto campo = [&](std::string_view n) -> const std::string& { return sostituto[n]; };
   const std::string& cognome = campo("cognomesost");
   const std::string& nome = campo("nomesost");
   tx[3] = nomeInCasella(kImpeCU, cognome, nome);
@@ -122,30 +110,27 @@ bool caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx) {
   auto& bw = basew();
   archives::leggicodcu();
   bw.percorso = bw.cartelladati();
-  const bool aperto = print::apriArchivioEsistente(kSlotFcu, "FCU");
-  const std::optional<std::string> letto = aperto ? leggiFcu(archives::kRecordFrontespizio) : std::nullopt;
-  const std::string record1 = letto.value_or(std::string());
-  tx[2] = cut(campo("codfisinter"), record1);
-  tx[4] = cut(campo("codfissost"), record1);
-  tx[3] = nomeInCasella(variante, cut(campo("cognomesost"), record1), cut(campo("nomesost"), record1));
-  intermediario(tx, cut(campo("codinter"), record1));
+  std::optional<records::Canale> fcu = archives::archivioEsistente(kCanali.sostituto, "FCU");
+  const std::optional<records::Record> letto = fcu ? archives::leggifrontespizio(*fcu) : std::nullopt;
+  const records::Record sostituto = letto.value_or(records::Record(archives::frontespiziocuLayout()));
+  tx[2] = sostituto["codfisinter"];
+  tx[4] = sostituto["codfissost"];
+  tx[3] = nomeInCasella(variante, sostituto["cognomesost"], sostituto["nomesost"]);
+  intermediario(tx, sostituto["codinter"]);
   bool impegnoLetto = false;
-  if (aperto)
-    impegnoLetto = impegno770(tx);
+  if (fcu)
+    impegnoLetto = impegno770(*fcu, tx);
   else
     tipoEData(tx, " ", std::string(8, ' '), 1);
-  bw.chiudicanale(kSlotFcu);
   return letto.has_value() && impegnoLetto;
 }
 
 bool caricaInsiemeCu(CaselleImpegno& tx) {
-  auto& bw = basew();
-  std::optional<std::string> record1;
+  std::optional<records::Canale> fcu = archives::archivioEsistente(kCanali.sostituto, "FCU");
   // a failed read leaves another record in the buffer: take nothing from it
-  if (print::apriArchivioEsistente(kSlotFcu, "FCU")) record1 = leggiFcu(archives::kRecordFrontespizio);
-  if (record1) caricaimpegno(tx, *record1);
-  bw.chiudicanale(kSlotFcu);
-  return record1.has_value();
+  const std::optional<records::Record> sostituto = fcu ? archives::leggifrontespizio(*fcu) : std::nullopt;
+  if (sostituto) caricaimpegno(tx, *sostituto);
+  return sostituto.has_value();
 }
 
 bool stampabile(const VarianteImpegno& variante, bool letto) {
@@ -154,8 +139,7 @@ bool stampabile(const VarianteImpegno& variante, bool letto) {
     platform::msgbox(std::string(kScegliCu));
   } else {
     // the load step's box again
-    leggiArchivio(kSlotFcu, "FCU", {archives::kRecordFrontespizio, archives::kRecordFrontespizio770});
-    basew().chiudicanale(kSlotFcu);
+    leggiArchivio(kCanali.sostituto, "FCU", {archives::kRecordFrontespizio, archives::kRecordFrontespizio770});
   }
   return false;
 }

@@ -1,20 +1,15 @@
 #include "print770/lettura.h"
 
-#include "records/basew.h"
+#include "archives/archivi.h"
 
 namespace print770 {
 
-using records::basew;
-
-bool leggiArchivio(int slot, std::string_view prefisso, std::initializer_list<long> numeri) {
-  if (!print::apriArchivioEsistente(slot, prefisso)) return false;
-  auto& bw = basew();
-  for (long numero : numeri) {
-    bw.canale = slot;
-    bw.numrec = numero;
-    if (!bw.leggirec()) return false;
-  }
-  return true;
+std::optional<records::Canale> leggiArchivio(int slot, std::string_view prefisso, std::initializer_list<long> numeri) {
+  std::optional<records::Canale> archivio = archives::archivioEsistente(slot, prefisso);
+  if (!archivio) return std::nullopt;
+  for (long numero : numeri)
+    if (!archivio->leggi(numero)) return std::nullopt;
+  return archivio;
 }
 
 bool stampaLetta(print::Documento& documento, const std::string& percorso, const std::function<bool()>& prepara,

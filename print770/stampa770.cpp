@@ -13,17 +13,20 @@
 #include "print770/lettura.h"
 #include "print770/ritenute.h"
 #include "records/basew.h"
+#include "records/canali.h"
 #include "records/text.h"
 
 namespace print770 {
 
 using namespace fields;
+using print::kAnno;
+using print::kGiorno;
+using print::kMese;
+using print::kTesto;
 using print::Voce;
 using records::basew;
 
 namespace {
-
-constexpr int kSlotFcu = 1, kSlotRcu = 2, kSlotSx = 4;
 
 bool maiuscolo(const Lettore& d, std::string_view nome, std::string_view valore) {
   return platform::upperCp1252(d.testo(dichiarazione770(nome))) == valore;
@@ -124,70 +127,68 @@ constexpr print::Pagina kFrontespizio[] = {
 };
 
 constexpr Voce kPaginaSx[] = {
-    {9.3, 1.5, 12, sostituto("codfissost"), fields::spaziato(16)},
+    {9.3, 1.5, 12, sostituto("codfissost"), print::spaziato(16)},
     {17.1, 3.3, 10, costante("1")},
-    {5.8, 5.4, 10, quadrosx("sx1")},
-    {8.6, 5.4, 10, quadrosx("sx3")},
-    {11.3, 5.4, 10, quadrosx("sx14")},
-    {14.2, 5.4, 10, quadrosx("sx15")},
-    {16.9, 5.4, 10, quadrosx("sx7")},
-    {5.8, 6.7, 10, quadrosx("sx2")},
-    {8.6, 6.7, 10, quadrosx("sx16")},
-    {5.8, 7.9, 10, quadrosx("sx12")},
-    {8.6, 7.9, 10, quadrosx("sx13")},
-    {11.3, 7.9, 10, quadrosx("sx11")},
-    {14.2, 7.9, 10, quadrosx("sx15")},
-    {16.9, 7.9, 10, quadrosx("sx17")},
-    {5.6, 9.2, 10, quadrosx("sx4")},
-    {7.9, 9.2, 10, quadrosx("sx6")},
-    {10.2, 9.2, 10, quadrosx("sx8")},
-    {12.5, 9.2, 10, quadrosx("sx5")},
-    {14.7, 9.2, 10, quadrosx("sx9")},
-    {17.0, 9.2, 10, quadrosx("sx10")},
+    {5.8, 5.4, 10, quadrosx("sx1"), print::kImporto770},
+    {8.6, 5.4, 10, quadrosx("sx3"), print::kImporto770},
+    {11.3, 5.4, 10, quadrosx("sx14"), print::kImporto770},
+    {14.2, 5.4, 10, quadrosx("sx15"), print::kImporto770},
+    {16.9, 5.4, 10, quadrosx("sx7"), print::kImporto770},
+    {5.8, 6.7, 10, quadrosx("sx2"), print::kImporto770},
+    {8.6, 6.7, 10, quadrosx("sx16"), print::kImporto770},
+    {5.8, 7.9, 10, quadrosx("sx12"), print::kImporto770},
+    {8.6, 7.9, 10, quadrosx("sx13"), print::kImporto770},
+    {11.3, 7.9, 10, quadrosx("sx11"), print::kImporto770},
+    {14.2, 7.9, 10, quadrosx("sx15"), print::kImporto770},
+    {16.9, 7.9, 10, quadrosx("sx17"), print::kImporto770},
+    {5.6, 9.2, 10, quadrosx("sx4"), print::kImporto770},
+    {7.9, 9.2, 10, quadrosx("sx6"), print::kImporto770},
+    {10.2, 9.2, 10, quadrosx("sx8"), print::kImporto770},
+    {12.5, 9.2, 10, quadrosx("sx5"), print::kImporto770},
+    {14.7, 9.2, 10, quadrosx("sx9"), print::kImporto770},
+    {17.0, 9.2, 10, quadrosx("sx10"), print::kImporto770},
     {7.1, 9.6, 10, quadrosx("sx36")},
     {9.5, 9.6, 10, quadrosx("sx37")},
     {12.0, 9.6, 10, quadrosx("sx38")},
-    {15.0, 10.1, 10, quadrosx("sx39")},
-    {17.5, 10.1, 10, quadrosx("sx40")},
-    {15.0, 10.5, 10, quadrosx("sx41")},
-    {17.5, 10.5, 10, quadrosx("sx42")},
-    {8.4, 11.7, 10, quadrosx("sx43")},
-    {11.4, 11.7, 10, quadrosx("sx44")},
-    {17.2, 11.7, 10, quadrosx("sx45")},
-    {8.3, 13.5, 10, quadrosx("sx46")},
-    {11.3, 13.5, 10, quadrosx("sx47")},
-    {14.5, 13.5, 10, quadrosx("sx48")},
-    {17.4, 13.5, 10, quadrosx("sx49")},
-    {17.4, 14.3, 10, quadrosx("sx50")},
-    {7.3, 25.7, 10, quadrosx("sx59")},
-    {9.9, 25.7, 10, quadrosx("sx60")},
-    {12.4, 25.7, 10, quadrosx("sx61")},
-    {14.9, 25.7, 10, quadrosx("sx62")},
-    {17.4, 25.7, 10, quadrosx("sx51")},
+    {15.0, 10.1, 10, quadrosx("sx39"), print::kImporto770},
+    {17.5, 10.1, 10, quadrosx("sx40"), print::kImporto770},
+    {15.0, 10.5, 10, quadrosx("sx41"), print::kImporto770},
+    {17.5, 10.5, 10, quadrosx("sx42"), print::kImporto770},
+    {8.4, 11.7, 10, quadrosx("sx43"), print::kImporto770},
+    {11.4, 11.7, 10, quadrosx("sx44"), print::kImporto770},
+    {17.2, 11.7, 10, quadrosx("sx45"), print::kImporto770},
+    {8.3, 13.5, 10, quadrosx("sx46"), print::kImporto770},
+    {11.3, 13.5, 10, quadrosx("sx47"), print::kImporto770},
+    {14.5, 13.5, 10, quadrosx("sx48"), print::kImporto770},
+    {17.4, 13.5, 10, quadrosx("sx49"), print::kImporto770},
+    {17.4, 14.3, 10, quadrosx("sx50"), print::kImporto770},
+    {7.3, 25.7, 10, quadrosx("sx59"), print::kImporto770},
+    {9.9, 25.7, 10, quadrosx("sx60"), print::kImporto770},
+    {12.4, 25.7, 10, quadrosx("sx61"), print::kImporto770},
+    {14.9, 25.7, 10, quadrosx("sx62"), print::kImporto770},
+    {17.4, 25.7, 10, quadrosx("sx51"), print::kImporto770},
     {7.8, 26.6, 10, quadrosx("sx18")},
     {10.4, 26.6, 10, quadrosx("sx19")},
     {13.2, 26.6, 10, quadrosx("sx21")},
     {15.3, 26.6, 10, quadrosx("sx20")},
-    {17.2, 26.6, 10, quadrosx("sx23")},
-    {17.2, 27.4, 10, quadrosx("sx24")},
+    {17.2, 26.6, 10, quadrosx("sx23"), print::kFormaCorta},
+    {17.2, 27.4, 10, quadrosx("sx24"), print::kFormaCorta},
 };
 constexpr print::Pagina kQuadroSx{"770_9.pdf", 12, kPaginaSx};
 
-// The amounts of the quadro SX that the page prints in the 770 print form.
-bool importoSx(int campo) { return (campo >= 1 && campo <= 17) || (campo >= 39 && campo <= 51) || (campo >= 59 && campo <= 62); }
-bool formaCortaSx(int campo) { return campo == 23 || campo == 24; }
+constexpr auto kCanali = records::canali::kStampe770;
 
 // Records 1 to 3 of the set's FCU archive, which the window loads.
-bool leggiCaricati() {
-  return leggiArchivio(kSlotFcu, "FCU",
+std::optional<records::Canale> leggiCaricati() {
+  return leggiArchivio(kCanali.sostituto, "FCU",
                        {archives::kRecordFrontespizio, archives::kRecordParamarchivi, archives::kRecordFrontespizio770});
 }
 
 Lettore lettore(const Corsa770& corsa) {
   Lettore d;
-  d.imposta(Archivio::sostituto, corsa.campifcu);
-  d.imposta(Archivio::dichiarazione770, corsa.campifcu);
-  d.imposta(Archivio::quadrosx, basew().campicu);
+  d.imposta(Archivio::sostituto, corsa.sostituto.sostituto);
+  d.imposta(Archivio::dichiarazione770, corsa.sostituto.dichiarazione);
+  if (corsa.quadroSx) d.imposta(Archivio::quadrosx, *corsa.quadroSx);
   return d;
 }
 
@@ -198,29 +199,23 @@ void carica770(Dati770& dati) {
   auto& bw = basew();
   bw.anno = "2019";
   bw.impostaestensione();
-  archives::leggidisco(10);
+  archives::leggidisco(kCanali.installazione);
   archives::leggicodcu();
   dati.filepdf = bw.disco + "\\morvane\\mv770\\" + bw.anno + "\\770out.pdf";
   bw.percorso = bw.archivio("FCU");
-  dati.letto = leggiCaricati();
-  if (dati.letto) {
-    print::caricafcu770(dati.campifcu);
-    archives::Paramarchivi parametri;
-    bw.canale = kSlotFcu;
-    archives::leggiparamarchivi(parametri);
-    dati.maxritenute = static_cast<long>(records::textValue(parametri.maxritenute));
-  } else {
-    print::campifcuVuoti(dati.campifcu);
-    dati.maxritenute = 0;
-  }
-  bw.chiudicanale(kSlotFcu);
+  std::optional<records::Canale> fcu = leggiCaricati();
+  dati.letto = fcu.has_value();
+  dati.sostituto = {};
+  dati.maxritenute = 0;
+  if (!fcu) return;
+  print::caricafcu(*fcu, dati.sostituto);
+  if (const auto parametri = archives::leggiparamarchivi(*fcu))
+    dati.maxritenute = static_cast<long>(records::textValue(parametri->maxritenute));
 }
 
 bool stampabile(const Dati770& dati) {
   if (dati.letto) return true;
-  // the load step's box again
-  leggiCaricati();
-  basew().chiudicanale(kSlotFcu);
+  leggiCaricati();  // the load step's box again
   return false;
 }
 
@@ -230,32 +225,25 @@ void stampaFrontespizio(Corsa770& corsa) {
 }
 
 bool leggiQuadroSx(Corsa770& corsa) {
-  if (!leggiArchivio(kSlotSx, "FCU", {archives::kRecordQuadroSx})) return false;
-  corsa.recordSx = basew().recin[kSlotSx];
+  std::optional<records::Canale> fcu = leggiArchivio(kCanali.quadroSx, "FCU", {archives::kRecordQuadroSx});
+  if (!fcu) return false;
+  corsa.quadroSx = records::Record(archives::quadrosxLayout(), basew().recin[static_cast<std::size_t>(kCanali.quadroSx)]);
   return true;
 }
 
 void stampaQuadroSx(Corsa770& corsa) {
-  auto& bw = basew();
-  const auto& layout = archives::quadrosxLayout();
-  records::split(layout, corsa.recordSx, bw.campicu);
-  for (const records::Field& f : layout.fields()) {
-    std::string& campo = bw.campicu[f.index];
-    if (importoSx(f.index)) {
-      if (importoLungo(campo)) segnalaImportoLungo(corsa, "quadro SX " + std::string(f.name), campo);
-      campo = importoStampato(campo);
-    } else if (formaCortaSx(f.index)) {
-      campo = print::shortForm(campo);
-    }
+  static const print::PaginaRisolta pagina(kQuadroSx);
+  for (const records::Field* f : pagina.campiInForma(print::Genere::importo770)) {
+    const std::string& campo = (*corsa.quadroSx)[*f];
+    if (print::importoLungo(campo)) segnalaImportoLungo(corsa, "quadro SX " + std::string(f->name), campo);
   }
-  print::PaginaRisolta(kQuadroSx).disegna(corsa.writer, lettore(corsa));
+  pagina.disegna(corsa.writer, lettore(corsa));
 }
 
 bool stampa770(const Dati770& dati, const Sezioni770& sezioni) {
-  auto& bw = basew();
   print::Documento documento;
-  Corsa770 corsa{documento.writer(), dati.campifcu, dati.maxritenute, print::spaced(archives::campoSostituto(dati.campifcu, "codfissost"), 16), {}};
-  const bool scritto = stampaLetta(
+  Corsa770 corsa{documento.writer(), dati.sostituto, dati.maxritenute, {}, {}, {}, {}};
+  return stampaLetta(
       documento, dati.filepdf,
       // what is only read first: the rows' preparation rewrites them
       [&] {
@@ -269,9 +257,6 @@ bool stampa770(const Dati770& dati, const Sezioni770& sezioni) {
         mostraImportiLunghi(corsa);
         return true;
       });
-  bw.chiudicanale(kSlotRcu);
-  bw.chiudicanale(kSlotSx);
-  return scritto;
 }
 
 }  // namespace print770

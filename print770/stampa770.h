@@ -10,13 +10,13 @@ namespace print770 {
 
 // What the window loads when it opens.
 struct Dati770 {
-  print::Campifcu campifcu{};
+  print::DatiSostituto sostituto;
   long maxritenute = 0;
   std::string filepdf;  // disco\morvane\mv770\<anno>\770out.pdf
   bool letto = false;   // records 1 to 3 of the FCU archive were read
 };
 
-// The load step: anno, estensione, the drive, the current set; campifcu from
+// The load step: anno, estensione, the drive, the current set; the agent's
 // records 1 and 3 of the set's FCU archive and maxritenute from its record 2.
 // A missing archive is reported and not created; an archive that cannot be
 // opened or read is reported too. Either way its fields load as blanks and
@@ -35,9 +35,9 @@ struct Sezioni770 {
 // chosen opened and read before the document is begun (RCU for the rows,
 // record 4 of FCU for the quadro SX), nothing printed when one cannot be;
 // then the writer set up for filepdf, the sections in order, the document
-// ended and opened only when written whole, and slots 2 and 4 closed. A row
-// that cannot be read during the run abandons the document. Returns whether
-// the document was written.
+// ended and opened only when written whole, and every archive it opened
+// closed. A row that cannot be rewritten during the run abandons the
+// document. Returns whether the document was written.
 bool stampa770(const Dati770& dati, const Sezioni770& sezioni);
 
 // The sections. The quadro SX's record is read into the run before the

@@ -14,20 +14,20 @@ namespace printcu {
 
 // What a dialog's load step reads of the current set.
 struct Insieme {
-  print::Campifcu campifcu{};
+  print::DatiSostituto dati;
   archives::Paramarchivi parametri;
   bool trovato = false;  // the set's FCU archive exists
 };
 
 // disco, estensione and codcu from the installation and dcu.dat; records 2,
-// 1 and 3 of the set's FCU archive (slot 2, closed again). An archive that
+// 1 and 3 of the set's FCU archive (on its slot, closed again). An archive that
 // does not exist is reported, "Archivio inesistente " with its path, and not
 // created.
 Insieme caricaInsieme();
 
 // Box 0 of the dialogs: the agent's surname and name, each without its
 // leading blanks, run together.
-std::string nomeSostituto(const print::Campifcu& campifcu);
+std::string nomeSostituto(const print::DatiSostituto& dati);
 // A maximum of paramarchivi as the dialogs show it: its value, no leading blank.
 std::string numeroSenzaSpazio(const std::string& campo);
 
@@ -44,21 +44,22 @@ struct Scelte {
 
 // Whether a worker record is printed: in use, and its fiscal code does not
 // begin with nine blanks.
-bool daStampare(const std::string& record);
+bool daStampare(std::string_view record);
 
 // The run every certificate print shares: the worker archive `archivio` on
-// slot 1 (left open; a missing one is reported, not created, and nothing is
+// its slot (left open; a missing one is reported, not created, and nothing is
 // written), the document begun at `uscita`, and for each record from `dal`
 // to `al` (box texts, kept within 1 and the archive's last record) that is
-// to be printed, `certificato` with the record in recin(1). The document
-// opens in the viewer when written whole; returns whether it was.
+// to be printed, `certificato` with the record as read. The document opens in
+// the viewer when written whole; returns whether it was.
+using Certificato = std::function<void(print::Documento&, std::string_view record)>;
 bool stampaLavoratori(std::string_view archivio, const std::string& uscita, const std::string& dal,
-                      const std::string& al, const std::function<void(print::Documento&)>& certificato);
+                      const std::string& al, const Certificato& certificato);
 
-// The prints. Each reads its archive on slot 1 (never creating it: a missing
-// one is reported and nothing is printed), writes the document, opens it on
-// success, and returns whether a document was written.
-bool stampacus(const print::Campifcu& campifcu, const Scelte& scelte);
-bool stampacuaut(const print::Campifcu& campifcu, const Scelte& scelte);
+// The prints. Each reads its archive on its slot (never creating it: a
+// missing one is reported and nothing is printed), writes the document, opens
+// it on success, and returns whether a document was written.
+bool stampacus(const print::DatiSostituto& sostituto, const Scelte& scelte);
+bool stampacuaut(const print::DatiSostituto& sostituto, const Scelte& scelte);
 
 }  // namespace printcu

@@ -7,7 +7,8 @@
 #include "platform/ui.h"
 #include "print/stampa.h"
 #include "printcu/certificati.h"
-#include "printcu/pagine.h"
+#include "printcu/pagine_comuni.h"
+#include "printcu/pagine_ordinaria.h"
 #include "records/basew.h"
 #include "records/text.h"
 
@@ -28,26 +29,26 @@ std::string fileCertificati(const std::string& codcu) { return "cuo2020-" + codc
 CaricamentoOrdinaria caricaOrdinaria() {
   const Insieme insieme = caricaInsieme();
   CaricamentoOrdinaria c;
-  c.campifcu = insieme.campifcu;
+  c.dati = insieme.dati;
   if (insieme.parametri.tipologiacu == "2")
     platform::msgbox("Certificazione incoerente : e' di lavoro autonomo", kTitolo);
-  c.nome = nomeSostituto(c.campifcu);
+  c.nome = nomeSostituto(c.dati);
   c.percorso = fileCertificati(basew().codcu);
   c.dal = std::string(1, '1');  // not a literal assignment: GCC 12 misreads it (bug 105651)
   c.al = intero(records::textValue(insieme.parametri.maxdip));
-  c.rilascio = archives::campoSostituto(c.campifcu, "dataconsegna");
+  if (insieme.trovato) c.rilascio = c.dati.sostituto["dataconsegna"];  // a set not found shows none
   return c;
 }
 
-bool stampacuo(const print::Campifcu& campifcu, const std::string& dal, const std::string& al,
+bool stampacuo(const print::DatiSostituto& sostituto, const std::string& dal, const std::string& al,
                const std::string& percorso) {
   auto& bw = basew();
   fields::Lettore dati;
-  dati.imposta(fields::Archivio::sostituto, campifcu);
+  dati.imposta(fields::Archivio::sostituto, sostituto.sostituto);
   dati.imposta(fields::Archivio::dipendente, bw.campicu, bw.campicu2);
   bool frontespizio = false;
-  return stampaLavoratori("DCU", percorso, dal, al, [&](print::Documento& documento) {
-    if (!archives::caricacu()) return;
+  return stampaLavoratori("DCU", percorso, dal, al, [&](print::Documento& documento, std::string_view record) {
+    archives::caricacu(record);
     if (!frontespizio) {
       documento.pagina(paginaFrontespizio(), dati);
       frontespizio = true;

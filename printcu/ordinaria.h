@@ -9,7 +9,7 @@ namespace printcu {
 
 // What the load step gives the window.
 struct CaricamentoOrdinaria {
-  print::Campifcu campifcu{};
+  print::DatiSostituto dati;
   std::string nome;      // Tx(0): the agent's surname and name
   std::string dal;       // Tx(1): "1"
   std::string al;        // Tx(2): maxdip as a whole number
@@ -18,7 +18,7 @@ struct CaricamentoOrdinaria {
 };
 
 // Reads the drive, the current set, its archive parameters and its agent
-// data (slot 2, closed afterwards). A set of self-employed certificates only
+// data (on its slot, closed afterwards). A set of self-employed certificates only
 // is warned of, and can be printed all the same. A set whose agent archive
 // does not exist is named and not created; its boxes stay empty and 0.
 CaricamentoOrdinaria caricaOrdinaria();
@@ -27,14 +27,14 @@ CaricamentoOrdinaria caricaOrdinaria();
 // self-employed print write in the program's folder.
 std::string fileCertificati(const std::string& codcu);
 
-// The run: the employee archive on slot 1 (left open), the records from `dal`
+// The run: the employee archive on its slot (left open), the records from `dal`
 // to `al` (box texts, by their numeric value, kept within 1 and the archive's
 // last record) that are in use and whose codice fiscale does not begin with
 // nine blanks, each loaded with caricacu and printed in record order; the
 // front page once before the first one. The document opens in the viewer
 // when it was written whole. Returns whether it was written; a missing
 // employee archive is named, nothing is written and no viewer opens.
-bool stampacuo(const print::Campifcu& campifcu, const std::string& dal, const std::string& al,
+bool stampacuo(const print::DatiSostituto& sostituto, const std::string& dal, const std::string& al,
                const std::string& percorso);
 
 }  // namespace printcu

@@ -2,7 +2,7 @@
 
 #include "print/formati.h"
 #include "printcu/annotazioni.h"
-#include "printcu/pagine.h"
+#include "printcu/pagine_comuni.h"
 
 namespace printcu {
 
@@ -12,11 +12,11 @@ using print::Voce;
 
 namespace {
 
-constexpr auto kSecondaForma = fields::dataPezzi(2);  // gg  mm aaaa
+constexpr auto kSecondaForma = print::dataPezzi(2);  // gg  mm aaaa
 
 // An employee field at 10 pt, the size of pages cus2 to cus5.
-constexpr Voce d(double x, double y, std::string_view nome, fields::Tipo tipo = fields::kTesto) {
-  return {x, y, 10, dipendente(nome), tipo};
+constexpr Voce d(double x, double y, std::string_view nome, print::Formato formato = print::kTesto) {
+  return {x, y, 10, dipendente(nome), formato};
 }
 constexpr Voce c(double x, double y, std::uint8_t carattere) {
   return {x, y, 10, dipendente("indicatori", carattere)};
@@ -151,20 +151,19 @@ const print::Pagina& paginaCus5() { return kPagine[3]; }
 const print::Pagina& paginaCus9() { return kPagine[4]; }
 
 void disegnaCus10(pdf::Writer& writer) {
-  writer.BeginPage(0);
-  writer.ImportPage(print::percorsoModello("cus10.pdf"), 1, 0, 0, 0, 0);
+  print::apriPagina(writer, "cus10.pdf", std::nullopt);
   writer.EndPage();
 }
 
 void disegnaAnnotazioni(pdf::Writer& writer, const fields::Lettore& dati) {
-  writer.BeginPage(0);
-  writer.ImportPage(print::percorsoModello("cus6.pdf"), 1, 0, 0, 0, 0);
-  writer.SetFont("CourierNew", 10, 1, 0);
-  writer.SetColorText("Black");
-  for (const Voce& v : kTestata) writer.DrawText(v.x, v.y, dati.testo(v.sorgente), pdf::kAlignLeft);
-  writer.SetFont("CourierNew", 6, 1, 0);
+  constexpr double kPuntiTestata = 10, kPuntiRighe = 6;
+  std::vector<print::Testo> testi;
+  for (const Voce& v : kTestata) testi.push_back({v.x, v.y, kPuntiTestata, dati.testo(v.sorgente)});
   int riga = 0;
-  for (const std::string& testo : righeAnnotazioni(dati)) writer.DrawText(kXAnnotazioni, yAnnotazione(++riga), testo, pdf::kAlignLeft);
+  for (std::string& testo : righeAnnotazioni(dati))
+    testi.push_back({kXAnnotazioni, yAnnotazione(++riga), kPuntiRighe, std::move(testo)});
+  print::apriPagina(writer, "cus6.pdf", kPuntiTestata);
+  print::disegnaTesti(writer, testi, kPuntiTestata);
   writer.EndPage();
 }
 

@@ -75,6 +75,7 @@ bool Basew::apricanale() {
   const int fd = apri(0, e);
   if (fd < 0) return failure(e);
   fd_[canale] = fd;
+  ++aperture_[canale];
   return true;
 }
 

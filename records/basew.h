@@ -71,6 +71,8 @@ class Basew : public BasewState {
   bool aperto(int slot) const;
   // Length in bytes of the slot's open file (0 when closed).
   long long lunghezzafile(int slot) const;
+  // How many times the slot was opened: a handle closes only what it opened.
+  unsigned aperture(int slot) const { return aperture_[static_cast<std::size_t>(slot)]; }
 
   void confcanc();
   void confmod();
@@ -109,6 +111,7 @@ class Basew : public BasewState {
     return a;
   }();
   std::array<bool, kSlots> scritto_{};  // written since it was opened
+  std::array<unsigned, kSlots> aperture_{};
 };
 
 // The one process-wide instance.

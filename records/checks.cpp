@@ -5,6 +5,8 @@
 
 #include "platform/ui.h"
 #include "records/basew.h"
+#include "records/canale.h"
+#include "records/canali.h"
 #include "records/text.h"
 
 namespace records {
@@ -109,24 +111,22 @@ void ctrlcf(const std::string& codice) {
 
 bool decodcf(const std::string& codice) {
   Basew& bw = basew();
-  bw.canale = 10;
-  bw.nomearc[10] = bw.tabcom("comici.dat");
-  bw.lunrec[10] = comune::kLength;
-  bw.apricanale();
-  const long records = static_cast<long>(bw.lunghezzafile(10) / comune::kLength);
+  Canale comuni(canali::kInsieme.comuni, bw.tabcom("comici.dat"), comune::kLength);
+  comuni.apri();
+  const long records = comuni.recordsInteri();
   const std::string key = mid(codice, 12, 4);
   bool found = false;
-  for (bw.numrec = 1; bw.numrec <= records; ++bw.numrec) {
-    if (!bw.leggirec()) continue;
-    const std::string& rec = bw.recin[10];
-    if (rec[0] != kMarker || mid(rec, comune::kCatastale, comune::kCatastaleWidth) != key) continue;
+  long n = 1;
+  for (; n <= records; ++n) {
+    const auto rec = comuni.leggi(n);
+    if (!rec || (*rec)[0] != kMarker || mid(*rec, comune::kCatastale, comune::kCatastaleWidth) != key) continue;
     // a date that is not digits decodes nothing: no sign or letter reaches the date fields
     const int year = dateValue(mid(codice, 7, 2));
     int day = dateValue(mid(codice, 10, 2));
     if (year < 0 || day < 0) break;
-    bw.descomune = mid(rec, comune::kNome, comune::kNomeWidth);
-    bw.provcomune = mid(rec, comune::kProv, comune::kProvWidth);
-    bw.capcomune = mid(rec, comune::kCap, comune::kCapWidth);
+    bw.descomune = mid(*rec, comune::kNome, comune::kNomeWidth);
+    bw.provcomune = mid(*rec, comune::kProv, comune::kProvWidth);
+    bw.capcomune = mid(*rec, comune::kCap, comune::kCapWidth);
     const bool female = day > 40;
     if (female) day -= 40;
     bw.sesso.assign(1, female ? 'F' : 'M');
@@ -136,7 +136,7 @@ bool decodcf(const std::string& codice) {
     found = true;
     break;
   }
-  bw.chiudicanale(10);
+  bw.numrec = n;  // at the match, or one past the table
   return found;
 }
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "archives/archivi.h"
 #include "archives/current_set.h"
 #include "archives/paramarchivi.h"
 #include "platform/cp1252.h"
 #include "records/basew.h"
+#include "records/canali.h"
 #include "records/checks.h"
 #include "records/text.h"
 
@@ -16,6 +18,8 @@ namespace registry {
 using records::basew;
 
 namespace {
+
+constexpr auto kCanali = records::canali::kAnagrafica;
 
 // The parameters hold four digits: no set has more slots.
 constexpr double kMassimoRecord = 9999;
@@ -48,14 +52,16 @@ long contarecord(Massimo massimo) { return contaslot(massimo).record; }
 
 Conteggio contaslot(Massimo massimo) {
   auto& bw = basew();
-  archives::leggidisco(10);
+  archives::leggidisco(kCanali.installazione);
   bw.percorso = bw.cartelladati();
-  archives::Paramarchivi parametri;
-  const bool letto = archives::apriarchivio(2, "FCU") && archives::leggiparamarchivi(parametri);
-  bw.chiudicanale(2);
-  if (!letto) return {};
+  std::optional<archives::Paramarchivi> parametri;
+  {
+    records::Canale fcu = archives::archivio(kCanali.parametri, "FCU");
+    if (fcu.apri()) parametri = archives::leggiparamarchivi(fcu);
+  }
+  if (!parametri) return {};
   const bool dipendenti = massimo == Massimo::dipendenti;
-  const std::string& testo = dipendenti ? parametri.maxdip : parametri.maxaut;
+  const std::string& testo = dipendenti ? parametri->maxdip : parametri->maxaut;
   Conteggio c;
   c.record = std::lround(std::clamp(records::textValue(testo), 0.0, kMassimoRecord));
   if (c.record >= 1) return c;
@@ -69,11 +75,13 @@ Conteggio contaslot(Massimo massimo) {
   return c;
 }
 
-bool apriarchivioanagrafica(std::string_view prefisso) {
+records::Canale apriarchivioanagrafica(std::string_view prefisso) {
   auto& bw = basew();
-  archives::leggidisco(10);
+  archives::leggidisco(kCanali.installazione);
   bw.percorso = bw.cartelladati();
-  return archives::apriarchivio(1, prefisso);
+  records::Canale archivio = archives::archivio(kCanali.lavoratori, prefisso);
+  archivio.apri();
+  return archivio;
 }
 
 std::string copiacampo(const std::string& testo, std::size_t width, bool maiuscolo) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "records/canale.h"
+
 namespace registry {
 
 // The upper bound of the record buttons: maxdip or maxaut of the set's
@@ -22,9 +24,9 @@ struct Conteggio {
 Conteggio contaslot(Massimo massimo);
 
 // leggidisco and the data folder, then the worker archive `prefisso` ("DCU"
-// or "ACU") of codcu opened on slot 1, where it stays while the pages are in
-// use. Returns whether it opened.
-bool apriarchivioanagrafica(std::string_view prefisso);
+// or "ACU") of codcu opened on its slot, where it stays while a page is
+// shown (a failed open has shown its box).
+records::Canale apriarchivioanagrafica(std::string_view prefisso);
 
 // copiacampo: the box's text, upper case when asked, trimmed, cut to `width`
 // and padded with blanks to exactly `width`.

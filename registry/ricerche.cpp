@@ -6,6 +6,8 @@
 #include "platform/cp1252.h"
 #include "platform/ui.h"
 #include "records/basew.h"
+#include "records/canale.h"
+#include "records/canali.h"
 #include "records/checks.h"
 #include "records/text.h"
 
@@ -80,14 +82,11 @@ constexpr std::string_view kStati[] = {
     "073 ZIMBABWE",
 };
 
-void apritabella() {
-  auto& bw = basew();
-  bw.canale = 10;
-  bw.nomearc[10] = bw.tabcom("comici.dat");
-  bw.lunrec[10] = comune::kLength;
+records::Canale tabella() {
+  return {records::canali::kInsieme.comuni, basew().tabcom("comici.dat"), comune::kLength};
 }
 
-void risultati(const std::string& record) {
+void risultati(std::string_view record) {
   auto& bw = basew();
   bw.codcomune = records::mid(record, comune::kCatastale, comune::kCatastaleWidth);
   bw.descomune = records::mid(record, comune::kNome, comune::kNomeWidth);
@@ -107,29 +106,29 @@ std::string rigacomune(std::string_view record) {
 void cercacomune(const std::string& testo) {
   auto& bw = basew();
   const std::string cercato = platform::upperCp1252(records::trimBlanks(testo));
-  apritabella();
-  if (!bw.apricanale()) {
-    // the open has shown its message; there is nothing to list
-    bw.esito = 1;
-    return;
-  }
-  const long n = static_cast<long>(bw.lunghezzafile(10) / comune::kLength);
   // the list holds only the matches, and never more than it has room for
   std::vector<long> reccomuni;
   bool troppi = false;
-  for (bw.numrec = 1; bw.numrec <= n; ++bw.numrec) {
-    if (!bw.leggirec()) continue;
-    const std::string& record = bw.recin[10];
-    if (record.empty() || record[0] != records::kMarker) continue;
-    if (records::mid(record, comune::kNome, cercato.size()) != cercato) continue;
-    if (static_cast<int>(reccomuni.size()) == kMaxComuni) {
-      troppi = true;
-      break;
+  {
+    records::Canale comuni = tabella();
+    if (!comuni.apri()) {
+      // the open has shown its message; there is nothing to list
+      bw.esito = 1;
+      return;
     }
-    reccomuni.push_back(bw.numrec);
-    bw.elenco[reccomuni.size()] = rigacomune(record);
+    const long n = comuni.recordsInteri();
+    for (long numero = 1; numero <= n; ++numero) {
+      const auto record = comuni.leggi(numero);
+      if (!record || record->empty() || (*record)[0] != records::kMarker) continue;
+      if (records::mid(*record, comune::kNome, cercato.size()) != cercato) continue;
+      if (static_cast<int>(reccomuni.size()) == kMaxComuni) {
+        troppi = true;
+        break;
+      }
+      reccomuni.push_back(numero);
+      bw.elenco[reccomuni.size()] = rigacomune(*record);
+    }
   }
-  bw.chiudicanale(10);
   bw.nelenco = static_cast<int>(reccomuni.size());
   if (troppi)
     platform::msgbox("Trovati piu' di " + std::to_string(kMaxComuni) + " comuni: sono elencati i primi " +
@@ -137,12 +136,13 @@ void cercacomune(const std::string& testo) {
   archives::mostraScrol();
   if (bw.esito != 0) return;
   // the pick is read again from the table, as it stands now
-  apritabella();
-  bw.numrec = reccomuni[static_cast<std::size_t>(bw.indscelta - 1)];
-  const bool letto = bw.apricanale() && bw.leggirec();
-  if (letto) risultati(bw.recin[10]);
-  bw.chiudicanale(10);
-  if (!letto) bw.esito = 1;  // a pick that could not be read fills nothing
+  records::Canale comuni = tabella();
+  const auto record = comuni.apri() ? comuni.leggi(reccomuni[static_cast<std::size_t>(bw.indscelta - 1)])
+                                    : std::nullopt;
+  if (record)
+    risultati(*record);
+  else
+    bw.esito = 1;  // a pick that could not be read fills nothing
 }
 
 std::span<const std::string_view> statiesteri() { return kStati; }

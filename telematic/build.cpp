@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/basew.h"
+#include "records/canali.h"
 #include "records/layout.h"
 #include "records/text.h"
 #include "archives/cudip.h"
@@ -32,10 +33,7 @@ using records::zeroPad;
 
 namespace {
 
-constexpr int kSlotSostituto = 1;
-constexpr int kSlotDipendenti = 2;
-// The build takes the agent fields up to this one.
-constexpr std::string_view kUltimoSostituto = "dittacoge";
+constexpr auto kCanali = records::canali::kTelematico;
 constexpr const char* kFornitura = "CUR20";
 constexpr const char* kCfProduttore = "XKQWJZ71E52Z999Y";
 constexpr const char* kTitoloControlli = "Accesso";
@@ -64,8 +62,8 @@ std::string zeriASinistra(long numero, std::size_t cifre) { return zeroPad(std::
 const records::Field& campoSostituto(std::string_view nome) { return archives::frontespiziocuLayout().at(nome); }
 
 // An agent field at exactly its width, whatever was put in its place.
-std::string sostituto(const Campifcu& campifcu, std::string_view nome) {
-  return padTo(campifcu[nome], campoSostituto(nome).width);
+std::string largo(const records::Record& sostituto, std::string_view nome) {
+  return padTo(sostituto[nome], campoSostituto(nome).width);
 }
 
 // --- files the telematic file must never replace ---
@@ -119,45 +117,45 @@ bool fileDellInstallazione(const std::string& percorso) {
   return false;
 }
 
-// The build's own load of an employee record already read into recin(2):
-// every field of the layout, and nothing else, from the record in hand.
-void caricadipendente() {
+// The build's own load of an employee record: every field of the layout,
+// and nothing else, from the record in hand.
+void caricadipendente(std::string_view record) {
   auto& bw = basew();
-  records::split(archives::cudipLayout(), bw.recin[kSlotDipendenti], bw.campicu, bw.campicu2);
+  records::split(archives::cudipLayout(), record, bw.campicu, bw.campicu2);
 }
 
 // --- records A, B, C and Z ---
 
-std::string recordA(const Campifcu& f) {
-  return std::string("A") + blanks(14) + kFornitura + sostituto(f, "tipoforn") + sostituto(f, "codfisinter");
+std::string recordA(const records::Record& f) {
+  return std::string("A") + blanks(14) + kFornitura + largo(f, "tipoforn") + largo(f, "codfisinter");
 }
 
-std::string recordB(const Campifcu& f, Fornitura fornitura) {
+std::string recordB(const records::Record& f, Fornitura fornitura) {
   const bool ditta = f["tipoditta"] == "D";
-  std::string r = std::string("B") + sostituto(f, "codfissost") + "00000001" + blanks(48) + kCfProduttore + blanks(1);
+  std::string r = std::string("B") + largo(f, "codfissost") + "00000001" + blanks(48) + kCfProduttore + blanks(1);
   r += fornitura == Fornitura::annullamento ? "1" : "0";
   r += fornitura == Fornitura::sostituzione ? "1" : "0";
   if (ditta)
-    r += sostituto(f, "cognomesost") + padTo(f["nomesost"], 20) + blanks(60);
+    r += largo(f, "cognomesost") + padTo(f["nomesost"], 20) + blanks(60);
   else
-    r += blanks(44) + sostituto(f, "cognomesost") + sostituto(f, "nomesost") + blanks(12);
-  r += sostituto(f, "emailsost") + blanks(65) + sostituto(f, "telefonosost") + "0";
+    r += blanks(44) + largo(f, "cognomesost") + largo(f, "nomesost") + blanks(12);
+  r += largo(f, "emailsost") + blanks(65) + largo(f, "telefonosost") + "0";
   if (ditta) {
     r += blanks(16) + "00" + blanks(44) + std::string(11, '0');
   } else {
-    const std::string societa = textValue(f["codfissoc"]) == 0 ? std::string(11, '0') : sostituto(f, "codfissoc");
-    r += sostituto(f, "codfisrapp") + sostituto(f, "codcarica") + sostituto(f, "cognomerapp") +
+    const std::string societa = textValue(f["codfissoc"]) == 0 ? std::string(11, '0') : largo(f, "codfissoc");
+    r += largo(f, "codfisrapp") + largo(f, "codcarica") + largo(f, "cognomerapp") +
          padTo(f["nomerapp"], 20) + societa;
   }
   r += blanks(19) + padTo(zeroPad(f["numcertdip"], 8), 8);
   r += f["quadroct"] == "X" ? "1" : "0";
-  r += std::string("1") + sostituto(f, "codfisinter") + sostituto(f, "tipoimpegno") + sostituto(f, "dataimpegno") + "1";
+  r += std::string("1") + largo(f, "codfisinter") + largo(f, "tipoimpegno") + largo(f, "dataimpegno") + "1";
   return r;
 }
 
 void recordC(StatoTelematico& s) {
-  const Campifcu& f = s.campifcu;
-  basew().recout[kSlot] = std::string("C") + sostituto(f, "codfissost") + "00000001" + blanks(64);
+  const records::Record& f = s.campifcu;
+  basew().recout[kCanali.uscita] = std::string("C") + largo(f, "codfissost") + "00000001" + blanks(64);
   const auto campo = [&s](std::string_view codice, const std::string& valore) {
     aggiungi(s, Forma::CD, codice, valore);
   };
@@ -219,6 +217,8 @@ Esito Createlematico::createlematico(const Caselle& tx, bool singola, bool conre
   stato = StatoTelematico{};
   numrecb = numrecc = 0;
   basew().chiuditutti();
+  dipendenti_.reset();
+  uscita_.reset();
   // every check runs before the output is touched
   if (!controlli() || !apriUscita() || !scriviTesta() || !cicloDipendenti() || !concludi()) {
     abbandona();
@@ -242,10 +242,9 @@ bool Createlematico::controlli() {
   for (std::size_t i = 1; i < totali.size(); ++i) totali[i] = 0;
   if (!caricaSostituto()) return false;
 
-  auto& bw = basew();
-  archives::preparaarchivio(kSlotDipendenti, "DCU");
-  if (!platform::fileExists(bw.nomearc[kSlotDipendenti])) return ferma("Archivio Dipendenti inesistente ");
-  if (!bw.apricanale()) return false;
+  dipendenti_.emplace(archives::archivio(kCanali.dipendenti, "DCU"));
+  if (!platform::fileExists(dipendenti_->percorso())) return ferma("Archivio Dipendenti inesistente ");
+  if (!dipendenti_->apri()) return false;
   // a single employee that is not there would leave a file without employees
   if (singolo) {
     const Lettura lettura = dipendenteSingolo();
@@ -262,35 +261,29 @@ bool Createlematico::controlli() {
 }
 
 bool Createlematico::caricaSostituto() {
-  auto& bw = basew();
-  archives::preparaarchivio(kSlotSostituto, "FCU");
-  if (!platform::fileExists(bw.nomearc[kSlotSostituto])) return ferma("Archivio inesistente ");
-  // a failed read would leave another record in the buffer
-  if (!bw.apricanale()) return false;
-  bw.numrec = archives::kRecordFrontespizio;
-  if (!bw.leggirec()) return false;
+  records::Canale fcu = archives::archivio(kCanali.sostituto, "FCU");
+  if (!platform::fileExists(fcu.percorso())) return ferma("Archivio inesistente ");
+  if (!fcu.apri()) return false;
+  const auto record1 = fcu.leggi(archives::kRecordFrontespizio);
+  if (!record1) return false;
 
-  Campifcu& f = stato.campifcu;
-  const auto& layout = archives::frontespiziocuLayout();
-  const std::size_t ultimo = layout.at(kUltimoSostituto).index;
-  for (const records::Field& campo : layout.fields())
-    if (campo.index <= ultimo) f[campo] = records::cut(campo, bw.recin[kSlotSostituto]);
+  records::Record& f = stato.campifcu = records::Record(archives::frontespiziocuLayout(), *record1);
   if (textValue(f["codcarica"]) == 0) {
     f["codcarica"] = "00";
     f["codfisrapp"] = blanks(16);
     f["cognomerapp"] = blanks(24);
     f["nomerapp"] = blanks(24);
   }
-  for (const records::Field& campo : layout.fields())
-    if (campo.index <= ultimo) f[campo] = platform::upperCp1252(records::blankIfNul(f[campo]));
+  for (const records::Field& campo : f.layout().fields())
+    f[campo] = platform::upperCp1252(records::blankIfNul(f[campo]));
 
-  archives::Paramarchivi parametri;
-  if (!archives::leggiparamarchivi(parametri)) return false;
   // without its parameters a set would read as one without employees, and
   // an empty file would replace a good one
-  const std::string& record2 = bw.recin[kSlotSostituto];
-  if (record2.empty() || record2[0] != records::kMarker)
-    return ferma("Parametri dell'archivio mancanti (record 2 non in uso): " + bw.nomearc[kSlotSostituto] + " ");
+  const auto record2 = fcu.leggi(archives::kRecordParamarchivi);
+  if (!record2) return false;
+  if (record2->empty() || (*record2)[0] != records::kMarker)
+    return ferma("Parametri dell'archivio mancanti (record 2 non in uso): " + fcu.percorso() + " ");
+  const archives::Paramarchivi parametri = archives::paramarchiviDa(*record2);
   // the loop goes while its number is not above the maximum; a count
   // written as an exponent ("9D15") must not make it run for hours
   maxdip_ = static_cast<long>(std::floor(std::clamp(textValue(parametri.maxdip), -1.0, kMassimoDipendenti)));
@@ -303,26 +296,23 @@ bool Createlematico::caricaSostituto() {
   if (textValue(f["dataimpegno"]) == 0) return ferma("Manca la data dell'impegno alla trasmissione ");
   if (textValue(f["tipoimpegno"]) == 0) return ferma("Manca la tipologia dell'impegno alla trasmissione ");
   if (trimBlanks(f["numcertdip"]).empty()) return ferma("Grave !! Numero dipendenti pari a zero ");
-  bw.chiudicanale(kSlotSostituto);
   return true;
 }
 
 bool Createlematico::apriUscita() {
-  auto& bw = basew();
   temporaneo_ = percorsoFile() + ".tmp";
-  bw.canale = kSlot;
-  bw.nomearc[kSlot] = temporaneo_;
-  bw.lunrec[kSlot] = static_cast<std::int16_t>(kLunghezzaRecord);
-  bw.recout[kSlot].clear();
+  uscita_.emplace(kCanali.uscita, temporaneo_, kLunghezzaRecord);
+  basew().recout[kCanali.uscita].clear();
+  stato.uscita = &*uscita_;
   stato.numrecord = 0;
-  return (bw.creafile() && bw.apricanale()) || uscitaFallita();
+  return (uscita_->crea() && uscita_->apri()) || uscitaFallita();
 }
 
 bool Createlematico::scriviTesta() {
   auto& bw = basew();
-  bw.recout[kSlot] = recordA(stato.campifcu);
+  bw.recout[kCanali.uscita] = recordA(stato.campifcu);
   if (!scrivirecord(stato)) return uscitaFallita();
-  bw.recout[kSlot] = recordB(stato.campifcu, fornitura_);
+  bw.recout[kCanali.uscita] = recordB(stato.campifcu, fornitura_);
   ++numrecb;
   if (!scrivirecord(stato)) return uscitaFallita();
   if (stato.campifcu["quadroct"] == "X") {
@@ -336,16 +326,13 @@ bool Createlematico::scriviTesta() {
 }
 
 Createlematico::Lettura Createlematico::dipendente(long numero) {
-  auto& bw = basew();
-  bw.canale = kSlotDipendenti;
-  bw.numrec = numero;
   // a failed read leaves the previous employee in the buffer
-  if (!bw.leggirec()) return Lettura::errore;
-  if (bw.recin[kSlotDipendenti].empty() || bw.recin[kSlotDipendenti][0] != records::kMarker)
-    return Lettura::saltata;
-  caricadipendente();
+  const auto record = dipendenti_->leggi(numero);
+  if (!record) return Lettura::errore;
+  if (record->empty() || (*record)[0] != records::kMarker) return Lettura::saltata;
+  caricadipendente(*record);
   static const std::size_t datanascdip = archives::cudipLayout().at("datanascdip").index;
-  const bool nato = textValue(bw.campicu[datanascdip]) != 0;
+  const bool nato = textValue(basew().campicu[datanascdip]) != 0;
   return nato ? Lettura::presa : Lettura::saltata;
 }
 
@@ -358,14 +345,10 @@ Createlematico::Lettura Createlematico::dipendenteSingolo() {
 }
 
 bool Createlematico::cicloDipendenti() {
-  auto& bw = basew();
   const bool singolo = fornitura_ != Fornitura::ordinaria;
   long presi = 0;
   // records past the end of the archive read as blanks: none is in use
-  const long long lunghezza = bw.lunghezzafile(kSlotDipendenti);
-  const long nelFile = static_cast<long>((lunghezza + archives::lunghezzaArchivio("DCU") - 1) /
-                                         archives::lunghezzaArchivio("DCU"));
-  const long ultimo = singolo ? std::min(maxdip_, 1L) : std::min(maxdip_, nelFile);
+  const long ultimo = singolo ? std::min(maxdip_, 1L) : std::min(maxdip_, dipendenti_->records());
   for (long numero = 1; numero <= ultimo; ++numero) {
     const Lettura lettura = singolo ? dipendenteSingolo() : dipendente(numero);
     if (lettura == Lettura::errore) return false;
@@ -378,7 +361,7 @@ bool Createlematico::cicloDipendenti() {
     stato.progressivo = zeriASinistra(++presi, 5);
     stato.campifcu["protocollo1"] = protocollo1;
     stato.campifcu["protocollo2"] = protocollo2;
-    bw.canale = kSlot;
+    uscita_->rendiCorrente();
     if (!scrittore_(*this)) return stato.fallito ? uscitaFallita() : false;
     if (stato.fallito) return uscitaFallita();
     if (singolo) break;
@@ -387,11 +370,9 @@ bool Createlematico::cicloDipendenti() {
 }
 
 bool Createlematico::concludi() {
-  auto& bw = basew();
-  bw.canale = kSlot;
-  bw.recout[kSlot] = recordZ(numrecb, numrecc, stato.numrecd, stato.numrecg);
+  basew().recout[kCanali.uscita] = recordZ(numrecb, numrecc, stato.numrecd, stato.numrecg);
   if (!scrivirecord(stato)) return uscitaFallita();
-  if (!bw.chiuditutti()) return uscitaFallita();
+  if (!basew().chiuditutti()) return uscitaFallita();
   if (!platform::putInPlace(temporaneo_, percorsoFile())) return uscitaFallita();
   temporaneo_.clear();
   platform::msgbox("Memorizazione regolarmente effettuata...", kTitoloFine);
@@ -407,7 +388,7 @@ bool Createlematico::uscitaFallita() const {
 
 void Createlematico::abbandona() {
   if (temporaneo_.empty()) return;
-  basew().chiudicanale(kSlot);
+  uscita_.reset();
   platform::removeFile(temporaneo_);
   temporaneo_.clear();
 }

@@ -5,8 +5,10 @@
 // talks to the user only through the platform's message boxes.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "records/canale.h"
 #include "telematic/encoding.h"
 #include "telematic/totali.h"
 
@@ -86,6 +88,8 @@ class Createlematico {
   Caselle tx_{};
   Fornitura fornitura_ = Fornitura::ordinaria;
   long maxdip_ = 0;
+  std::optional<records::Canale> dipendenti_;  // the employee archive, open during the build
+  std::optional<records::Canale> uscita_;      // the telematic file under its temporary name
   std::string temporaneo_;  // the file being written
 };
 

@@ -27,7 +27,7 @@ std::string giorni(const std::string& testo) {
 void numero(StatoTelematico& s, Totali& totali, const Campo& campo, const std::string& testo) {
   s.codicecampo.assign(campo.codice);
   s.valorecampo = textValue(testo);
-  if (campo.tipo.genere == Genere::importo)
+  if (campo.codifica.genere == Genere::importo)
     campoimporto(s);
   else
     campointero(s);
@@ -45,24 +45,21 @@ void codiceFiscale(StatoTelematico& s, Forma forma, const Campo& campo, const st
 
 void aggiungiCampo(StatoTelematico& s, Totali& totali, Forma forma, const Campo& campo, const std::string& testo) {
   const auto valore = [&](const std::string& v) { aggiungi(s, forma, campo.codice, v); };
-  switch (campo.tipo.genere) {
+  switch (campo.codifica.genere) {
     case Genere::testo: return valore(testo);
     case Genere::rifilato: return valore(trimBlanks(testo));
     case Genere::testoLungo: return aggiungicampi(s, forma, campiTestoLungo(campo.codice, testo));
     case Genere::email: return aggiungicampi(s, forma, campiEmail(campo.codice, testo));
     case Genere::flag: return valore(valoreFlag());
     case Genere::data: return valore(valoreData(testo));
-    case Genere::allineato: return valore(valoreAllineato(testo, campo.tipo.n));
-    case Genere::zeri: return valore(valoreZeri(testo, campo.tipo.n));
-    case Genere::zeriTagliato: return valore(valoreZeri(testo, campo.tipo.n, true));
-    case Genere::aDestra: return valore(valoreAllineato(valoreADestra(testo, campo.tipo.n), campo.tipo.n));
+    case Genere::allineato: return valore(valoreAllineato(testo, campo.codifica.n));
+    case Genere::zeri: return valore(valoreZeri(testo, campo.codifica.n));
+    case Genere::zeriTagliato: return valore(valoreZeri(testo, campo.codifica.n, true));
+    case Genere::aDestra: return valore(valoreAllineato(valoreADestra(testo, campo.codifica.n), campo.codifica.n));
     case Genere::giorni: return valore(valoreZeri(giorni(testo), 3));
     case Genere::importo:
     case Genere::intero: return numero(s, totali, campo, testo);
     case Genere::codiceFiscale: return codiceFiscale(s, forma, campo, testo);
-    case Genere::spaziato:
-    case Genere::dataPezzi:
-    case Genere::pezzoData: break;  // print formats: no telematic field uses them
   }
   throw std::logic_error("no telematic encoding for the form of " + std::string(campo.codice));
 }

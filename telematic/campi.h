@@ -19,27 +19,40 @@ namespace telematic {
 
 using fields::Archivio;
 using fields::Condizione;
-using fields::Genere;
 using fields::Prova;
 using fields::Sorgente;
-using fields::Tipo;
-using fields::allineato;
 using fields::dipendente;
-using fields::kCodiceFiscale;
 using fields::kCostante;
-using fields::kData;
-using fields::kEmail;
-using fields::kFlag;
-using fields::kGiorni;
-using fields::kImporto;
-using fields::kIntero;
-using fields::kRifilato;
-using fields::kTesto;
-using fields::kTestoLungo;
 using fields::sostituto;
-using fields::zeri;
-using fields::zeriTagliato;
-using fields::aDestra;
+
+// How a field's value is encoded in the file.
+enum class Genere : std::uint8_t {
+  testo,          // as held
+  rifilato,       // without leading and trailing blanks
+  testoLungo,     // first 16 as held, then "+" and 17 to 31 of the trimmed text
+  email,          // up to three fields of the trimmed address
+  flag,           // 15 blanks and "1"
+  data,           // 8 blanks and the date as held
+  allineato,      // right-aligned in n
+  zeri,           // trimmed, zeros on the left to n, right-aligned
+  zeriTagliato,   // the same, cut to its first n characters
+  aDestra,        // trimmed, cut to its first n characters, right-aligned in n
+  giorni,         // days of the year: at most 365, zero-padded to 3
+  importo,        // an amount
+  intero,         // an integer
+  codiceFiscale,  // a fiscal code, written only when it has 11 or 16 characters
+};
+struct Codifica {
+  Genere genere;
+  std::uint8_t n = 0;  // width where the encoding needs one
+};
+inline constexpr Codifica kTesto{Genere::testo}, kRifilato{Genere::rifilato}, kTestoLungo{Genere::testoLungo},
+    kEmail{Genere::email}, kFlag{Genere::flag}, kData{Genere::data}, kGiorni{Genere::giorni},
+    kImporto{Genere::importo}, kIntero{Genere::intero}, kCodiceFiscale{Genere::codiceFiscale};
+constexpr Codifica allineato(std::uint8_t n) { return {Genere::allineato, n}; }
+constexpr Codifica zeri(std::uint8_t n) { return {Genere::zeri, n}; }
+constexpr Codifica zeriTagliato(std::uint8_t n) { return {Genere::zeriTagliato, n}; }
+constexpr Codifica aDestra(std::uint8_t n) { return {Genere::aDestra, n}; }
 
 // A value computed from employee fields, in the place of the field whose
 // code it carries.
@@ -58,7 +71,7 @@ inline constexpr Condizione sempre{}, positivo = fields::quando(Prova::positivo)
 struct Campo {
   std::string_view codice;  // empty: the row opens a group (see gruppo)
   Sorgente sorgente;
-  Tipo tipo = kTesto;
+  Codifica codifica = kTesto;
   Condizione condizione = sempre;
   // Entries of the totals that the rounded amount is added to, 0 for none;
   // added whether the amount was written or not, when the row is offered.

@@ -7,6 +7,7 @@
 #include "archives/cudip.h"
 #include "archives/frontespizio.h"
 #include "records/basew.h"
+#include "records/canali.h"
 #include "records/checks.h"
 #include "records/text.h"
 
@@ -46,31 +47,29 @@ double arrotondaInImporto(double valore) {
 
 }  // namespace
 
-std::string& Campifcu::operator[](std::string_view nome) { return (*this)[archives::frontespiziocuLayout().at(nome)]; }
-const std::string& Campifcu::operator[](std::string_view nome) const {
-  return (*this)[archives::frontespiziocuLayout().at(nome)];
-}
+namespace {
+
+// The record under way.
+std::string& inCorso() { return basew().recout[records::canali::kTelematico.uscita]; }
+
+}  // namespace
 
 bool scrivirecord(StatoTelematico& s) {
   if (s.fallito) return false;
-  auto& bw = basew();
-  bw.canale = kSlot;
-  ++s.numrecord;
-  bw.numrec = s.numrecord;
-  std::string& record = bw.recout[kSlot];
+  std::string& record = inCorso();
   record.reserve(kLunghezzaRecord);
   record.resize(kDatiRecord, ' ');
   // a control character stored in a text field (a CR LF above all) must not
   // break the record it is copied into
   records::blankControls(record);
   record += "A\r\n";
-  if (!bw.scrivirec()) s.fallito = true;
+  if (!s.uscita || !s.uscita->scrivi(++s.numrecord)) s.fallito = true;
   return !s.fallito;
 }
 
 void aggiungicampo(StatoTelematico& s, Forma forma) {
   // appended in place: a field is 24 characters, more than a short string holds
-  std::string& record = basew().recout[kSlot];
+  std::string& record = inCorso();
   const std::size_t n = std::min(s.campo.size(), kLunghezzaCampo);
   record.append(s.campo, 0, n).append(kLunghezzaCampo - n, ' ');
   if (forma == Forma::CD) {
@@ -103,7 +102,7 @@ std::string intestazione(char tipo, const StatoTelematico& s) {
 std::string parteFissaG(const StatoTelematico& s) { return intestazione('G', s) + std::string(43, ' '); }
 
 void iniziarecordg(StatoTelematico& s) {
-  basew().recout[kSlot] = parteFissaG(s);
+  inCorso() = parteFissaG(s);
   s.campig = 0;
   ++s.numrecg;
 }

@@ -3,7 +3,8 @@
 // key-value fields. A record is 1897 characters of data followed by "A", CR
 // and LF. Records C, D and G have an 89-character fixed part, then fields of
 // an 8-character code and a 16-character value, at most 75 to a record.
-// The record under way lives in recout(8) of the slot table.
+// The record under way lives in recout of the build's output slot
+// (records::canali::kTelematico.uscita).
 #include <array>
 #include <cstddef>
 #include <span>
@@ -11,11 +12,12 @@
 #include <string_view>
 #include <vector>
 
-#include "records/layout.h"
+#include "archives/frontespizio.h"
+#include "records/canale.h"
+#include "records/record.h"
 
 namespace telematic {
 
-inline constexpr int kSlot = 8;
 inline constexpr std::size_t kLunghezzaRecord = 1900;
 inline constexpr std::size_t kDatiRecord = 1897;
 inline constexpr std::size_t kParteFissa = 89;
@@ -23,22 +25,6 @@ inline constexpr std::size_t kLunghezzaCodice = 8;
 inline constexpr std::size_t kLunghezzaValore = 16;
 inline constexpr std::size_t kLunghezzaCampo = kLunghezzaCodice + kLunghezzaValore;
 inline constexpr int kMaxCampi = 75;
-
-// The agent fields 1 to 44 as the build prepares them, reached by their names
-// in the agent layout (or by the layout's field).
-class Campifcu {
- public:
-  // Throws std::out_of_range for a name that the agent layout does not hold.
-  std::string& operator[](std::string_view nome);
-  const std::string& operator[](std::string_view nome) const;
-  std::string& operator[](const records::Field& campo) { return campi_.at(campo.index); }
-  const std::string& operator[](const records::Field& campo) const { return campi_.at(campo.index); }
-  // Every entry, at the field numbers of the layout.
-  std::span<const std::string> campi() const { return campi_; }
-
- private:
-  std::array<std::string, 51> campi_{};
-};
 
 // What the builders of one file share.
 struct StatoTelematico {
@@ -53,7 +39,8 @@ struct StatoTelematico {
   std::string modulo = "00000001";
   std::string progressivo = "00000";  // the employee's number, 5 digits
   long numrecd = 0, numrecg = 0;
-  Campifcu campifcu{};
+  records::Record campifcu{archives::frontespiziocuLayout()};  // the agent record as the build prepares it
+  records::Canale* uscita = nullptr;  // the file being written
   // A record could not be written: the file is lost, nothing more is written.
   bool fallito = false;
 };
@@ -63,7 +50,7 @@ enum class Forma {
   G,   // G records: counted in campig, continued after 75 fields
 };
 
-// Frames recout(8) and writes it as the next record of slot 8; control
+// Frames the record under way and writes it as the next record of the file; control
 // characters in its data become blanks. False when
 // the write failed (then, and after any earlier failure, nothing is written).
 bool scrivirecord(StatoTelematico& s);
@@ -88,7 +75,7 @@ void normalizzacf(StatoTelematico& s);
 std::string intestazione(char tipo, const StatoTelematico& s);
 // The fixed part of a G record: the heading and 43 blanks.
 std::string parteFissaG(const StatoTelematico& s);
-// Begins a G record of the module in `modulo` in recout(8) and counts it.
+// Begins a G record of the module in `modulo` as the record under way and counts it.
 void iniziarecordg(StatoTelematico& s);
 
 // --- values, each 16 characters ---

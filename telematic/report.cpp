@@ -50,7 +50,7 @@ std::string percorsoReport() {
 }
 
 std::string testoReport(const Createlematico& build) {
-  const Campifcu& f = build.stato.campifcu;
+  const records::Record& f = build.stato.campifcu;
   const Caselle& tx = build.tx();
   std::string r;
   const auto riga = [&r](const std::string& testo) { r += testo + kFineRiga; };

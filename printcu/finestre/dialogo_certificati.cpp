@@ -129,9 +129,9 @@ DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, 
   barraStato()->setGeometry(ui::twips(0, aspetto.altezza - 375, 8415, 375));
   ordineTab(command1, esci);
 
-  ui::imposta(Tx(0), nomeSostituto(insieme_.campifcu));
+  ui::imposta(Tx(0), nomeSostituto(insieme_.dati));
   ui::imposta(Tx(1), "1");
-  ui::imposta(Tx(3), archives::campoSostituto(insieme_.campifcu, "dataconsegna"));
+  if (insieme_.trovato) ui::imposta(Tx(3), insieme_.dati.sostituto["dataconsegna"]);
 }
 
 void DialogoCertificati::stampa() {
@@ -140,7 +140,7 @@ void DialogoCertificati::stampa() {
     return;
   }
   // a print closes its window however it ended, as the ordinary print does
-  stampaEChiudi([this] { stampa_(insieme_.campifcu, {ui::testo(Tx(1)), ui::testo(Tx(2)), ui::testo(Tx(4))}); });
+  stampaEChiudi([this] { stampa_(insieme_.dati, {ui::testo(Tx(1)), ui::testo(Tx(2)), ui::testo(Tx(4))}); });
 }
 
 }  // namespace printcu

@@ -23,7 +23,7 @@ class DialogoCertificati : public ui::DialogoStampa {
     std::array<const char*, 4> etichette;
     int altezza;  // the window's height, twips
     // the print Command1 runs with the agent's data and boxes 1, 2 and 4
-    bool (*stampa)(const print::Campifcu& campifcu, const Scelte& scelte);
+    bool (*stampa)(const print::DatiSostituto& sostituto, const Scelte& scelte);
   };
   // `aiuti`: the help texts of boxes 1 to 4. The load step reads the current
   // set and fills boxes 0, 1 and 3; the window fills boxes 2 and 4.
@@ -38,7 +38,7 @@ class DialogoCertificati : public ui::DialogoStampa {
   const Insieme& insieme() const { return insieme_; }
 
  private:
-  bool (*stampa_)(const print::Campifcu&, const Scelte&);
+  bool (*stampa_)(const print::DatiSostituto&, const Scelte&);
   Insieme insieme_;
 };
 

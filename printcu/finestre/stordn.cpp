@@ -28,7 +28,7 @@ QLabel* figura(QWidget* parent, const char* name, QStyle::StandardPixmap icona) 
 Stordn::Stordn(QWidget* parent)
     : DialogoStampa(parent, "Stampa Certificazione Ordinaria", "stordn", kCaselle, print::aiutiStampa(kCaselle)) {
   const CaricamentoOrdinaria c = caricaOrdinaria();
-  campifcu_ = c.campifcu;
+  dati_ = c.dati;
   percorso_ = c.percorso;
   ui::imposta(Tx(0), c.nome);
   ui::imposta(Tx(1), c.dal);
@@ -75,7 +75,7 @@ Stordn::Stordn(QWidget* parent)
 }
 
 void Stordn::stampa() {
-  stampaEChiudi([this] { stampacuo(campifcu_, ui::testo(Tx(1)), ui::testo(Tx(2)), percorso_); });
+  stampaEChiudi([this] { stampacuo(dati_, ui::testo(Tx(1)), ui::testo(Tx(2)), percorso_); });
 }
 
 }  // namespace printcu

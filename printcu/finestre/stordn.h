@@ -17,7 +17,7 @@ class Stordn : public ui::DialogoStampa {
   const std::string& percorso() const { return percorso_; }
 
  private:
-  print::Campifcu campifcu_{};
+  print::DatiSostituto dati_;
   std::string percorso_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "archives/cuaut.h"
 #include "archives/cudip.h"
+#include "records/basew.h"
 
 namespace registry {
 
@@ -82,9 +83,9 @@ constexpr Pagina kAnagrafica1{
     .massimo = Massimo::dipendenti,
     .layout = archives::cudipLayout,
     .carica = archives::caricacu,
-    .rileggi = archives::rileggicu,
-    .scrivi = archives::salvacu,
-    .cancella = archives::cancellacu,
+    .rileggi = archives::caricacuEsatto,
+    .immagine = [] { return archives::immaginecu(records::basew().campicu, records::basew().campicu2); },
+    .vuoto = archives::recordvuotocu,
     .maiuscole = false,
     .caselle = kCaselle1,
     .salva = kSalva1,
@@ -138,9 +139,9 @@ constexpr Pagina kAnagrafica2{
     .massimo = Massimo::dipendenti,
     .layout = archives::cudipLayout,
     .carica = archives::caricacu,
-    .rileggi = archives::rileggicu,
-    .scrivi = archives::salvacu2,
-    .cancella = nullptr,
+    .rileggi = archives::caricacuEsatto,
+    .immagine = [] { return archives::immaginecu2(records::basew().campicu, records::basew().campicu2); },
+    .vuoto = nullptr,
     .maiuscole = true,
     .caselle = kCaselle2,
     .salva = kSalva2,
@@ -210,9 +211,9 @@ constexpr Pagina kAnagrafica3{
     .massimo = Massimo::autonomi,
     .layout = archives::cuautLayout,
     .carica = archives::caricaacu,
-    .rileggi = archives::rileggiacu,
-    .scrivi = archives::salvaacu,
-    .cancella = archives::cancellaacu,
+    .rileggi = archives::caricaacu,
+    .immagine = [] { return archives::immagineacu(records::basew().campicu); },
+    .vuoto = archives::recordvuotoacu,
     .maiuscole = false,
     .caselle = kCaselle3,
     .salva = kSalva3,
@@ -253,9 +254,9 @@ constexpr Pagina kAnagrafica4{
     .massimo = Massimo::autonomi,
     .layout = archives::cuautLayout,
     .carica = archives::caricaacu,
-    .rileggi = archives::rileggiacu,
-    .scrivi = archives::salvaacu,
-    .cancella = nullptr,
+    .rileggi = archives::caricaacu,
+    .immagine = [] { return archives::immagineacu(records::basew().campicu); },
+    .vuoto = nullptr,
     .maiuscole = true,
     .caselle = kCaselle4,
     .salva = kSalva4,

@@ -188,7 +188,7 @@ void PaginaAnagrafica::apri() {
     if (!c.avviso.empty()) platform::msgbox(c.avviso);
   }
   if (ureco_) ureco_->setText(QString::number(conta_));
-  apriarchivioanagrafica(pagina_.archivio);
+  archivio_.emplace(apriarchivioanagrafica(pagina_.archivio));
   if (pagina_.prima) bw.recdip = 1;
   mostra();
   setWindowTitle(ui::qt(std::string(pagina_.titolo) + bw.ragsoc));
@@ -210,9 +210,9 @@ void PaginaAnagrafica::mostra() {
   const bool slot = bw.recdip >= 1 && (!pagina_.prima || bw.recdip <= conta_);
   caricato_ = false;
   if (slot) {
-    bw.canale = 1;
-    bw.numrec = bw.recdip;
-    caricato_ = pagina_.carica();
+    const auto record = archivio_->leggi(bw.recdip);
+    if (record) pagina_.carica(*record);
+    caricato_ = record.has_value();
   }
   // a slot that could not be read shows nothing: no other record's data
   for (const CasellaPagina& c : pagina_.caselle) {
@@ -255,7 +255,9 @@ bool PaginaAnagrafica::salva() {
   if (!modificabile()) return false;
   // the record as it stands now, so that what another program wrote since it
   // was shown is kept; a record that cannot be read is not written
-  if (!pagina_.rileggi()) return false;
+  const auto record = archivio_->leggi(basew().recdip);
+  if (!record) return false;
+  pagina_.rileggi(*record);
   const records::Layout& layout = pagina_.layout();
   std::map<int, std::string> scritto;
   for (int box : pagina_.salva) {
@@ -269,7 +271,7 @@ bool PaginaAnagrafica::salva() {
     campo(c.campo) = valore;
     scritto[box] = std::move(valore);
   }
-  if (!pagina_.scrivi()) return false;
+  if (!archivio_->scrivi(basew().recdip, pagina_.immagine())) return false;
   for (auto& [box, valore] : scritto) mostrato_[box] = std::move(valore);
   return true;
 }
@@ -289,7 +291,7 @@ void PaginaAnagrafica::cancella() {
   if (!modificabile()) return;
   bw.confcanc();
   if (bw.risposta != 6) return;
-  pagina_.cancella();
+  archivio_->scrivi(bw.recdip, pagina_.vuoto());
   mostra();
 }
 

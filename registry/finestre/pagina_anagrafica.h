@@ -7,10 +7,12 @@
 #include <QRect>
 #include <QStyle>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "records/canale.h"
 #include "records/layout.h"
 #include "registry/anagrafica.h"
 #include "ui/finestre.h"
@@ -61,10 +63,10 @@ struct Pagina {
   bool prima;               // page 1: reads the count, moves, blanks
   Massimo massimo;
   const records::Layout& (*layout)();
-  bool (*carica)();         // loads record numrec of slot 1
-  bool (*rileggi)();        // reads record recdip again before a store
-  bool (*scrivi)();         // the page's record image write
-  bool (*cancella)();       // the blank record write (page 1)
+  void (*carica)(std::string_view record);   // loads a record as read into the field arrays
+  void (*rileggi)(std::string_view record);  // the record as it stands, before a store
+  std::string (*immagine)();                 // the page's record image, from the field arrays
+  std::string (*vuoto)();                    // the blank record (page 1)
   bool maiuscole;           // the store upper-cases the boxes
   std::span<const CasellaPagina> caselle;
   std::span<const int> salva;  // boxes in the order of the store
@@ -122,6 +124,7 @@ class PaginaAnagrafica : public ui::Finestra {
   std::string& campo(std::string_view etichetta) const;
 
   const Pagina& pagina_;
+  std::optional<records::Canale> archivio_;  // the worker archive, open while the page is shown
   QLineEdit* record_ = nullptr;
   QLineEdit* ureco_ = nullptr;
   long conta_ = 0;

@@ -97,7 +97,6 @@ void Crearchivio::crea() {
 void Crearchivio::elenca() {
   archives::costruisciElencoCu();
   archives::mostraScrol();
-  basew().chiudicanale(1);
 }
 
 }  // namespace shell

@@ -6,8 +6,10 @@
 
 #include "platform/ui.h"
 #include "records/basew.h"
+#include "records/canali.h"
 #include "archives/archivi.h"
 #include "archives/current_set.h"
+#include "archives/frontespizio.h"
 #include "ui/insieme.h"
 
 namespace shell {
@@ -44,12 +46,11 @@ Elicu::Elicu(QWidget* parent) : Finestra(parent, "Elimina Certificazione", "Elic
 void Elicu::scegli() { ui::scegliInsieme([this] { mostraInsieme(); }); }
 
 void Elicu::mostraInsieme() {
-  auto& bw = basew();
-  archives::apriarchivio(1, "FCU");
-  bw.numrec = 1;
-  ui::imposta(nome_, bw.leggirec() ? archives::cognomesost(bw.recin[1]) + " " + archives::nomesost(bw.recin[1]) : "");
-  ui::imposta(codice_, bw.codcu);
-  bw.chiudicanale(1);
+  records::Canale fcu = archives::archivio(records::canali::kInsieme.archivio, "FCU");
+  fcu.apri();
+  const auto sostituto = archives::leggifrontespizio(fcu);
+  ui::imposta(nome_, sostituto ? archives::nomeSpaziato((*sostituto)["cognomesost"], (*sostituto)["nomesost"]) : "");
+  ui::imposta(codice_, basew().codcu);
 }
 
 void Elicu::elimina() {

@@ -7,10 +7,12 @@
 
 #include "platform/ui.h"
 #include "records/basew.h"
+#include "records/canali.h"
 #include "records/text.h"
 #include "archives/archivi.h"
 #include "shell/finestre/crearchivio.h"
 #include "archives/current_set.h"
+#include "archives/frontespizio.h"
 #include "archives/paramarchivi.h"
 #include "ui/insieme.h"
 
@@ -59,10 +61,7 @@ Tabella::Tabella(QWidget* parent) : Finestra(parent, "Tabella archivi", "tabella
   archives::leggidisco();
   // a set that no longer exists is not opened: opening would leave an empty
   // archive behind that keeps its code from ever being proposed again
-  if (records::textValue(basew().codcu) > 0 && archives::insiemeCorrente()) {
-    mostraInsieme();
-    basew().chiudicanale(1);
-  }
+  if (records::textValue(basew().codcu) > 0 && archives::insiemeCorrente()) mostraInsieme();
 }
 
 void Tabella::descrivi() {
@@ -73,19 +72,18 @@ void Tabella::descrivi() {
 }
 
 void Tabella::mostraInsieme() {
-  auto& bw = basew();
-  archives::apriarchivio(1, "FCU");
-  bw.numrec = 1;
+  records::Canale fcu = archives::archivio(records::canali::kInsieme.archivio, "FCU");
+  fcu.apri();
   // a failed read shows nothing rather than the previous set's values,
   // which a confirmation would then store into this set
-  ui::imposta(nome_, bw.leggirec() ? archives::cognomesost(bw.recin[1]) + archives::nomesost(bw.recin[1]) : "");
-  archives::Paramarchivi p;
-  archives::leggiparamarchivi(p);
+  const auto sostituto = archives::leggifrontespizio(fcu);
+  ui::imposta(nome_, sostituto ? archives::nomeUnito((*sostituto)["cognomesost"], (*sostituto)["nomesost"]) : "");
+  const archives::Paramarchivi p = archives::leggiparamarchivi(fcu).value_or(archives::Paramarchivi{});
   ui::imposta(Tx(1), p.tipologiacu);
   ui::imposta(Tx(2), p.maxdip);
   ui::imposta(Tx(3), p.maxaut);
   ui::imposta(Tx(4), p.maxritenute);
-  ui::imposta(codice_, bw.codcu);
+  ui::imposta(codice_, basew().codcu);
 }
 
 void Tabella::scegli() { ui::scegliInsieme([this] { mostraInsieme(); }); }

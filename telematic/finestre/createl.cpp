@@ -15,6 +15,7 @@
 #include "archives/frontespizio.h"
 #include "platform/paths.h"
 #include "records/basew.h"
+#include "records/canali.h"
 #include "records/layout.h"
 #include "records/text.h"
 #include "ui/intestazione.h"
@@ -250,29 +251,23 @@ void Createl::caricamento() {
   ui::imposta(Tx(1), "N");
 
   // a set whose archive is gone is not opened: that would create it empty
-  bw.canale = 1;
-  bw.nomearc[1] = bw.percorso + "\\FCU" + bw.codcu + bw.estensione;
-  bw.lunrec[1] = archives::lunghezzaArchivio("FCU");
-  const auto& layout = archives::frontespiziocuLayout();
-  records::Fields campi{};
-  if (platform::fileExists(bw.nomearc[1]) && bw.apricanale()) {
-    bw.numrec = archives::kRecordFrontespizio;
-    // a failed read leaves another record in the buffer: nothing is taken
-    if (bw.leggirec()) records::split(layout, bw.recin[1], campi);
-  }
-  const auto campo = [&](std::string_view nome) -> const std::string& { return campi[layout.at(nome).index]; };
-  ui::imposta(Tx(13), campo("numcertdip"));
-  if (!campo("cognomesost").empty() || !campo("nomesost").empty())
-    ui::imposta(Tx(12), records::trimBlanks(campo("cognomesost")) + " " + records::trimBlanks(campo("nomesost")));
+  records::Canale fcu = archives::archivio(records::canali::kTelematico.sostituto, "FCU");
+  std::optional<records::Record> sostituto;
+  // a failed read leaves another record in the buffer: nothing is taken
+  if (platform::fileExists(fcu.percorso()) && fcu.apri()) sostituto = archives::leggifrontespizio(fcu);
   ui::imposta(Tx(0), bw.codcu);
-  ui::imposta(Tx(7), campo("codfisinter"));
-  ui::imposta(Tx(8), campo("tipoimpegno"));
-  ui::imposta(Tx(9), campo("dataimpegno"));
-  ui::imposta(Tx(10), campo("cellinter"));
-  ui::imposta(Tx(11), campo("emailinter"));
-
-  if (campo("tipocomunicazione") == "1") ui::imposta(Tx(1), "A");
-  else if (campo("tipocomunicazione") == "2") ui::imposta(Tx(1), "S");
+  if (sostituto) {
+    const records::Record& f = *sostituto;
+    ui::imposta(Tx(13), f["numcertdip"]);
+    ui::imposta(Tx(12), records::trimBlanks(f["cognomesost"]) + " " + records::trimBlanks(f["nomesost"]));
+    ui::imposta(Tx(7), f["codfisinter"]);
+    ui::imposta(Tx(8), f["tipoimpegno"]);
+    ui::imposta(Tx(9), f["dataimpegno"]);
+    ui::imposta(Tx(10), f["cellinter"]);
+    ui::imposta(Tx(11), f["emailinter"]);
+    if (f["tipocomunicazione"] == "1") ui::imposta(Tx(1), "A");
+    else if (f["tipocomunicazione"] == "2") ui::imposta(Tx(1), "S");
+  }
   const std::string fornitura = ui::testo(Tx(1));
   abilitaProtocolli(fornitura == "A" || fornitura == "S");
 

@@ -16,6 +16,7 @@
 #include "agent/elenchi.h"
 #include "archives/frontespizio.h"
 #include "records/basew.h"
+#include "records/canali.h"
 #include "records/text.h"
 #include "archives/cuaut.h"
 #include "archives/cudip.h"
@@ -399,7 +400,7 @@ TEST_F(BascuTest, PickersFillTheirBoxesOnlyOnAConfirmedPick) {
   click(&page, "Command1");
   EXPECT_EQ(page.Tx(27)->text(), "162320");
   EXPECT_EQ(ateco->text(), QString("Fabbricazione di altri elementi in legno").leftJustified(50));
-  EXPECT_FALSE(basew().aperto(agent::kSlotAteco));
+  EXPECT_FALSE(basew().aperto(records::canali::kSostituto.ateco));
 
   answerPick(-1);
   click(&page, "Command2");

@@ -5,6 +5,7 @@
 #include "archives/ditta.h"
 #include "archives/frontespizio.h"
 #include "records/basew.h"
+#include "records/canali.h"
 #include "records/text.h"
 #include "tests/support/installation.h"
 #include "tests/support/records_fixture.h"
@@ -116,7 +117,7 @@ TEST_F(ImportaTest, TheListHoldsTheCompaniesInUseUpToTheSourcesLastNumber) {
     for (std::size_t i = 0; i < c.numeri.size(); ++i)
       EXPECT_EQ(bw.elenco[i + 1], padTo(std::to_string(c.numeri[i]), 3) + " " + nome);
   }
-  EXPECT_FALSE(bw.aperto(agent::kSlotDitta));
+  EXPECT_FALSE(bw.aperto(records::canali::kSostituto.ditta));
   // a number whose folder is missing is neither listed nor created
   EXPECT_FALSE(std::filesystem::exists(host("c/morvane/paghe/1")));
 }
@@ -155,7 +156,7 @@ TEST_F(ImportaTest, ACompanyFromAPayrollSourceFillsTheAgentAndItsRepresentative)
   for (const char* nome : {"codfissoc", "numcertdip", "quadroct", "codinter", "dataconsegna", "codsede", "eventisost"})
     EXPECT_EQ(c[campo(nome).index], padTo("k", campo(nome).width)) << nome;
   EXPECT_TRUE(fake.dialogs->shown.empty());  // the partita IVA passed its check
-  EXPECT_FALSE(basew().aperto(agent::kSlotDitta));
+  EXPECT_FALSE(basew().aperto(records::canali::kSostituto.ditta));
 }
 
 TEST_F(ImportaTest, AnIndividualFromAPayrollSourceIsCheckedAndKeepsTheRepresentative) {

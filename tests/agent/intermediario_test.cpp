@@ -9,6 +9,7 @@
 #include "archives/frontespizio.h"
 #include "archives/soggetto.h"
 #include "records/basew.h"
+#include "records/canali.h"
 #include "records/text.h"
 #include "tests/support/installation.h"
 #include "tests/support/records_fixture.h"
@@ -53,7 +54,7 @@ TEST_F(IntermediarioTest, TheListShowsTheIntermediariesInUse) {
   EXPECT_EQ(bw.elenco[1], "07 " + padTo("BIANCHI", 24) + padTo("LAURA", 20));
   EXPECT_EQ(bw.elenco[2], "12 " + padTo("CAF SERVIZI FISCALI DEL NORD S.R.L.", 44));
   EXPECT_EQ(bw.elenco[3].substr(0, 9), "99 ULTIMO");
-  EXPECT_FALSE(bw.aperto(archives::kSlotSoggetto));
+  EXPECT_FALSE(bw.aperto(records::canali::kSostituto.soggetto));
 }
 
 TEST_F(IntermediarioTest, AMissingOrShortTableGivesWhatItHoldsAndIsNeverCreated) {

@@ -5,6 +5,7 @@
 #include "agent/elenchi.h"
 #include "archives/frontespizio.h"
 #include "records/basew.h"
+#include "records/canali.h"
 #include "records/text.h"
 #include "archives/paramarchivi.h"
 #include "tests/support/installation.h"
@@ -174,7 +175,7 @@ TEST_F(ElenchiTest, TheActivityListEndsAtTheFirstRecordNotInUse) {
   EXPECT_EQ(bw.elenco[3], "2562   - " + records::padTo("Lavori di meccanica generale", 50));
   EXPECT_EQ(agent::codiceattivita(bw.elenco[2]), "162320");
   EXPECT_EQ(agent::descrizioneattivita(bw.elenco[2]), description);
-  EXPECT_FALSE(bw.aperto(agent::kSlotAteco));
+  EXPECT_FALSE(bw.aperto(records::canali::kSostituto.ateco));
   EXPECT_EQ(bw.numrec, 1);
 
   writeFile(ateco(), attivita("551000", "Alberghi", ' ') + attivita("477310", "Farmacie"));

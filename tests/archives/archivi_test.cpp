@@ -144,10 +144,10 @@ TEST_F(ArchiviTest, EachArchiveOpensWithItsRecordLength) {
   basew().codcu = "8";
   const std::pair<const char*, int> lengths[] = {{"FCU", 1200}, {"DCU", 6000}, {"ACU", 800}, {"RCU", 300}};
   for (const auto& [prefix, length] : lengths) {
-    ASSERT_TRUE(archives::apriarchivio(3, prefix));
+    records::Canale archivio = archives::archivio(3, prefix);
+    ASSERT_TRUE(archivio.apri());
     EXPECT_EQ(basew().canale, 3);
     EXPECT_EQ(basew().lunrec[3], length) << prefix;
     EXPECT_EQ(basew().nomearc[3], dati + prefix + "8.019");
   }
-  basew().chiuditutti();
 }

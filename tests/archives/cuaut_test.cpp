@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "archives/archivi.h"
 #include "records/basew.h"
 #include "records/text.h"
 #include "archives/cudip.h"
@@ -41,22 +42,24 @@ class CuautTest : public testing_support::InstallationTest {
  protected:
   void SetUp() override {
     InstallationTest::SetUp();
-    auto& bw = basew();
-    bw.codcu = "1";
-    bw.canale = 1;
-    bw.nomearc[1] = bw.archivio("ACU");
-    bw.lunrec[1] = 800;
+    basew().codcu = "1";
+    archivio.emplace(archives::archivio(1, "ACU"));
   }
   std::filesystem::path acu() const { return host("c/morvane/mv770/2019/DATI/ACU1.019"); }
   void open() {
-    basew().apricanale();
+    archivio->apri();
     ASSERT_TRUE(basew().aperto(1));
   }
+  // The registry pages' load, store and blanking of a record.
   bool load(long record) {
-    basew().numrec = record;
     basew().recdip = record;
-    return archives::caricaacu();
+    const auto letto = archivio->leggi(record);
+    if (letto) archives::caricaacu(*letto);
+    return letto.has_value();
   }
+  bool save() { return archivio->scrivi(basew().recdip, archives::immagineacu(basew().campicu)); }
+  bool blank() { return archivio->scrivi(basew().recdip, archives::recordvuotoacu()) && load(basew().recdip); }
+  std::optional<records::Canale> archivio;
   const std::string& field(const char* key) const { return basew().campicu[layout().at(key).index]; }
   static std::string full(testing_support::FieldValues values, char marker = '$') {
     return testing_support::fullRecord(layout(), values, marker);
@@ -80,7 +83,7 @@ TEST_F(CuautTest, LoadTurnsFieldsToUpperCaseAndNulFieldsToBlanks) {
   EXPECT_EQ(field("42"), records::padTo(std::string("AB\0", 3), 10));  // not only NULs
   EXPECT_EQ(field("49"), records::padTo("KEEP 12", 12));
   // a save stores the converted values
-  EXPECT_TRUE(archives::salvaacu());
+  EXPECT_TRUE(save());
   EXPECT_EQ(readFile(acu()).substr(0, 584),
             recordImage(layout(), {{"2", "D\xC0RIO \x8A\x9F"}, {"42", std::string("AB\0", 3)},
                                    {"49", "KEEP 12"}}));
@@ -107,7 +110,7 @@ TEST_F(CuautTest, SaveIntoAnEmptyArchiveAndReadBack) {
   open();
   EXPECT_TRUE(load(1));
   records::store(layout().at("recpercettore"), "0012", basew().campicu);
-  EXPECT_TRUE(archives::salvaacu());
+  EXPECT_TRUE(save());
   const std::string file = readFile(acu());
   EXPECT_EQ(file, recordImage(layout(), {{"27", "0012"}}));
   EXPECT_EQ(file.substr(293, 4), "0012");
@@ -122,11 +125,11 @@ TEST_F(CuautTest, SaveKeepsTheRecordsTail) {
   writeFile(acu(), std::string(800, ' ') + full({{"2", "ROSSI"}}).substr(0, 584) + std::string(216, '#'));
   open();
   EXPECT_TRUE(load(2));
-  EXPECT_TRUE(archives::salvaacu());
+  EXPECT_TRUE(save());
   EXPECT_EQ(readFile(acu()).substr(800 + 584), std::string(216, '#'));
   // a record blanked before keeps its blank tail after a save
   EXPECT_TRUE(load(1));
-  EXPECT_TRUE(archives::salvaacu());
+  EXPECT_TRUE(save());
   EXPECT_EQ(readFile(acu()).substr(0, 800), recordImage(layout(), {}) + std::string(216, ' '));
 }
 
@@ -134,7 +137,7 @@ TEST_F(CuautTest, BlankingWritesABlankRecordAndReloadsIt) {
   writeFile(acu(), full({{"2", "ROSSI"}}));
   open();
   EXPECT_TRUE(load(1));
-  EXPECT_TRUE(archives::cancellaacu());
+  EXPECT_TRUE(blank());
   EXPECT_EQ(readFile(acu()), std::string(800, ' '));
   expectBlankFields();
 }

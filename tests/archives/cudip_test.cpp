@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "archives/archivi.h"
 #include "records/basew.h"
 #include "records/text.h"
 #include "tests/support/installation.h"
@@ -169,21 +170,25 @@ class CudipTest : public testing_support::InstallationTest {
  protected:
   void SetUp() override {
     InstallationTest::SetUp();
-    auto& bw = basew();
-    bw.codcu = "1";
-    bw.canale = 1;
-    bw.nomearc[1] = bw.archivio("DCU");
-    bw.lunrec[1] = 6000;
+    basew().codcu = "1";
+    archivio.emplace(archives::archivio(1, "DCU"));
   }
   std::filesystem::path dcu() const { return host("c/morvane/mv770/2019/DATI/DCU1.019"); }
   void open() {
-    basew().apricanale();
+    archivio->apri();
     ASSERT_TRUE(basew().aperto(1));
   }
+  // The registry pages' load, stores and blanking of a record.
   bool load(long record) {
-    basew().numrec = record;
-    return archives::caricacu();
+    const auto letto = archivio->leggi(record);
+    if (letto) archives::caricacu(*letto);
+    return letto.has_value();
   }
+  bool save(std::string immagine) { return archivio->scrivi(basew().recdip, std::move(immagine)); }
+  bool savePage1() { return save(archives::immaginecu(basew().campicu, basew().campicu2)); }
+  bool savePage2() { return save(archives::immaginecu2(basew().campicu, basew().campicu2)); }
+  bool blank() { return save(archives::recordvuotocu()) && load(basew().recdip); }
+  std::optional<records::Canale> archivio;
   const std::string& a(const char* field) const { return basew().campicu[layout().at(field).index]; }
   const std::string& b(const char* field) const { return basew().campicu2[layout().at(field).index]; }
   static std::string full(testing_support::FieldValues values) {
@@ -227,7 +232,7 @@ TEST_F(CudipTest, PensionCodeWithoutPensionAmountsLoadsBlank) {
   writeFile(dcu(), full({{"A176", "1234"}}));
   open();
   load(1);
-  EXPECT_TRUE(archives::salvacu());
+  EXPECT_TRUE(savePage1());
   EXPECT_EQ(readFile(dcu()).substr(1785, 4), "    ");
 }
 
@@ -256,7 +261,7 @@ TEST_F(CudipTest, PageOneSaveIntoAnEmptyArchive) {
   load(1);
   records::store(layout().at("A2"), "ROSSI", basew().campicu);
   basew().campicu[49] = "AUT FIELD 49";
-  EXPECT_TRUE(archives::salvacu());
+  EXPECT_TRUE(savePage1());
   EXPECT_EQ(readFile(dcu()), recordImage(layout(), {{"A2", "ROSSI"}}));
   // the archive ends after the image: the record reads back with a blank tail
   basew().campicu[2] = "";
@@ -265,7 +270,7 @@ TEST_F(CudipTest, PageOneSaveIntoAnEmptyArchive) {
   EXPECT_EQ(b("B118"), std::string(16, ' '));
 
   basew().recdip = 3;
-  EXPECT_TRUE(archives::salvacu());
+  EXPECT_TRUE(savePage1());
   const std::string file = readFile(dcu());
   ASSERT_EQ(file.size(), 17425u);
   EXPECT_EQ(file.substr(6000, 6000), std::string(6000, '\0'));  // record 2: not in use
@@ -285,13 +290,13 @@ TEST_F(CudipTest, SavesWriteOnlyTheirImage) {
   open();
 
   records::store(layout().at("A17"), "FOREIGN", basew().campicu);
-  EXPECT_TRUE(archives::salvacu2());
+  EXPECT_TRUE(savePage2());
   std::string afterPage2 = readFile(dcu());
   EXPECT_EQ(afterPage2.substr(165, 16), records::padTo("FOREIGN", 16));
   EXPECT_EQ(afterPage2.substr(5325, 4), "2017");  // B110 as on disk
   EXPECT_EQ(afterPage2.substr(5425), tail);
 
-  EXPECT_TRUE(archives::salvacu());
+  EXPECT_TRUE(savePage1());
   const std::string afterPage1 = readFile(dcu());
   EXPECT_EQ(afterPage1.substr(5325, 4), "2018");  // the value page 1 loaded
   EXPECT_EQ(afterPage1.substr(5265, 12), records::padTo("100", 12));
@@ -306,9 +311,9 @@ TEST_F(CudipTest, AOneCharacterFieldSurvivesBothSaves) {
   open();
   basew().recdip = 1;
   load(1);
-  EXPECT_TRUE(archives::salvacu());
+  EXPECT_TRUE(savePage1());
   EXPECT_EQ(readFile(dcu())[3993], 'Z');
-  EXPECT_TRUE(archives::salvacu2());
+  EXPECT_TRUE(savePage2());
   EXPECT_EQ(readFile(dcu())[3993], 'Z');
 }
 
@@ -317,7 +322,7 @@ TEST_F(CudipTest, BlankingWritesABlankRecordAndReloadsIt) {
   open();
   basew().recdip = 2;
   load(2);
-  EXPECT_TRUE(archives::cancellacu());
+  EXPECT_TRUE(blank());
   const std::string file = readFile(dcu());
   EXPECT_EQ(file.substr(6000), std::string(6000, ' '));
   EXPECT_EQ(file.substr(0, 6000), full({{"A2", "ROSSI"}}));

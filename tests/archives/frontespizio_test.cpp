@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "archives/archivi.h"
 #include "records/basew.h"
 #include "records/text.h"
 #include "tests/support/installation.h"
@@ -46,16 +47,14 @@ class FrontespizioTest : public testing_support::InstallationTest {
   void SetUp() override {
     InstallationTest::SetUp();
     basew().codcu = "3";
+    archivio.emplace(archives::archivio(1, "FCU"));
   }
   std::filesystem::path fcu() const { return host("c/morvane/mv770/2019/DATI/FCU3.019"); }
   void openFcu() {
-    auto& bw = basew();
-    bw.canale = 1;
-    bw.nomearc[1] = bw.archivio("FCU");
-    bw.lunrec[1] = 1200;
-    bw.apricanale();
-    ASSERT_TRUE(bw.aperto(1));
+    archivio->apri();
+    ASSERT_TRUE(basew().aperto(1));
   }
+  std::optional<records::Canale> archivio;
   std::string recordOne() const { return readFile(fcu()).substr(0, 1200); }
   // An agent record with junk where no field is, and its parameters after it.
   std::string storedRecord() const {
@@ -77,14 +76,10 @@ class FrontespizioTest : public testing_support::InstallationTest {
 TEST_F(FrontespizioTest, ANewSetsRecordParsesIntoBlankFields) {
   writeFile(fcu(), "$" + std::string(1199, ' '));
   openFcu();
-  auto& bw = basew();
-  bw.numrec = 1;
-  ASSERT_TRUE(bw.leggirec());
-  bw.campicu[47] = "untouched";
-  archives::leggifrontespizio();
+  const auto sostituto = archives::leggifrontespizio(*archivio);
+  ASSERT_TRUE(sostituto);
   for (const records::Field& f : layout().fields())
-    EXPECT_EQ(bw.campicu[f.index], std::string(f.width, ' ')) << f.label;
-  EXPECT_EQ(bw.campicu[47], "untouched");
+    EXPECT_EQ((*sostituto)[f], std::string(f.width, ' ')) << f.label;
 }
 
 TEST_F(FrontespizioTest, PageOnesWriterStoresTrimmedBoxesAndAlwaysSigns) {
@@ -98,7 +93,7 @@ TEST_F(FrontespizioTest, PageOnesWriterStoresTrimmedBoxesAndAlwaysSigns) {
   tx[42] = " PROT 1";
   tx[43] = "000001";
   tx[47] = " 3 ";
-  EXPECT_TRUE(archives::scrivifrontespizio(tx));
+  EXPECT_TRUE(archives::scrivifrontespizio(*archivio, tx));
   EXPECT_EQ(basew().codcu, "3");
   EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{"Memorizzazione effettuata"});
   EXPECT_FALSE(basew().aperto(1));
@@ -118,7 +113,7 @@ TEST_F(FrontespizioTest, PageOnesWriterReportsNoSuccessWhenTheWriteFails) {
   writeFile(fcu(), storedRecord());
   std::array<std::string, 48> tx;
   tx[47] = "3";
-  EXPECT_FALSE(archives::scrivifrontespizio(tx));  // slot 1 was never opened
+  EXPECT_FALSE(archives::scrivifrontespizio(*archivio, tx));  // slot 1 was never opened
   for (const std::string& text : fake.dialogs->texts())
     EXPECT_NE(text, "Memorizzazione effettuata");
   EXPECT_FALSE(fake.dialogs->texts().empty());
@@ -130,7 +125,7 @@ TEST_F(FrontespizioTest, OtherWritersKeepEveryFieldAsTheFileHoldsIt) {
   openFcu();
   auto& bw = basew();
   bw.campicu[5] = "STALE";  // what a page showed before the file changed
-  EXPECT_TRUE(archives::riscrivifrontespizio([](records::Fields& campicu) {
+  EXPECT_TRUE(archives::riscrivifrontespizio(*archivio, [](records::Fields& campicu) {
     records::store(layout().at("numcertdip"), "12", campicu);
     records::store(layout().at("numcertaut"), "0", campicu);
   }));
@@ -149,7 +144,7 @@ TEST_F(FrontespizioTest, OtherWritersWriteNothingAfterAFailedRead) {
   auto& bw = basew();
   bw.recin[1] = fullRecord(layout(), {{"5", "ANOTHER SET"}});
   bool called = false;
-  EXPECT_FALSE(archives::riscrivifrontespizio([&](records::Fields&) { called = true; }));
+  EXPECT_FALSE(archives::riscrivifrontespizio(*archivio, [&](records::Fields&) { called = true; }));
   EXPECT_FALSE(called);
   EXPECT_EQ(readFile(fcu()), storedRecord());
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "archives/archivi.h"
 #include "records/basew.h"
 #include "tests/support/installation.h"
 
@@ -47,49 +48,44 @@ class ParamarchiviFileTest : public testing_support::InstallationTest {
  protected:
   void SetUp() override {
     InstallationTest::SetUp();
-    auto& bw = basew();
-    bw.codcu = "2";
-    bw.canale = 2;
-    bw.nomearc[2] = bw.archivio("FCU");
-    bw.lunrec[2] = 1200;
+    basew().codcu = "2";
+    archivio.emplace(archives::archivio(2, "FCU"));
   }
   std::filesystem::path fcu() const { return host("c/morvane/mv770/2019/DATI/FCU2.019"); }
+  std::optional<records::Canale> archivio;
 };
 
 TEST_F(ParamarchiviFileTest, WritesAndReadsRecordTwo) {
   writeFile(fcu(), "$" + std::string(1199, ' '));
-  basew().apricanale();
+  archivio->apri();
   ASSERT_TRUE(basew().aperto(2));
-  EXPECT_TRUE(archives::scriviparamarchivi({"3", "50", "40", "100"}));
+  EXPECT_TRUE(archives::scriviparamarchivi(*archivio, {"3", "50", "40", "100"}));
   EXPECT_EQ(readFile(fcu()).size(), 1214u);
   EXPECT_EQ(readFile(fcu()).substr(1200), "$350  40  100 ");
 
-  archives::Paramarchivi p;
-  EXPECT_TRUE(archives::leggiparamarchivi(p));
-  EXPECT_EQ(p.tipologiacu, "3");
-  EXPECT_EQ(p.maxdip, "50  ");
-  EXPECT_EQ(p.maxaut, "40  ");
-  EXPECT_EQ(p.maxritenute, "100 ");
+  const auto p = archives::leggiparamarchivi(*archivio);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->tipologiacu, "3");
+  EXPECT_EQ(p->maxdip, "50  ");
+  EXPECT_EQ(p->maxaut, "40  ");
+  EXPECT_EQ(p->maxritenute, "100 ");
   EXPECT_TRUE(fake.dialogs->shown.empty());
 }
 
 TEST_F(ParamarchiviFileTest, AMissingRecordReadsBlank) {
   writeFile(fcu(), "$" + std::string(1199, ' '));
-  basew().apricanale();
+  archivio->apri();
   ASSERT_TRUE(basew().aperto(2));
-  archives::Paramarchivi p{"x", "x", "x", "x"};
-  EXPECT_TRUE(archives::leggiparamarchivi(p));
-  EXPECT_EQ(p.tipologiacu, " ");
-  EXPECT_EQ(p.maxdip, "    ");
+  const auto p = archives::leggiparamarchivi(*archivio);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->tipologiacu, " ");
+  EXPECT_EQ(p->maxdip, "    ");
 }
 
-TEST_F(ParamarchiviFileTest, AFailedReadLeavesTheValues) {
+TEST_F(ParamarchiviFileTest, AFailedReadGivesNothing) {
   writeFile(fcu(), "$" + std::string(1199, ' ') + "$350  50  100 ");
-  archives::Paramarchivi p{"1", "9", "9", "9"};
-  EXPECT_FALSE(archives::leggiparamarchivi(p));  // the slot was never opened
-  EXPECT_EQ(p.tipologiacu, "1");
-  EXPECT_EQ(p.maxdip, "9");
-  EXPECT_FALSE(archives::scriviparamarchivi({"2", "1", "1", "1"}));
+  EXPECT_FALSE(archives::leggiparamarchivi(*archivio));  // the slot was never opened
+  EXPECT_FALSE(archives::scriviparamarchivi(*archivio, {"2", "1", "1", "1"}));
   EXPECT_EQ(readFile(fcu()).substr(1200), "$350  50  100 ");
 }
 

@@ -7,6 +7,7 @@
 #include "archives/cudip.h"
 #include "fields/voce.h"
 #include "records/basew.h"
+#include "records/canali.h"
 #include "records/layout.h"
 #include "telematic/campi.h"
 
@@ -88,12 +89,12 @@ bool estero(const Lettore& d) { return d.valore(dipendente("statoestero")) > 0; 
 TEST(VoceTest, AGateLetsThroughTheRowsOfItsGroupOnlyWhenItHolds) {
   using telematic::Campo;
   static constexpr Campo tabella[] = {
-      {"DA002001", dipendente("cfdip"), kTesto},
+      {"DA002001", dipendente("cfdip"), telematic::kTesto},
       telematic::gruppo(se(estero)),
-      {"DA002041", dipendente("locestera"), kTesto},
-      {"DA002042", dipendente("indestero"), kTesto, telematic::nonVuoto},
+      {"DA002041", dipendente("locestera"), telematic::kTesto},
+      {"DA002042", dipendente("indestero"), telematic::kTesto, telematic::nonVuoto},
       telematic::gruppo(kSempre),
-      {"DA003002", kCostante, kFlag},
+      {"DA003002", kCostante, telematic::kFlag},
   };
   const telematic::ElencoCampi elenco(tabella);
   for (const bool fuori : {false, true}) {
@@ -103,7 +104,7 @@ TEST(VoceTest, AGateLetsThroughTheRowsOfItsGroupOnlyWhenItHolds) {
     d.poni("statoestero", fuori ? "215" : "");
     telematic::StatoTelematico s;
     telematic::Totali totali{};
-    records::basew().recout[telematic::kSlot].clear();
+    records::basew().recout[records::canali::kTelematico.uscita].clear();
     elenco.aggiungi(d.lettore(), s, totali, telematic::Forma::CD);
     EXPECT_EQ(s.campid, fuori ? 3 : 2);
     // a range that begins inside the group keeps its gate

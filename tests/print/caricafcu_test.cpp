@@ -5,6 +5,7 @@
 #include "archives/frontespizio.h"
 #include "archives/frontespizio770.h"
 #include "print/aiuti.h"
+#include "archives/archivi.h"
 #include "records/basew.h"
 #include "records/text.h"
 #include "tests/support/installation.h"
@@ -45,20 +46,24 @@ class CaricafcuTest : public testing_support::InstallationTest {
   std::filesystem::path fcu() const { return host("c/morvane/mv770/2019/DATI/FCU5.019"); }
   // The archive open on `slot`, which is current.
   void apri(int slot) {
-    auto& bw = basew();
-    bw.canale = slot;
-    bw.nomearc[slot] = bw.archivio("FCU");
-    bw.lunrec[slot] = 1200;
-    ASSERT_TRUE(bw.apricanale());
+    fcuAperto.emplace(archives::archivio(slot, "FCU"));
+    ASSERT_TRUE(fcuAperto->apri());
+  }
+  void carica() { print::caricafcu(*fcuAperto, campifcu); }
+  // An entry of either record by its label: 1 to 46 the agent's, 50 to 102 the 770 frontispiece's.
+  const std::string& at(int label) const {
+    const std::string l = std::to_string(label);
+    return label < 50 ? campifcu.sostituto[l] : campifcu.dichiarazione[l];
   }
   void scrivi(const std::string& record1, const std::string& record3) {
     writeFile(fcu(), record1 + records::padTo("$1 50  50  100", 1200) + record3);
   }
   static std::string agenteCon(testing_support::FieldValues values) { return fullRecord(agente(), values); }
-  print::Campifcu campifcu;
+  std::optional<records::Canale> fcuAperto;
+  print::DatiSostituto campifcu;
 };
 
-TEST_F(CaricafcuTest, LoadsAgentFieldsOneTo44AndRecordThreeAsStored) {
+TEST_F(CaricafcuTest, LoadsTheAgentRecordAndRecordThreeAsStored) {
   std::string record1 = agenteCon({{"3", "RSSMRA80A01H501U"},
                                    {"5", "ROSSI"},
                                    {"6", "MARIO"},
@@ -76,24 +81,18 @@ TEST_F(CaricafcuTest, LoadsAgentFieldsOneTo44AndRecordThreeAsStored) {
                                                    {"102", "LAST FIELD12"}});
   scrivi(record1, record3);
   apri(2);
-  print::caricafcu(campifcu);
-  for (const records::Field& f : agente().fields()) {
-    if (f.index <= 44)
-      EXPECT_EQ(campifcu[f.index], records::cut(f, record1)) << f.label;
-    else
-      EXPECT_TRUE(campifcu[f.index].empty()) << f.label;
-  }
-  EXPECT_EQ(campifcu[16], "x");
-  EXPECT_EQ(campifcu[26], "31032020");
+  carica();
+  for (const records::Field& f : agente().fields()) EXPECT_EQ(campifcu.sostituto[f], records::cut(f, record1)) << f.label;
+  EXPECT_EQ(at(16), "x");
+  EXPECT_EQ(at(26), "31032020");
   // a person: the company codes are blanked whatever record 3 holds
-  EXPECT_EQ(campifcu[55], " ");
-  EXPECT_EQ(campifcu[56], "  ");
-  EXPECT_EQ(campifcu[57], " ");
-  EXPECT_EQ(campifcu[50], "c");
-  EXPECT_EQ(campifcu[51], records::padTo(" ROMA", 24));
-  EXPECT_EQ(campifcu[90], "DICH90CODFISCALE");
-  EXPECT_EQ(campifcu[102], "LAST FIELD12");
-  for (int k : {0, 47, 48, 49, 103}) EXPECT_TRUE(campifcu[k].empty()) << k;
+  EXPECT_EQ(at(55), " ");
+  EXPECT_EQ(at(56), "  ");
+  EXPECT_EQ(at(57), " ");
+  EXPECT_EQ(at(50), "c");
+  EXPECT_EQ(at(51), records::padTo(" ROMA", 24));
+  EXPECT_EQ(at(90), "DICH90CODFISCALE");
+  EXPECT_EQ(at(102), "LAST FIELD12");
   auto& bw = basew();
   EXPECT_EQ(bw.ragsoc, records::padTo("ROSSI", 24) + records::padTo("MARIO", 24));
   EXPECT_EQ(bw.numrec, 3);
@@ -123,10 +122,10 @@ TEST_F(CaricafcuTest, CompanyDefaultsAndPersonBlanksByTheLengthOfTheCode) {
     scrivi(agenteCon({{"3", c.codfissost}}),
            recordImage(r770(), {{"55", c.statosoc}, {"56", c.naturagiur}, {"57", c.situazione}}));
     apri(2);
-    print::caricafcu(campifcu);
-    EXPECT_EQ(campifcu[55], c.attStato);
-    EXPECT_EQ(campifcu[56], c.attNatura);
-    EXPECT_EQ(campifcu[57], c.attSituazione);
+    carica();
+    EXPECT_EQ(at(55), c.attStato);
+    EXPECT_EQ(at(56), c.attNatura);
+    EXPECT_EQ(at(57), c.attSituazione);
   }
 }
 
@@ -139,10 +138,10 @@ TEST_F(CaricafcuTest, RecordThreeNotInUseLoadsBlanksWithoutDefaults) {
     basew().chiuditutti();
     scrivi(company, record3);
     apri(2);
-    campifcu[60] = "stale";
-    print::caricafcu(campifcu);
+    campifcu.dichiarazione["60"] = "stale";
+    carica();
     for (const records::Field& f : r770().fields())
-      EXPECT_EQ(campifcu[f.index], std::string(f.width, ' ')) << f.label;
+      EXPECT_EQ(campifcu.dichiarazione[f], std::string(f.width, ' ')) << f.label;
     EXPECT_EQ(basew().numrec, 3);
   }
 }
@@ -152,32 +151,31 @@ TEST_F(CaricafcuTest, AShortRecordThreeLoadsBlanksPastItsEnd) {
   record3.resize(250);  // ends inside dataimpegno770
   scrivi(agenteCon({{"5", "BIANCHI"}}), record3);
   apri(2);
-  print::caricafcu(campifcu);
-  EXPECT_EQ(campifcu[50], "I");
-  EXPECT_EQ(campifcu[86], "150     ");
-  EXPECT_EQ(campifcu[87], "  ");
-  EXPECT_EQ(campifcu[102], std::string(12, ' '));
+  carica();
+  EXPECT_EQ(at(50), "I");
+  EXPECT_EQ(at(86), "150     ");
+  EXPECT_EQ(at(87), "  ");
+  EXPECT_EQ(at(102), std::string(12, ' '));
 }
 
-TEST_F(CaricafcuTest, TheSeventySevenLoaderReadsSlotOneAndMakesItCurrent) {
+TEST_F(CaricafcuTest, TheLoaderReadsTheSlotItIsGivenAndMakesItCurrent) {
   scrivi(agenteCon({{"3", "01234567890"}, {"5", "ALFA SRL"}}), recordImage(r770(), {{"50", "C"}}));
   apri(1);
   basew().canale = 4;
-  print::caricafcu770(campifcu);
+  carica();
   EXPECT_EQ(basew().canale, 1);
-  EXPECT_EQ(campifcu[5], records::padTo("ALFA SRL", 24));
-  EXPECT_EQ(campifcu[50], "C");
-  EXPECT_EQ(campifcu[55], "1");
-  EXPECT_EQ(campifcu[57], "6");
+  EXPECT_EQ(at(5), records::padTo("ALFA SRL", 24));
+  EXPECT_EQ(at(50), "C");
+  EXPECT_EQ(at(55), "1");
+  EXPECT_EQ(at(57), "6");
 }
 
 TEST_F(CaricafcuTest, AFailedReadLoadsBlanksNotAnEarlierRecord) {
-  auto& bw = basew();
-  bw.canale = 2;  // never opened
-  bw.recin[2] = agenteCon({{"5", "ANOTHER SET"}});
-  print::caricafcu(campifcu);
-  EXPECT_EQ(campifcu[5], std::string(24, ' '));
-  EXPECT_EQ(campifcu[50], " ");
+  fcuAperto.emplace(archives::archivio(2, "FCU"));  // never opened
+  basew().recin[2] = agenteCon({{"5", "ANOTHER SET"}});
+  carica();
+  EXPECT_EQ(at(5), std::string(24, ' '));
+  EXPECT_EQ(at(50), " ");
   EXPECT_FALSE(fake.dialogs->shown.empty());  // leggirec said why
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "archives/archivi.h"
 #include "archives/cudip.h"
 #include "pdf/templates.h"
 #include "print/pagina.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using namespace fields;
+using print::kTesto;
 using print::Voce;
 using testing_support::PdfCall;
 
@@ -27,10 +29,10 @@ constexpr Voce kVoci[] = {
     {6.8, 5.0, 11, costante("X"), kTesto, vale(sostituto("1"), 1)},
     {12.6, 5.0, 11, costante("X"), kTesto, vale(sostituto("1"), 2)},
     print::gruppo(se(conNome)),
-    {4.9, 6.3, 11, dipendente("nomedip"), fields::spaziato(4)},
-    {4.9, 7.5, 10, dipendente("datanascdip"), fields::dataPezzi(1)},
+    {4.9, 6.3, 11, dipendente("nomedip"), print::spaziato(4)},
+    {4.9, 7.5, 10, dipendente("datanascdip"), print::dataPezzi(1)},
     print::gruppo(kSempre),
-    {1.0, 2.0, 10, dipendente("datanascdip"), fields::dataPezzi(2)},
+    {1.0, 2.0, 10, dipendente("datanascdip"), print::dataPezzi(2)},
 };
 constexpr print::Pagina kPagina{"cuo4.pdf", 10, kVoci};
 
@@ -78,7 +80,7 @@ TEST_F(PrintLayerTest, AShutGateLeavesOutItsGroupOnly) {
   poni("datanascdip", "0101");
   const auto testi = print::PaginaRisolta(kPagina).testi(dati());
   ASSERT_EQ(testi.size(), 3u);  // code, module number, the date after the group
-  EXPECT_EQ(testi[2], (print::PaginaRisolta::Testo{1.0, 2.0, 10, "01  01 "}));
+  EXPECT_EQ(testi[2], (print::Testo{1.0, 2.0, 10, "01  01 "}));
 }
 
 TEST_F(PrintLayerTest, ATableNamingAnUnknownFieldIsRefusedWhenResolved) {
@@ -121,7 +123,7 @@ TEST_F(PrintLayerTest, AMissingTemplateIsReportedOnceAndOpensNoViewer) {
 
 TEST_F(PrintLayerTest, AnArchiveThatDoesNotExistIsNamedAndNotCreated) {
   records::basew().codcu = "7";
-  EXPECT_FALSE(print::apriArchivioEsistente(1, "DCU"));
+  EXPECT_FALSE(archives::archivioEsistente(1, "DCU"));
   EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{"Archivio inesistente C:\\morvane\\mv770\\2019\\DATI\\DCU7.019"});
   EXPECT_FALSE(std::filesystem::exists(host("c/morvane/mv770/2019/DATI/DCU7.019")));
 }
@@ -130,13 +132,14 @@ TEST_F(PrintLayerTest, TheRangeStartsAtOneAndEndsAtTheArchivesLastRecord) {
   records::basew().codcu = "7";
   // three records, the last one short
   writeFile(host("c/morvane/mv770/2019/DATI/DCU7.019"), std::string(2 * 6000 + 10, ' '));
-  ASSERT_TRUE(print::apriArchivioEsistente(1, "DCU"));
+  const auto archivio = archives::archivioEsistente(1, "DCU");
+  ASSERT_TRUE(archivio);
   struct Caso {
     double dal, al;
     long primo, ultimo;
   } casi[] = {{1, 3, 1, 3}, {-4, 2, 1, 2}, {0, 99, 1, 3}, {7, 3, 7, 3}, {2, 1e300, 2, 3}, {2, -1, 2, -1}};
   for (const Caso& c : casi) {
-    const auto r = print::intervallo(c.dal, c.al, 1);
+    const auto r = print::intervallo(c.dal, c.al, *archivio);
     EXPECT_EQ(r.primo, c.primo) << c.dal;
     EXPECT_EQ(r.ultimo, c.ultimo) << c.al;
   }

@@ -69,7 +69,7 @@ TEST_F(Finestre770Test, Laser770OpensWithTheThreeSectionsTickedAndPrintsTheTicke
     EXPECT_TRUE(w.Check(i)->isChecked());
   }
   EXPECT_EQ(child<QPushButton>(&w, "esci")->toolTip(), "Torna al Menu' principale");
-  EXPECT_EQ(w.dati().campifcu[5], records::padTo("LEGNOARTE", 24));
+  EXPECT_EQ(w.dati().sostituto.sostituto["cognomesost"], records::padTo("LEGNOARTE", 24));
   w.show();
   w.Check(1)->setChecked(false);
   w.Check(2)->setChecked(false);

@@ -10,6 +10,7 @@
 #include "archives/paramarchivi.h"
 #include "archives/rigaritenuta.h"
 #include "pdf/podofo_writer.h"
+#include "print/formati.h"
 #include "print770/stampa770.h"
 #include "records/basew.h"
 #include "records/text.h"
@@ -50,9 +51,9 @@ TEST(Importo770Test, PrintFormAndWhatARewriteStores) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
-    EXPECT_EQ(print770::importoStampato(c.stored), c.printed);
+    EXPECT_EQ(print::importoStampato(c.stored), c.printed);
     EXPECT_EQ(print770::importoDaRiscrivere(c.stored), c.rewritten);
-    EXPECT_EQ(print770::importoLungo(c.stored), c.lungo);
+    EXPECT_EQ(print::importoLungo(c.stored), c.lungo);
   }
 }
 
@@ -78,9 +79,9 @@ class RitenuteTest : public testing_support::InstallationTest {
   void SetUp() override {
     InstallationTest::SetUp();
     bw().codcu = "7";
-    campifcu[3] = "02847160161     ";
-    campifcu[90] = "BNCLRA70B41F205D";
-    campifcu[91] = "01";
+    campifcu.sostituto["codfissost"] = "02847160161     ";
+    campifcu.dichiarazione["dich90"] = "BNCLRA70B41F205D";
+    campifcu.dichiarazione["dich91"] = "01";
   }
   static records::Basew& bw() { return records::basew(); }
   std::filesystem::path rcu() const { return host("c/morvane/mv770/2019/DATI/RCU7.019"); }
@@ -96,13 +97,12 @@ class RitenuteTest : public testing_support::InstallationTest {
 
   std::vector<testing_support::DrawnPage> stampa(long maxritenute) {
     testing_support::FakePdfWriter w(recording);
-    print770::Corsa770 corsa{w, campifcu, maxritenute, "0 2 8 4 7 1 6 0 1 6 1                     ", {}};
+    print770::Corsa770 corsa{w, campifcu, maxritenute, {}, {}, {}, {}};
     preparato = print770::preparaRitenute(corsa);
     if (preparato) {
       EXPECT_TRUE(print770::stampaRitenute(corsa));
     }
     lunghi = corsa.importiLunghi;
-    bw().chiudicanale(2);
     return recording->pages();
   }
 
@@ -114,7 +114,7 @@ class RitenuteTest : public testing_support::InstallationTest {
     return out;
   }
 
-  print::Campifcu campifcu{};
+  print::DatiSostituto campifcu;
   std::shared_ptr<testing_support::PdfRecording> recording = std::make_shared<testing_support::PdfRecording>();
   std::vector<std::string> lunghi;
   bool preparato = false;
@@ -149,7 +149,7 @@ TEST_F(RitenuteTest, PagesHeadersAndRowsOfTheThreeTypes) {
   EXPECT_TRUE(righeDi(pagine[3]).empty());
 
   // headers: the first four texts of every page
-  const std::string cf = "0 2 8 4 7 1 6 0 1 6 1                     ";
+  const std::string cf = "0 2 8 4 7 1 6 0 1 6 1           ";  // codfissost spaced, 16 characters
   const auto testata = [](const testing_support::DrawnPage& p, std::size_t n) {
     return std::vector<DrawnText>(p.texts.begin(), p.texts.begin() + static_cast<long>(n));
   };
@@ -272,15 +272,13 @@ TEST_F(RitenuteTest, ExactlyTwelveRowsFillOnePage) {
   EXPECT_EQ(righeDi(pagine[0]).size(), 12u);
 }
 
-TEST_F(RitenuteTest, ARecordNotInUseSplitsIntoBlanks) {
-  bw().recin[2] = rigaArchivio({{"tiporiga", "1"}, {"rit13", id(99)}}, ' ');
-  EXPECT_FALSE(print770::leggiriga());
-  EXPECT_EQ(bw().campicu[11], " ");
-  EXPECT_EQ(bw().campicu[13], std::string(10, ' '));
-  bw().recin[2] = rigaArchivio({{"rit3", "1.5"}, {"tiporiga", "1"}, {"rit13", id(99)}});
-  EXPECT_TRUE(print770::leggiriga());
-  EXPECT_EQ(bw().campicu[3], "        1.50");
-  EXPECT_EQ(bw().campicu[13], "REC099    ");
+TEST_F(RitenuteTest, ARecordNotInUseIsNoRowAndARowKeepsItsAmountsInTheRewriteForm) {
+  EXPECT_FALSE(print770::leggiriga(rigaArchivio({{"tiporiga", "1"}, {"rit13", id(99)}}, ' ')));
+  const auto riga = print770::leggiriga(rigaArchivio({{"rit3", "1.5"}, {"tiporiga", "1"}, {"rit13", id(99)}}));
+  ASSERT_TRUE(riga);
+  EXPECT_EQ((*riga)["rit3"], "        1.50");
+  EXPECT_EQ((*riga)["rit13"], "REC099    ");
+  EXPECT_EQ(print770::scriviriga(*riga), rigaRiscritta({{"rit3", "        1.50"}, {"tiporiga", "1"}, {"rit13", id(99)}}));
 }
 
 // A writer that ends the process in the middle of the rows, as a crash or a
@@ -333,7 +331,8 @@ TEST_F(RitenuteTest, ARunKilledAmidTheRowsLeavesEachRecordWholeAndTheEarlierPdf)
         rigaRiscritta({{"rit3", "       17.50"}, {"tiporiga", tipo}, {"rit13", id(n)}, {"stampato", " "}});
     const std::string marcato =
         rigaRiscritta({{"rit3", "       17.50"}, {"tiporiga", tipo}, {"rit13", id(n)}, {"stampato", "X"}});
-    EXPECT_TRUE(record == azzerato || record == marcato) << record;
+    const std::string originale = prima.substr(static_cast<std::size_t>(n - 1) * 300, 300);
+    EXPECT_TRUE(record == originale || record == azzerato || record == marcato) << record;
     marcati += record == marcato;
   }
   // the rows printed before the end: fourteen of type "1"

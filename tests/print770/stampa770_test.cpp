@@ -16,6 +16,7 @@
 #include "records/basew.h"
 #include "records/text.h"
 #include "tests/support/fake_pdf_writer.h"
+#include "tests/support/golden.h"
 #include "tests/support/installation.h"
 #include "tests/support/records_fixture.h"
 
@@ -66,6 +67,46 @@ class Stampa770Test : public testing_support::InstallationTest {
   std::vector<std::string> log;
 };
 
+// Every field of the three FCU records and of forty rows of their own, some
+// amounts plain, some not, one too long: the whole print, its box and the
+// rows rewritten, kept as an expected output.
+TEST_F(Stampa770Test, TheWholePrintOfAFullSetDrawsAsKept) {
+  records::Fields sost{}, dich{}, sx{};
+  testing_support::distinctValues(archives::frontespiziocuLayout(), sost);
+  testing_support::distinctValues(archives::frontespizio770Layout(), dich);
+  testing_support::distinctValues(archives::quadrosxLayout(), sx);
+  const char* importi[] = {"1234.5", "0.004", "-5.5", "12abc", "123456789012", "7", "99.999"};
+  int i = 0;
+  for (const records::Field& f : archives::quadrosxLayout().fields())
+    if (f.width == 12) sx[f.index] = records::padTo(importi[i++ % 7], 12);
+  writeFile(fcu(), archives::immaginefrontespizio(sost) +
+                       records::padTo(archives::immagineParametri({"3", "5", "5", "40"}), 1200) +
+                       records::padTo(records::image(archives::frontespizio770Layout(), dich), 1200) +
+                       records::padTo(records::image(archives::quadrosxLayout(), sx), 1200));
+  std::string rcu;
+  for (int n = 1; n <= 40; ++n) {
+    records::Fields r{};
+    testing_support::distinctValues(archives::rigaritenutaLayout(), r);
+    const auto& riga = archives::rigaritenutaLayout();
+    r[riga.at("rit3").index] = importi[n % 7];
+    r[riga.at("rit7").index] = importi[(n + 1) % 7];
+    r[riga.at("rit8").index] = importi[(n + 2) % 7];
+    r[riga.at("rit9").index] = importi[(n + 3) % 7];
+    r[riga.at("tiporiga").index] = std::string(1, "1213"[n % 4]);
+    r[riga.at("stampato").index] = n % 5 == 0 ? "X" : " ";
+    std::string immagine = records::image(riga, r);
+    if (n % 9 == 0) immagine[0] = ' ';
+    rcu += records::padTo(immagine, 300);
+  }
+  writeFile(host("c/morvane/mv770/2019/DATI/RCU7.019"), rcu);
+  stampa({true, true, true});
+  std::vector<std::string> righe = log;
+  for (const std::string& t : fake.dialogs->texts()) righe.push_back("box: " + t);
+  const std::string dopo = readFile(host("c/morvane/mv770/2019/DATI/RCU7.019"));
+  for (std::size_t n = 0; n < dopo.size(); n += 300) righe.push_back("rcu: " + dopo.substr(n, 127));
+  EXPECT_TRUE(testing_support::comeAtteso("print770", "stampa770.txt", righe));
+}
+
 TEST_F(Stampa770Test, TheLoadStepReadsTheSetAndAMissingArchiveIsNotCreated) {
   scriviFcu({{"codfissost", "02847160161"}, {"cognomesost", "LEGNOARTE"}}, {{"tipodich", "c"}}, {}, "42");
   print770::Dati770 dati;
@@ -73,9 +114,9 @@ TEST_F(Stampa770Test, TheLoadStepReadsTheSetAndAMissingArchiveIsNotCreated) {
   EXPECT_EQ(dati.filepdf, "C:\\morvane\\mv770\\2019\\770out.pdf");
   EXPECT_TRUE(dati.letto);
   EXPECT_EQ(dati.maxritenute, 42);
-  EXPECT_EQ(dati.campifcu[5], records::padTo("LEGNOARTE", 24));
-  EXPECT_EQ(dati.campifcu[50], "c");
-  EXPECT_EQ(dati.campifcu[55], "1");  // a company's default
+  EXPECT_EQ(dati.sostituto.sostituto["cognomesost"], records::padTo("LEGNOARTE", 24));
+  EXPECT_EQ(dati.sostituto.dichiarazione["tipodich"], "c");
+  EXPECT_EQ(dati.sostituto.dichiarazione["statosoc"], "1");  // a company's default
   EXPECT_FALSE(records::basew().aperto(1));
   EXPECT_TRUE(fake.dialogs->shown.empty());
 
@@ -87,8 +128,8 @@ TEST_F(Stampa770Test, TheLoadStepReadsTheSetAndAMissingArchiveIsNotCreated) {
             std::vector<std::string>{"Archivio inesistente C:\\morvane\\mv770\\2019\\DATI\\FCU8.019"});
   EXPECT_FALSE(vuoto.letto);
   EXPECT_EQ(vuoto.maxritenute, 0);
-  EXPECT_EQ(vuoto.campifcu[3], std::string(16, ' '));
-  EXPECT_EQ(vuoto.campifcu[86], std::string(8, ' '));
+  EXPECT_EQ(vuoto.sostituto.sostituto["codfissost"], std::string(16, ' '));
+  EXPECT_EQ(vuoto.sostituto.dichiarazione["dataimpegno770"], std::string(8, ' '));
 }
 
 TEST_F(Stampa770Test, FrontispiecePagesInTheirOrderWithTheirMarks) {

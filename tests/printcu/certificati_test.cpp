@@ -193,7 +193,7 @@ class StampacusTest : public CertificatiTest {
   std::vector<DrawnPage> stampa(const printcu::Scelte& scelte) {
     const printcu::Insieme insieme = printcu::caricaInsieme();
     EXPECT_TRUE(insieme.trovato);
-    EXPECT_TRUE(printcu::stampacus(insieme.campifcu, scelte));
+    EXPECT_TRUE(printcu::stampacus(insieme.dati, scelte));
     return writers.recording->pages();
   }
 };
@@ -291,7 +291,7 @@ TEST_F(StampacusTest, ASetWithoutItsArchivesIsReportedAndNothingIsCreated) {
   }
   scriviSostituto();
   const printcu::Insieme insieme = printcu::caricaInsieme();
-  EXPECT_FALSE(printcu::stampacus(insieme.campifcu, {"1", "9", "N"}));
+  EXPECT_FALSE(printcu::stampacus(insieme.dati, {"1", "9", "N"}));
   ASSERT_EQ(fake.dialogs->shown.size(), 2u);
   EXPECT_EQ(fake.dialogs->shown[1].text, "Archivio inesistente C:\\morvane\\mv770\\2019\\DATI\\DCU7.019");
   EXPECT_FALSE(std::filesystem::exists(dati("DCU7.019")));
@@ -304,11 +304,11 @@ TEST_F(StampacusTest, TheLoadStepFillsWhatTheDialogShows) {
   EXPECT_EQ(records::basew().codcu, "7");
   EXPECT_EQ(printcu::numeroSenzaSpazio(insieme.parametri.maxdip), "50");
   EXPECT_EQ(printcu::numeroSenzaSpazio(""), "0");
-  EXPECT_EQ(insieme.campifcu[26], "16032020");
+  EXPECT_EQ(insieme.dati.sostituto["dataconsegna"], "16032020");
   EXPECT_FALSE(records::basew().aperto(2));
-  print::Campifcu c{};
-  c[5] = records::padTo("  ROSSI", 24);
-  c[6] = records::padTo(" ANNA", 24);
+  print::DatiSostituto c;
+  c.sostituto["cognomesost"] = records::padTo("  ROSSI", 24);
+  c.sostituto["nomesost"] = records::padTo(" ANNA", 24);
   EXPECT_EQ(printcu::nomeSostituto(c), records::padTo("ROSSI", 22) + records::padTo("ANNA", 23));
   EXPECT_EQ(printcu::uscitaSintetica(), "cus2020-7.pdf");
   EXPECT_EQ(printcu::uscitaAutonomi(), "cuo2020-7.pdf");
@@ -318,7 +318,7 @@ class StampacuautTest : public CertificatiTest {
  protected:
   std::vector<DrawnPage> stampa(const printcu::Scelte& scelte) {
     const printcu::Insieme insieme = printcu::caricaInsieme();
-    EXPECT_TRUE(printcu::stampacuaut(insieme.campifcu, scelte));
+    EXPECT_TRUE(printcu::stampacuaut(insieme.dati, scelte));
     return writers.recording->pages();
   }
 };

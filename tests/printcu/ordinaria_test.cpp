@@ -82,8 +82,8 @@ TEST_F(OrdinariaTest, LoadStepFillsTheBoxesFromTheSetsArchive) {
   EXPECT_EQ(c.al, "50");
   EXPECT_EQ(c.rilascio, "16032020");
   EXPECT_EQ(c.percorso, "cuo2020-5.pdf");
-  EXPECT_EQ(c.campifcu[50], "C");
-  EXPECT_EQ(c.campifcu[5], records::padTo("  ROSSI", 24));
+  EXPECT_EQ(c.dati.dichiarazione["tipodich"], "C");
+  EXPECT_EQ(c.dati.sostituto["cognomesost"], records::padTo("  ROSSI", 24));
   EXPECT_FALSE(bw.aperto(2));
   EXPECT_TRUE(fake.dialogs->shown.empty());
 }
@@ -120,7 +120,7 @@ TEST_F(OrdinariaTest, TheRunPrintsTheRecordsInUseInOrderWithTheFrontPageOnce) {
   });
   testing_support::FakePdfWriters fakes;
   const auto c = printcu::caricaOrdinaria();
-  EXPECT_TRUE(printcu::stampacuo(c.campifcu, "1", "50", c.percorso));
+  EXPECT_TRUE(printcu::stampacuo(c.dati, "1", "50", c.percorso));
   std::vector<std::string> attesi = {"cuo1.pdf"};
   for (const auto& pagine : {certificato(true), certificato(true, false, true), certificato(true, true, true)})
     attesi.insert(attesi.end(), pagine.begin(), pagine.end());
@@ -162,7 +162,7 @@ TEST_F(OrdinariaTest, TheRangeChoosesTheRecordsAndStaysWithinTheArchive) {
   for (const auto& caso : casi) {
     SCOPED_TRACE(caso.dal + "-" + caso.al);
     testing_support::FakePdfWriters fakes;
-    printcu::stampacuo(c.campifcu, caso.dal, caso.al, c.percorso);
+    printcu::stampacuo(c.dati, caso.dal, caso.al, c.percorso);
     std::vector<std::string> stampati;
     for (const auto& p : fakes.recording->pages())
       if (p.templatePath.ends_with("cus1.pdf")) stampati.push_back(testo(p, 5.1, 7.5));
@@ -179,7 +179,7 @@ TEST_F(OrdinariaTest, AMissingEmployeeArchiveIsNamedAndNothingIsWritten) {
   const auto c = printcu::caricaOrdinaria();
   writeFile(host("c/morvane/mv770/programma/cuo2020-5.pdf"), "earlier");
   testing_support::FakePdfWriters fakes;
-  EXPECT_FALSE(printcu::stampacuo(c.campifcu, "1", "50", c.percorso));
+  EXPECT_FALSE(printcu::stampacuo(c.dati, "1", "50", c.percorso));
   EXPECT_EQ(fake.dialogs->texts(),
             std::vector<std::string>{"Archivio inesistente C:\\morvane\\mv770\\2019\\DATI\\DCU5.019"});
   EXPECT_FALSE(fs::exists(archivio("DCU")));
@@ -195,7 +195,7 @@ TEST_F(OrdinariaTest, AMissingTemplateIsReportedOnceAndTheEarlierFileStays) {
   fs::create_directories(host("c/morvane/mv770/programma"));
   writeFile(host("c/morvane/mv770/programma/cuo2020-5.pdf"), "earlier");
   const auto c = printcu::caricaOrdinaria();
-  EXPECT_FALSE(printcu::stampacuo(c.campifcu, "1", "2", c.percorso));
+  EXPECT_FALSE(printcu::stampacuo(c.dati, "1", "2", c.percorso));
   ASSERT_EQ(fake.dialogs->texts().size(), 1u);
   EXPECT_NE(fake.dialogs->texts()[0].find("C:\\morvane\\mv770\\2019\\cuo7.pdf"), std::string::npos);
   EXPECT_TRUE(fake.launcher->viewed.empty());
@@ -206,7 +206,7 @@ TEST_F(OrdinariaTest, ARealPrintOfTheDemoSetIsAValidDocumentWithItsTextsInPlace)
   ASSERT_EQ(demo::writeInstallation({root, CU2020_DATA_DIR}), "");
   const auto c = printcu::caricaOrdinaria();
   ASSERT_EQ(basew().codcu, "1");
-  ASSERT_TRUE(printcu::stampacuo(c.campifcu, c.dal, c.al, c.percorso));
+  ASSERT_TRUE(printcu::stampacuo(c.dati, c.dal, c.al, c.percorso));
   const fs::path file = host("c/morvane/mv770/programma/cuo2020-1.pdf");
   ASSERT_EQ(fake.launcher->viewed, std::vector<fs::path>{file});
   const auto check = testing_support::run("qpdf --check " + testing_support::quoted(file));

@@ -38,7 +38,7 @@ class StampaRealeTest : public InstallationTest {
 
 TEST_F(StampaRealeTest, TheSummaryCertificatesOfTheDemoSetAreASoundFile) {
   const printcu::Insieme insieme = printcu::caricaInsieme();
-  ASSERT_TRUE(printcu::stampacus(insieme.campifcu, {"1", "50", "S"}));
+  ASSERT_TRUE(printcu::stampacus(insieme.dati, {"1", "50", "S"}));
   const fs::path file = uscita("cus2020-1.pdf");
   ASSERT_EQ(fake.launcher->viewed.size(), 1u);
   EXPECT_EQ(fake.launcher->viewed[0], file);
@@ -66,7 +66,7 @@ TEST_F(StampaRealeTest, TheSummaryCertificatesOfTheDemoSetAreASoundFile) {
 
 TEST_F(StampaRealeTest, TheSelfEmployedCertificatesOfTheDemoSetAreASoundFile) {
   const printcu::Insieme insieme = printcu::caricaInsieme();
-  ASSERT_TRUE(printcu::stampacuaut(insieme.campifcu, {"1", "50", "1"}));
+  ASSERT_TRUE(printcu::stampacuaut(insieme.dati, {"1", "50", "1"}));
   const fs::path file = uscita("cuo2020-1.pdf");
   EXPECT_EQ(run("qpdf --check " + quoted(file)).status, 0);
   const auto pagine = wordsByPage(file);
@@ -97,8 +97,8 @@ TEST_F(StampaRealeTest, ARunWithNoPageWritesNothingAndKeepsTheEarlierFile) {
     if (c.archivioVuoto) writeFile(host("c/morvane/mv770/2019/DATI/ACU1.019"), "");
     fake.dialogs->clear();
     const printcu::Insieme insieme = printcu::caricaInsieme();
-    EXPECT_FALSE(c.autonomi ? printcu::stampacuaut(insieme.campifcu, c.scelte)
-                            : printcu::stampacus(insieme.campifcu, c.scelte));
+    EXPECT_FALSE(c.autonomi ? printcu::stampacuaut(insieme.dati, c.scelte)
+                            : printcu::stampacus(insieme.dati, c.scelte));
     EXPECT_EQ(fake.dialogs->texts(),
               std::vector<std::string>{"Il file " + nome + " non e' stato scritto: nessuna pagina da stampare"});
     EXPECT_TRUE(fake.launcher->viewed.empty());
@@ -112,7 +112,7 @@ TEST_F(StampaRealeTest, APrintCutShortByAFileSizeLimitKeepsTheEarlierFile) {
   writeFile(file, "earlier print");
   const printcu::Insieme insieme = printcu::caricaInsieme();
   EXPECT_TRUE(underFileSizeLimit(4096, [&] {
-    return !printcu::stampacuaut(insieme.campifcu, {"1", "50", "1"}) && fake.launcher->viewed.empty() &&
+    return !printcu::stampacuaut(insieme.dati, {"1", "50", "1"}) && fake.launcher->viewed.empty() &&
            fake.dialogs->texts() == std::vector<std::string>{"Il file cuo2020-1.pdf non e' stato scritto: "
                                                              "spazio su disco esaurito (errore 61)"};
   }));
@@ -125,7 +125,7 @@ TEST_F(StampaRealeTest, AMissingTemplateIsSaidOnceAndKeepsTheEarlierFile) {
   writeFile(file, "earlier print");
   fs::remove(host("c/morvane/mv770/2019/cus6.pdf"));
   const printcu::Insieme insieme = printcu::caricaInsieme();
-  EXPECT_FALSE(printcu::stampacus(insieme.campifcu, {"1", "50", "N"}));
+  EXPECT_FALSE(printcu::stampacus(insieme.dati, {"1", "50", "N"}));
   ASSERT_EQ(fake.dialogs->shown.size(), 1u);  // four cus6 pages, one box
   EXPECT_NE(fake.dialogs->shown[0].text.find("C:\\morvane\\mv770\\2019\\cus6.pdf"), std::string::npos)
       << fake.dialogs->shown[0].text;

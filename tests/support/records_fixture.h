@@ -3,6 +3,7 @@
 // and their values, instead of byte blobs.
 //   recordImage(archives::cudipLayout(), {{"A1", "RSSMRA80A01H501U"}, {"B3", "X"}})
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,5 +29,11 @@ struct FieldArrays {
   records::Fields campicu{}, campicu2{};
 };
 FieldArrays fieldArrays(const records::Layout& layout, FieldValues values);
+
+// A value of its own for every field of a layout, exactly its width (the
+// label and dots where the width allows, else a code of its own), so that a
+// text on a page tells which field it came from.
+void distinctValues(const records::Layout& layout, std::span<std::string> campicu,
+                    std::span<std::string> campicu2 = {});
 
 }  // namespace testing_support

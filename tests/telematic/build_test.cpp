@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "records/basew.h"
+#include "records/canali.h"
 #include "tests/telematic/build_fixture.h"
 
 using records::basew;
@@ -321,7 +322,7 @@ TEST_F(TelematicBuildTest, OrdinarySupplyTakesRecordsInUseWithABirthDateUpToTheM
     EXPECT_EQ(p.protocollo2, "45    ");
     EXPECT_EQ(p.campid, 0);
     EXPECT_EQ(p.campig, 0);
-    EXPECT_EQ(p.canale, telematic::kSlot);
+    EXPECT_EQ(p.canale, records::canali::kTelematico.uscita);
   }
   EXPECT_TRUE(fake.dialogs->texts() == std::vector<std::string>{kFine});
 }
@@ -432,11 +433,11 @@ TEST_F(TelematicBuildTest, TheCountsOfRecordZAreTheRecordsWritten) {
   // each employee gets a D record and two G records
   perDipendente = [](Createlematico& b) {
     auto& bw = basew();
-    bw.recout[telematic::kSlot] = "D";
+    bw.recout[records::canali::kTelematico.uscita] = "D";
     ++b.stato.numrecd;
     telematic::scrivirecord(b.stato);
     for (int g = 0; g < 2; ++g) {
-      bw.recout[telematic::kSlot] = telematic::parteFissaG(b.stato);
+      bw.recout[records::canali::kTelematico.uscita] = telematic::parteFissaG(b.stato);
       ++b.stato.numrecg;
       telematic::scrivirecord(b.stato);
     }
@@ -633,7 +634,7 @@ TEST_F(TelematicBuildTest, AnOutputThatCannotBeWrittenStopsWithoutSuccess) {
   earlierFile();
   fake.dialogs->clear();
   perDipendente = [](Createlematico&) {
-    basew().chiudicanale(telematic::kSlot);
+    basew().chiudicanale(records::canali::kTelematico.uscita);
     return true;
   };
   EXPECT_EQ(build(caselle()), Esito::fermata);

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "records/basew.h"
+#include "records/canali.h"
 #include "archives/cudip.h"
 #include "telematic/build.h"
 #include "telematic/redditi.h"
@@ -71,7 +72,7 @@ TEST_F(EmployeeRecordsTest, TheQuestionComesBetweenDA002004AndDA002005) {
   // the record under way when the question is shown
   struct Spia : testing_support::FakeDialogs {
     platform::Answer show(const platform::MessageBox& box) override {
-      if (box.buttons == platform::Buttons::YesNo) inCorso = basew().recout[telematic::kSlot];
+      if (box.buttons == platform::Buttons::YesNo) inCorso = basew().recout[records::canali::kTelematico.uscita];
       return FakeDialogs::show(box);
     }
     std::string inCorso;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "records/basew.h"
+#include "records/canali.h"
 #include "tests/support/installation.h"
 
 using records::basew;
@@ -92,26 +93,25 @@ TEST(TelematicValuesTest, EmailsTakeUpToThreeFieldsAndLoseNothingOfFortyFive) {
   for (const auto& c : cases) EXPECT_EQ(telematic::campiEmail(code, c.value), c.fields) << c.value;
 }
 
-// The operations that work on the record under way and on slot 8.
+// The operations that work on the record under way and on the output slot.
 class TelematicRecordTest : public testing_support::InstallationTest {
  protected:
   void SetUp() override {
     InstallationTest::SetUp();
     auto& bw = basew();
-    bw.canale = telematic::kSlot;
-    bw.nomearc[telematic::kSlot] = "C:\\morvane\\prova";
-    bw.lunrec[telematic::kSlot] = 1900;
-    ASSERT_TRUE(bw.creafile());
-    ASSERT_TRUE(bw.apricanale());
+    uscita.emplace(records::canali::kTelematico.uscita, "C:\\morvane\\prova", telematic::kLunghezzaRecord);
+    ASSERT_TRUE(uscita->crea());
+    ASSERT_TRUE(uscita->apri());
+    s.uscita = &*uscita;
     s.campifcu["codfissost"] = "01234567890     ";
     s.progressivo = "00007";
     bw.campicu[1] = "RSSMRA80A01H501U";
   }
   std::string file() {
-    basew().chiudicanale(telematic::kSlot);
+    uscita->chiudi();
     return readFile(host("c/morvane/prova"));
   }
-  static std::string& underway() { return basew().recout[telematic::kSlot]; }
+  static std::string& underway() { return basew().recout[records::canali::kTelematico.uscita]; }
   // Fields appended after the fixed part of the record under way.
   static std::string fields() { return underway().substr(telematic::kParteFissa); }
   void beginG() {
@@ -119,6 +119,7 @@ class TelematicRecordTest : public testing_support::InstallationTest {
     s.campig = 0;
   }
 
+  std::optional<records::Canale> uscita;
   StatoTelematico s;
 };
 
@@ -148,7 +149,7 @@ TEST_F(TelematicRecordTest, ControlCharactersOfATextBecomeBlanks) {
 }
 
 TEST_F(TelematicRecordTest, AWriteThatFailsStopsEveryLaterWrite) {
-  basew().chiudicanale(telematic::kSlot);
+  uscita->chiudi();
   underway() = "A";
   EXPECT_FALSE(telematic::scrivirecord(s));
   EXPECT_TRUE(s.fallito);

@@ -1,9 +1,9 @@
-#include "printcu/pagine.h"
+#include "printcu/pagine_ordinaria.h"
 
 #include <array>
 
-#include "platform/cp1252.h"
 #include "print/formati.h"
+#include "printcu/pagine_comuni.h"
 
 namespace printcu {
 
@@ -15,99 +15,20 @@ using print::Voce;
 
 namespace {
 
-constexpr auto kSpaziato16 = fields::spaziato(16);
-constexpr auto kData1 = fields::dataPezzi(1);  // gg mm  aaaa
-constexpr auto kData = fields::dataPezzi(2);   // gg  mm aaaa
+constexpr auto kSpaziato16 = print::spaziato(16);
+constexpr auto kData1 = print::dataPezzi(1);  // gg mm  aaaa
+constexpr auto kData = print::dataPezzi(2);   // gg  mm aaaa
 
 // The agent's field at 10 or 11 points.
-constexpr Voce s(double x, double y, std::uint8_t punti, std::string_view nome, fields::Tipo tipo = fields::kTesto) {
-  return {x, y, punti, sostituto(nome), tipo};
+constexpr Voce s(double x, double y, std::uint8_t punti, std::string_view nome, print::Formato formato = print::kTesto) {
+  return {x, y, punti, sostituto(nome), formato};
 }
 // The employee's field at 10 points.
-constexpr Voce d(double x, double y, std::string_view nome, fields::Tipo tipo = fields::kTesto) {
-  return {x, y, 10, dipendente(nome), tipo};
+constexpr Voce d(double x, double y, std::string_view nome, print::Formato formato = print::kTesto) {
+  return {x, y, 10, dipendente(nome), formato};
 }
 // A literal at 10 points.
 constexpr Voce k(double x, double y, std::string_view testo) { return {x, y, 10, costante(testo)}; }
-
-std::string numeroCertificati(const Lettore& dati) {
-  return print::numberWithBlank(dati.valore(sostituto("numcertdip")) + dati.valore(sostituto("numcertaut")));
-}
-constexpr Voce kCuo1[] = {
-    s(12.0, 3.8, 11, "codfissost", kSpaziato16),
-    // the kind of communication: one mark at most
-    {6.8, 5.0, 11, costante(print::kXMark), fields::kTesto, fields::vale(sostituto("tipocomunicazione"), 1)},
-    {12.6, 5.0, 11, costante(print::kXMark), fields::kTesto, fields::vale(sostituto("tipocomunicazione"), 2)},
-    {16.8, 5.0, 11, costante(print::kXMark), fields::kTesto, fields::vale(sostituto("tipocomunicazione"), 3)},
-    s(4.9, 6.3, 10, "codfissost"),
-    s(4.9, 7.5, 10, "cognomesost"),
-    s(12.8, 7.5, 10, "nomesost"),
-    s(4.9, 8.7, 10, "telefonosost"),
-    s(9.1, 8.7, 10, "emailsost"),
-    s(4.9, 9.9, 10, "codfisrapp"),
-    s(12.0, 9.9, 10, "codcarica"),
-    s(14.5, 9.9, 11, "codfissoc", fields::spaziato(11)),
-    s(4.9, 11.1, 10, "cognomerapp"),
-    s(12.8, 11.1, 10, "nomerapp"),
-    {5.4, 12.3, 10, fields::calcolato(numeroCertificati)},
-    s(9.4, 12.3, 10, "quadroct"),
-    s(13.2, 12.3, 10, "firma"),
-    s(8.4, 13.5, 10, "codfisinter"),
-    s(18.9, 14.2, 10, "tipoimpegno"),
-    s(6.7, 15.0, 10, "dataimpegno", kData1),
-    s(13.2, 15.0, 10, "firmainter"),
-};
-
-constexpr Voce kCuo2[] = {
-    s(4.9, 5.5, 11, "codfissost", kSpaziato16),
-    s(4.9, 6.7, 11, "cellsost"),
-    s(10.0, 6.7, 11, "emailsost"),
-    s(9.4, 9.1, 11, "fisconline"),
-    s(17.4, 9.1, 11, "sedeentratel"),
-    s(10.5, 11.1, 11, "codfisinter"),
-    s(17.4, 11.1, 11, "sedeinter"),
-    s(4.9, 12.3, 11, "cellinter"),
-    s(10.2, 12.3, 11, "emailinter"),
-    s(12.9, 14.6, 11, "quadroct"),
-};
-
-constexpr Voce kCus1[] = {
-    k(17.0, 2.7, "2019"),  // the tax year of this form, whatever the installation's year
-    s(5.1, 5.1, 10, "codfissost"),
-    s(9.8, 5.1, 10, "cognomesost"),
-    s(15.5, 5.1, 10, "nomesost"),
-    s(5.1, 5.9, 10, "comunesost"),
-    s(11.5, 5.9, 10, "provsost"),
-    s(12.5, 5.9, 10, "capsost"),
-    s(14.0, 5.9, 10, "indirizzosost"),
-    s(5.1, 6.7, 10, "telefonosost"),
-    s(9.8, 6.7, 10, "emailsost"),
-    s(16.5, 6.7, 10, "codattivita"),
-    s(18.2, 6.7, 10, "codsede"),
-    d(5.1, 7.5, "cfdip"),
-    d(9.8, 7.5, "cognomedip"),
-    d(15.5, 7.5, "nomedip"),
-    d(5.1, 8.7, "sessodip"),
-    d(5.8, 8.7, "datanascdip", kData1),
-    d(8.6, 8.7, "comnascdip"),
-    d(12.9, 8.7, "provnascdip"),
-    d(15.7, 8.7, "catparticolari"),
-    d(17.1, 8.7, "eventiecc"),
-    d(18.5, 8.7, "esclprecomp"),
-    d(5.1, 9.9, "comdomanno"),
-    d(15.4, 9.9, "provdomanno"),
-    d(16.5, 9.9, "coddomanno"),
-    d(5.1, 11.1, "comdomsucc"),
-    d(15.5, 11.1, "provdomsucc"),
-    d(16.5, 11.1, "coddomsucc"),
-    s(5.1, 12.3, 10, "codfisrapp"),
-    d(5.1, 13.5, "cfestero"),
-    d(9.8, 13.5, "locestera"),
-    d(5.1, 14.7, "indestero"),
-    d(16.5, 14.7, "nonresid"),
-    d(18.2, 14.7, "statoestero"),
-    s(5.1, 15.9, 10, "dataconsegna", kData1),  // the agent's release date, not the window's box
-};
 
 // Each row of the employee's pages as the form draws it, left to right;
 // the header is the employee's codice fiscale and the module number.
@@ -482,21 +403,6 @@ constexpr Voce kCuo12[] = {
 
 }  // namespace
 
-const print::PaginaRisolta& paginaFrontespizio() {
-  static const print::PaginaRisolta p({"cuo1.pdf", 10, kCuo1});
-  return p;
-}
-const print::PaginaRisolta& paginaQuadroCt() {
-  static const print::PaginaRisolta p({"cuo2.pdf", 11, kCuo2});
-  return p;
-}
-const print::PaginaRisolta& paginaAnagrafica() {
-  static const print::PaginaRisolta p({"cus1.pdf", 10, kCus1});
-  return p;
-}
-
-bool quadroCtScelto(const Lettore& dati) { return platform::upperCp1252(dati.testo(sostituto("quadroct"))) == "X"; }
-
 std::span<const PaginaDipendente> pagineOrdinaria() {
   static const auto pagine = [] {
     static const std::array<print::PaginaRisolta, 11> tasse = {
@@ -515,7 +421,7 @@ std::span<const PaginaDipendente> pagineOrdinaria() {
     };
     return std::array{
         voce(paginaQuadroCt(), fields::se(quadroCtScelto)),
-        voce(paginaAnagrafica()),
+        voce(paginaAnagrafica(Lavoratore::dipendente)),
         voce(tasse[0]),
         voce(tasse[1]),
         voce(tasse[2]),
@@ -530,14 +436,6 @@ std::span<const PaginaDipendente> pagineOrdinaria() {
     };
   }();
   return pagine;
-}
-
-std::string patInail(const Lettore& dati) { return print::spacedPat(dati.testo(dipendente("inailpat"))); }
-std::string inizioInail(const Lettore& dati) {
-  return print::dayAndMonth(dati.testo(dipendente("inailiniziogg")), dati.testo(dipendente("inailiniziomm")));
-}
-std::string fineInail(const Lettore& dati) {
-  return print::dayAndMonth(dati.testo(dipendente("inailfinegg")), dati.testo(dipendente("inailfinemm")));
 }
 
 }  // namespace printcu
