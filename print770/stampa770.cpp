@@ -225,9 +225,10 @@ void stampaFrontespizio(Corsa770& corsa) {
 }
 
 bool leggiQuadroSx(Corsa770& corsa) {
-  std::optional<records::Canale> fcu = leggiArchivio(kCanali.quadroSx, "FCU", {archives::kRecordQuadroSx});
-  if (!fcu) return false;
-  corsa.quadroSx = records::Record(archives::quadrosxLayout(), basew().recin[static_cast<std::size_t>(kCanali.quadroSx)]);
+  std::optional<records::Canale> fcu = archives::archivioEsistente(kCanali.quadroSx, "FCU");
+  const auto record = fcu ? fcu->leggi(archives::kRecordQuadroSx) : std::nullopt;
+  if (!record) return false;
+  corsa.quadroSx = records::Record(archives::quadrosxLayout(), *record);
   return true;
 }
 

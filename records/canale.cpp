@@ -95,4 +95,11 @@ bool Canale::chiudi() {
   return basew().chiudicanale(numero_);
 }
 
+CanaleConservato::CanaleConservato() : canale_(basew().canale), numrec_(basew().numrec) {}
+
+CanaleConservato::~CanaleConservato() {
+  basew().canale = canale_;
+  basew().numrec = numrec_;
+}
+
 }  // namespace records

@@ -68,4 +68,19 @@ class Canale {
   bool lascia_ = false;
 };
 
+// canale and numrec as they were when it was made, put back when it goes:
+// for a routine that must not move them (its callers rely on them) though a
+// check it calls works on a slot of its own.
+class CanaleConservato {
+ public:
+  CanaleConservato();
+  ~CanaleConservato();
+  CanaleConservato(const CanaleConservato&) = delete;
+  CanaleConservato& operator=(const CanaleConservato&) = delete;
+
+ private:
+  int canale_;
+  long numrec_;
+};
+
 }  // namespace records

@@ -30,22 +30,6 @@ bool nessuncodice(const std::string& testo) {
   return t.empty() || t == "0";
 }
 
-// canale and numrec as they were before a check moved them.
-class SlotConservato {
- public:
-  SlotConservato() : canale_(basew().canale), numrec_(basew().numrec) {}
-  ~SlotConservato() {
-    basew().canale = canale_;
-    basew().numrec = numrec_;
-  }
-  SlotConservato(const SlotConservato&) = delete;
-  SlotConservato& operator=(const SlotConservato&) = delete;
-
- private:
-  int canale_;
-  long numrec_;
-};
-
 }  // namespace
 
 long contarecord(Massimo massimo) { return contaslot(massimo).record; }
@@ -90,7 +74,7 @@ std::string copiacampo(const std::string& testo, std::size_t width, bool maiusco
 
 Controllo controllacf(const std::string& testo) {
   auto& bw = basew();
-  const SlotConservato slot;
+  const records::CanaleConservato slot;
   Controllo c{platform::upperCp1252(testo)};
   if (nessuncodice(c.codice)) return c;
   bw.esito = 0;
@@ -105,7 +89,7 @@ Controllo controllacf(const std::string& testo) {
 
 Controllo controllapiva(const std::string& testo) {
   auto& bw = basew();
-  const SlotConservato slot;
+  const records::CanaleConservato slot;
   Controllo c{testo};
   if (nessuncodice(testo)) return c;
   bw.esito = 0;

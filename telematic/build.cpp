@@ -155,7 +155,7 @@ std::string recordB(const records::Record& f, Fornitura fornitura) {
 
 void recordC(StatoTelematico& s) {
   const records::Record& f = s.campifcu;
-  basew().recout[kCanali.uscita] = std::string("C") + largo(f, "codfissost") + "00000001" + blanks(64);
+  inCorso() = std::string("C") + largo(f, "codfissost") + "00000001" + blanks(64);
   const auto campo = [&s](std::string_view codice, const std::string& valore) {
     aggiungi(s, Forma::CD, codice, valore);
   };
@@ -302,17 +302,16 @@ bool Createlematico::caricaSostituto() {
 bool Createlematico::apriUscita() {
   temporaneo_ = percorsoFile() + ".tmp";
   uscita_.emplace(kCanali.uscita, temporaneo_, kLunghezzaRecord);
-  basew().recout[kCanali.uscita].clear();
+  inCorso().clear();
   stato.uscita = &*uscita_;
   stato.numrecord = 0;
   return (uscita_->crea() && uscita_->apri()) || uscitaFallita();
 }
 
 bool Createlematico::scriviTesta() {
-  auto& bw = basew();
-  bw.recout[kCanali.uscita] = recordA(stato.campifcu);
+  inCorso() = recordA(stato.campifcu);
   if (!scrivirecord(stato)) return uscitaFallita();
-  bw.recout[kCanali.uscita] = recordB(stato.campifcu, fornitura_);
+  inCorso() = recordB(stato.campifcu, fornitura_);
   ++numrecb;
   if (!scrivirecord(stato)) return uscitaFallita();
   if (stato.campifcu["quadroct"] == "X") {
@@ -370,7 +369,7 @@ bool Createlematico::cicloDipendenti() {
 }
 
 bool Createlematico::concludi() {
-  basew().recout[kCanali.uscita] = recordZ(numrecb, numrecc, stato.numrecd, stato.numrecg);
+  inCorso() = recordZ(numrecb, numrecc, stato.numrecd, stato.numrecg);
   if (!scrivirecord(stato)) return uscitaFallita();
   if (!basew().chiuditutti()) return uscitaFallita();
   if (!platform::putInPlace(temporaneo_, percorsoFile())) return uscitaFallita();

@@ -1,7 +1,6 @@
 #include "telematic/dipendente.h"
 
 #include "records/basew.h"
-#include "records/canali.h"
 #include "records/text.h"
 #include "telematic/build.h"
 #include "telematic/quadri.h"
@@ -85,7 +84,7 @@ std::span<const Campo> campiD() { return kCampiD; }
 
 bool recordd(Createlematico& build) {
   const ElencoCampi& campi = elencoD();
-  basew().recout[records::canali::kTelematico.uscita] = parteFissaD(build);
+  inCorso() = parteFissaD(build);
   const std::size_t domanda = campi.posizione(kDopoDomanda);
   const fields::Lettore dati = datiDipendente(build.stato);
   campi.aggiungi(dati, build.stato, build.totali, Forma::CD, 0, domanda);

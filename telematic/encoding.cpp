@@ -47,12 +47,7 @@ double arrotondaInImporto(double valore) {
 
 }  // namespace
 
-namespace {
-
-// The record under way.
 std::string& inCorso() { return basew().recout[records::canali::kTelematico.uscita]; }
-
-}  // namespace
 
 bool scrivirecord(StatoTelematico& s) {
   if (s.fallito) return false;

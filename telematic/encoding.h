@@ -50,6 +50,9 @@ enum class Forma {
   G,   // G records: counted in campig, continued after 75 fields
 };
 
+// The record under way: the write buffer of the build's output slot.
+std::string& inCorso();
+
 // Frames the record under way and writes it as the next record of the file; control
 // characters in its data become blanks. False when
 // the write failed (then, and after any earlier failure, nothing is written).

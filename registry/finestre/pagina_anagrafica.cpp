@@ -297,11 +297,10 @@ void PaginaAnagrafica::cancella() {
 
 void PaginaAnagrafica::cercacomune(const RicercaComune& r) {
   auto& bw = basew();
-  const int canale = bw.canale;
-  const long numrec = bw.numrec;
-  registry::cercacomune(testo(Tx(r.cercata)));
-  bw.canale = canale;
-  bw.numrec = numrec;
+  {
+    const records::CanaleConservato slot;
+    registry::cercacomune(testo(Tx(r.cercata)));
+  }
   if (bw.esito != 0) return;
   imposta(Tx(r.nome), bw.descomune);
   if (r.provincia) imposta(Tx(r.provincia), bw.provcomune);
