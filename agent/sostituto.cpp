@@ -53,9 +53,8 @@ Caselle casellesostituto(const records::Fields& campicu, const std::string& codc
 }
 
 std::string nomesostituto(const records::Fields& campicu) {
-  const std::string& cognome = campicu[campo("cognomesost").index];
-  if (records::trimBlanks(cognome).empty()) return "Nuova Certificazione";
-  return cognome + " " + campicu[campo("nomesost").index];
+  if (records::trimBlanks(campicu[campo("cognomesost").index]).empty()) return "Nuova Certificazione";
+  return archives::nomeSpaziato(campicu);
 }
 
 bool memorizzasostituto(Caselle& tx) {

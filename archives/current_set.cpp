@@ -76,7 +76,7 @@ void costruisciElencoCu() {
     if (!record || (*record)[0] != records::kMarker) continue;
     const records::Record sostituto(frontespiziocuLayout(), *record);
     bw.elenco[++bw.nelenco] =
-        records::padTo(std::to_string(n), 3) + " " + nomeSpaziato(sostituto["cognomesost"], sostituto["nomesost"]);
+        records::padTo(std::to_string(n), 3) + " " + nomeSpaziato(sostituto.campi());
   }
 }
 

@@ -75,20 +75,23 @@ const records::Layout& frontespiziocuLayout() {
   return layout;
 }
 
-std::string nomeUnito(std::string_view cognome, std::string_view nome) {
-  return std::string(cognome) + std::string(nome);
+namespace {
+std::string_view cognome(std::span<const std::string> s) { return s[frontespiziocuLayout().at("cognomesost").index]; }
+std::string_view nome(std::span<const std::string> s) { return s[frontespiziocuLayout().at("nomesost").index]; }
+}  // namespace
+
+std::string nomeUnito(std::span<const std::string> s) { return std::string(cognome(s)) + std::string(nome(s)); }
+std::string nomeSpaziato(std::span<const std::string> s) {
+  return std::string(cognome(s)) + " " + std::string(nome(s));
 }
-std::string nomeSpaziato(std::string_view cognome, std::string_view nome) {
-  return std::string(cognome) + " " + std::string(nome);
+std::string nomeRifilato(std::span<const std::string> s) {
+  return records::trimBlanks(cognome(s)) + " " + records::trimBlanks(nome(s));
 }
-std::string nomeRifilato(std::string_view cognome, std::string_view nome) {
-  return records::trimBlanks(cognome) + " " + records::trimBlanks(nome);
+std::string nomeAccostato(std::span<const std::string> s) {
+  return records::trimRight(cognome(s)) + " " + records::trimLeft(nome(s));
 }
-std::string nomeAccostato(std::string_view cognome, std::string_view nome) {
-  return records::trimRight(cognome) + " " + records::trimLeft(nome);
-}
-std::string nomeAllineato(std::string_view cognome, std::string_view nome) {
-  return records::trimLeft(cognome) + records::trimLeft(nome);
+std::string nomeAllineato(std::span<const std::string> s) {
+  return records::trimLeft(cognome(s)) + records::trimLeft(nome(s));
 }
 
 std::string immaginefrontespizio(const records::Fields& campicu) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,14 +29,16 @@ auto& campoSostituto(Campi& campi, std::string_view nome) {
 }
 
 // The agent's name as the windows and prints compose it from its surname
-// (cognomesost) and name (nomesost) fields, one function for each way:
-std::string nomeUnito(std::string_view cognome, std::string_view nome);      // as stored, one after the other
-std::string nomeSpaziato(std::string_view cognome, std::string_view nome);   // as stored, a blank between
-std::string nomeRifilato(std::string_view cognome, std::string_view nome);   // each trimmed, a blank between
+// (cognomesost) and name (nomesost), in an array holding the agent record at
+// its fields' entries (campicu, a record value's campi()); one function for
+// each way:
+std::string nomeUnito(std::span<const std::string> sostituto);     // as stored, one after the other
+std::string nomeSpaziato(std::span<const std::string> sostituto);  // as stored, a blank between
+std::string nomeRifilato(std::span<const std::string> sostituto);  // each trimmed, a blank between
 // the surname without trailing blanks, a blank, the name without leading ones
-std::string nomeAccostato(std::string_view cognome, std::string_view nome);
+std::string nomeAccostato(std::span<const std::string> sostituto);
 // each without its leading blanks, one after the other
-std::string nomeAllineato(std::string_view cognome, std::string_view nome);
+std::string nomeAllineato(std::span<const std::string> sostituto);
 
 // The whole 1200-character record: "$", fields 1 to 46 of `campicu` each at
 // exactly its width, then blanks.

@@ -17,7 +17,7 @@ void caricafcu(records::Canale& fcu, DatiSostituto& dati) {
   // maybe of another set, so a failed read loads nothing
   const auto record1 = fcu.leggi(archives::kRecordFrontespizio);
   dati.sostituto = records::Record(archives::frontespiziocuLayout(), record1.value_or(std::string_view()));
-  records::basew().ragsoc = dati.sostituto["cognomesost"] + dati.sostituto["nomesost"];
+  records::basew().ragsoc = archives::nomeUnito(dati.sostituto.campi());
 
   const auto record3 = fcu.leggi(archives::kRecordFrontespizio770);
   if (!record3 || record3->empty() || (*record3)[0] != records::kMarker) {

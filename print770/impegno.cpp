@@ -79,9 +79,8 @@ void impostazioni() {
 }
 
 // Box 3: the agent's surname and name as the variant trims them.
-std::string nomeInCasella(const VarianteImpegno& variante, const std::string& cognome, const std::string& nome) {
-  return variante.nomeRifilato ? trimBlanks(cognome) + " " + trimBlanks(nome)
-                               : records::trimRight(cognome) + " " + records::trimLeft(nome);
+std::string nomeInCasella(const VarianteImpegno& variante, const records::Record& sostituto) {
+  return variante.nomeRifilato ? archives::nomeRifilato(sostituto.campi()) : archives::nomeAccostato(sostituto.campi());
 }
 
 // ImpeCU's boxes from the agent record just read, with the CU's own
@@ -90,11 +89,9 @@ void caricaimpegno(CaselleImpegno& tx, const records::Record& sostituto) {
   auto& bw = basew();
   sostituto.copiaIn(bw.campicu);
   const auto campo = [&](std::string_view n) -> const std::string& { return sostituto[n]; };
-  const std::string& cognome = campo("cognomesost");
-  const std::string& nome = campo("nomesost");
-  tx[3] = nomeInCasella(kImpeCU, cognome, nome);
+  tx[3] = nomeInCasella(kImpeCU, sostituto);
   tx[4] = campo("codfissost");
-  bw.ragsoc = trimBlanks(cognome) + " " + trimBlanks(nome);
+  bw.ragsoc = archives::nomeRifilato(sostituto.campi());
   tx[2] = campo("codfisinter");
   tipoEData(tx, campo("tipoimpegno"), campo("dataimpegno"), 2);
   intermediario(tx, campo("codinter"));
@@ -115,7 +112,7 @@ bool caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx) {
   const records::Record sostituto = letto.value_or(records::Record(archives::frontespiziocuLayout()));
   tx[2] = sostituto["codfisinter"];
   tx[4] = sostituto["codfissost"];
-  tx[3] = nomeInCasella(variante, sostituto["cognomesost"], sostituto["nomesost"]);
+  tx[3] = nomeInCasella(variante, sostituto);
   intermediario(tx, sostituto["codinter"]);
   bool impegnoLetto = false;
   if (fcu)

@@ -53,10 +53,6 @@ bool stampaLavoratori(std::string_view archivio, const std::string& uscita, cons
   return documento.concludi();
 }
 
-std::string nomeSostituto(const print::DatiSostituto& dati) {
-  return records::trimLeft(dati.sostituto["cognomesost"]) + records::trimLeft(dati.sostituto["nomesost"]);
-}
-
 std::string numeroSenzaSpazio(const std::string& campo) {
   return records::trimLeft(records::numberText(textValue(campo)));
 }

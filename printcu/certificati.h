@@ -25,9 +25,6 @@ struct Insieme {
 // created.
 Insieme caricaInsieme();
 
-// Box 0 of the dialogs: the agent's surname and name, each without its
-// leading blanks, run together.
-std::string nomeSostituto(const print::DatiSostituto& dati);
 // A maximum of paramarchivi as the dialogs show it: its value, no leading blank.
 std::string numeroSenzaSpazio(const std::string& campo);
 

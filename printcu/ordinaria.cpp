@@ -32,7 +32,7 @@ CaricamentoOrdinaria caricaOrdinaria() {
   c.dati = insieme.dati;
   if (insieme.parametri.tipologiacu == "2")
     platform::msgbox("Certificazione incoerente : e' di lavoro autonomo", kTitolo);
-  c.nome = nomeSostituto(c.dati);
+  c.nome = archives::nomeAllineato(c.dati.sostituto.campi());  // each without its leading blanks
   c.percorso = fileCertificati(basew().codcu);
   c.dal = std::string(1, '1');  // not a literal assignment: GCC 12 misreads it (bug 105651)
   c.al = intero(records::textValue(insieme.parametri.maxdip));

@@ -260,8 +260,7 @@ void Bascu::importaditta() {
   ui::imposta(Tx(kCasellaDitta), codice);
   for (int i = 1; i <= archives::kCampiFrontespizio; ++i)
     if (campopagina(i)) ui::imposta(Tx(i), bw.campicu[i]);
-  ui::imposta(nome_, bw.campicu[archives::frontespiziocuLayout().at("cognomesost").index] +
-                         bw.campicu[archives::frontespiziocuLayout().at("nomesost").index]);
+  ui::imposta(nome_, archives::nomeUnito(bw.campicu));
   if (esito == Importazione::controllofallito) Tx(3)->setFocus();
 }
 

@@ -53,8 +53,7 @@ QHBoxLayout* PaginaAgente::testata(const char* pagina) {
 }
 
 std::string PaginaAgente::nome() const {
-  const auto& c = basew().campicu;
-  return c[campo("cognomesost").index] + " " + c[campo("nomesost").index];
+  return archives::nomeSpaziato(basew().campicu);
 }
 
 void PaginaAgente::carica() {

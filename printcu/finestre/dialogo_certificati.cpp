@@ -129,7 +129,7 @@ DialogoCertificati::DialogoCertificati(QWidget* parent, const Aspetto& aspetto, 
   barraStato()->setGeometry(ui::twips(0, aspetto.altezza - 375, 8415, 375));
   ordineTab(command1, esci);
 
-  ui::imposta(Tx(0), nomeSostituto(insieme_.dati));
+  ui::imposta(Tx(0), archives::nomeAllineato(insieme_.dati.sostituto.campi()));
   ui::imposta(Tx(1), "1");
   if (insieme_.trovato) ui::imposta(Tx(3), insieme_.dati.sostituto["dataconsegna"]);
 }

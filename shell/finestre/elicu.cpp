@@ -49,7 +49,7 @@ void Elicu::mostraInsieme() {
   records::Canale fcu = archives::archivio(records::canali::kInsieme.archivio, "FCU");
   fcu.apri();
   const auto sostituto = archives::leggifrontespizio(fcu);
-  ui::imposta(nome_, sostituto ? archives::nomeSpaziato((*sostituto)["cognomesost"], (*sostituto)["nomesost"]) : "");
+  ui::imposta(nome_, sostituto ? archives::nomeSpaziato(sostituto->campi()) : "");
   ui::imposta(codice_, basew().codcu);
 }
 

@@ -90,10 +90,8 @@ void MenuLavoro::ricarica() {
   ui::imposta(Tx(1), bw.codcu);
   // a failed read leaves another record in the buffer: take nothing from it
   if (!archives::caricafrontespizio(bw.codcu)) return;
-  const std::string& cognome = archives::campoSostituto(bw.campicu, "cognomesost");
-  const std::string& nome = archives::campoSostituto(bw.campicu, "nomesost");
-  ui::imposta(Tx(2), cognome + " " + nome);
-  bw.ragsoc = records::trimBlanks(cognome) + " " + records::trimBlanks(nome);
+  ui::imposta(Tx(2), archives::nomeSpaziato(bw.campicu));
+  bw.ragsoc = archives::nomeRifilato(bw.campicu);
   caricato();
 }
 

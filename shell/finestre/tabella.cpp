@@ -77,7 +77,7 @@ void Tabella::mostraInsieme() {
   // a failed read shows nothing rather than the previous set's values,
   // which a confirmation would then store into this set
   const auto sostituto = archives::leggifrontespizio(fcu);
-  ui::imposta(nome_, sostituto ? archives::nomeUnito((*sostituto)["cognomesost"], (*sostituto)["nomesost"]) : "");
+  ui::imposta(nome_, sostituto ? archives::nomeUnito(sostituto->campi()) : "");
   const archives::Paramarchivi p = archives::leggiparamarchivi(fcu).value_or(archives::Paramarchivi{});
   ui::imposta(Tx(1), p.tipologiacu);
   ui::imposta(Tx(2), p.maxdip);

@@ -259,7 +259,7 @@ void Createl::caricamento() {
   if (sostituto) {
     const records::Record& f = *sostituto;
     ui::imposta(Tx(13), f["numcertdip"]);
-    ui::imposta(Tx(12), records::trimBlanks(f["cognomesost"]) + " " + records::trimBlanks(f["nomesost"]));
+    ui::imposta(Tx(12), archives::nomeRifilato(f.campi()));
     ui::imposta(Tx(7), f["codfisinter"]);
     ui::imposta(Tx(8), f["tipoimpegno"]);
     ui::imposta(Tx(9), f["dataimpegno"]);

@@ -1,6 +1,7 @@
 // The summary certificate print (stampacus) and the self-employed
 // certificate print (stampacuaut) over a set whose fields hold distinct
 // values: the pages, their templates and every text with its place and size.
+#include "archives/frontespizio.h"
 #include "printcu/certificati.h"
 
 #include <gtest/gtest.h>
@@ -309,7 +310,7 @@ TEST_F(StampacusTest, TheLoadStepFillsWhatTheDialogShows) {
   print::DatiSostituto c;
   c.sostituto["cognomesost"] = records::padTo("  ROSSI", 24);
   c.sostituto["nomesost"] = records::padTo(" ANNA", 24);
-  EXPECT_EQ(printcu::nomeSostituto(c), records::padTo("ROSSI", 22) + records::padTo("ANNA", 23));
+  EXPECT_EQ(archives::nomeAllineato(c.sostituto.campi()), records::padTo("ROSSI", 22) + records::padTo("ANNA", 23));
   EXPECT_EQ(printcu::uscitaSintetica(), "cus2020-7.pdf");
   EXPECT_EQ(printcu::uscitaAutonomi(), "cuo2020-7.pdf");
 }
