@@ -103,7 +103,6 @@ std::string caricadabyte(unsigned char byte) {
 
 Importazione importaditta(const Fonte& fonte, const std::string& scelta, const std::string& procedura,
                           int tipologia, records::Fields& campicu, std::string& codice) {
-  auto& bw = basew();
   const int n = static_cast<int>(records::textValue(records::mid(scelta, 1, 3)));
   std::optional<records::Canale> file;
   if (n >= 1 && n <= fonte.ultima) file = apriditta(fonte, n);
@@ -147,9 +146,7 @@ Importazione importaditta(const Fonte& fonte, const std::string& scelta, const s
     metti("dittapaghe", codice);
     metti("dittacoge", "");
     const std::string codfis = campicu[campo("codfissost").index];
-    if (societa) records::ctrlpiva(codfis);
-    else records::ctrlcf(codfis);
-    if (bw.esito == 1) esito = Importazione::controllofallito;
+    if (!(societa ? records::ctrlpiva(codfis) : records::ctrlcf(codfis))) esito = Importazione::controllofallito;
     if (societa) rappresentante();
   } else {
     metti("procedura", "3");

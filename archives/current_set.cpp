@@ -30,7 +30,7 @@ bool codiceValido(const std::string& codice) {
   return n >= 1 && n <= kMaxCodice;
 }
 
-void mostraScrol() {
+bool mostraScrol() {
   auto& bw = basew();
   const std::vector<std::string> righe(bw.elenco.begin() + 1, bw.elenco.begin() + 1 + bw.nelenco);
   const platform::Pick scelta = platform::picker().pick(righe);
@@ -39,10 +39,11 @@ void mostraScrol() {
     bw.esito = 0;
     bw.scelta = righe[static_cast<std::size_t>(scelta.line)];
     bw.indscelta = scelta.line + 1;
-  } else {
-    bw.esito = 1;
-    bw.scelta = std::string(valida ? righe[static_cast<std::size_t>(scelta.line)].size() : 0, ' ');
+    return true;
   }
+  bw.esito = 1;
+  bw.scelta = std::string(valida ? righe[static_cast<std::size_t>(scelta.line)].size() : 0, ' ');
+  return false;
 }
 
 void leggicodcu() {

@@ -27,10 +27,11 @@ bool codiceValido(const std::string& codice);
 // decimal without blanks.
 std::string codiceDaScelta(const std::string& scelta);
 
-// Shows elenco(1..nelenco) in the pick list. Confirmed: esito 0, scelta the
-// line, indscelta its position from 1. Cancelled: esito 1, scelta as many
-// blanks as the line chosen last had characters, indscelta unchanged.
-void mostraScrol();
+// Shows elenco(1..nelenco) in the pick list. Confirmed: true, esito 0,
+// scelta the line, indscelta its position from 1. Cancelled: false, esito 1,
+// scelta as many blanks as the line chosen last had characters, indscelta
+// unchanged.
+bool mostraScrol();
 
 // elenco/nelenco := one line per existing set from 1 to 499, in code order:
 // the code in three columns, a blank, the surname, a blank, the name.

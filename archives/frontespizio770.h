@@ -15,10 +15,4 @@ inline constexpr int kUltimoCampo770 = 102;
 // positions 2 to 390 of a 1200-character record.
 const records::Layout& frontespizio770Layout();
 
-// 770 frontispiece field `nome` in a print's campifcu.
-template <typename Campi>
-auto& campo770(Campi& campi, std::string_view nome) {
-  return campi[frontespizio770Layout().at(nome).index];
-}
-
 }  // namespace archives

@@ -147,13 +147,19 @@ bool Basew::scrivirec() {
   return trasferisci(image.data(), image.size(), *position, true);
 }
 
-void Basew::confcanc() {
-  risposta = platform::askYesNo("Conferma ", "Cancella dati") ? 6 : 7;
+namespace {
+
+bool conferma(int& risposta, const char* titolo) {
+  const bool si = platform::askYesNo("Conferma ", titolo);
+  risposta = static_cast<int>(si ? platform::Answer::Yes : platform::Answer::No);
+  return si;
 }
 
-void Basew::confmod() {
-  risposta = platform::askYesNo("Conferma ", "Modifica dei dati") ? 6 : 7;
-}
+}  // namespace
+
+bool Basew::confcanc() { return conferma(risposta, "Cancella dati"); }
+
+bool Basew::confmod() { return conferma(risposta, "Modifica dei dati"); }
 
 std::string Basew::radice() const { return disco + "\\morvane\\"; }
 std::string Basew::cartellaanno() const { return disco + "\\morvane\\mv770\\2019\\"; }

@@ -74,8 +74,9 @@ class Basew : public BasewState {
   // How many times the slot was opened: a handle closes only what it opened.
   unsigned aperture(int slot) const { return aperture_[static_cast<std::size_t>(slot)]; }
 
-  void confcanc();
-  void confmod();
+  // The confirmation boxes: true for Yes; risposta keeps the answer (6 Yes, 7 No).
+  bool confcanc();
+  bool confmod();
 
   // --- path builders (Windows paths, as the messages show them) ---
   std::string radice() const;                             // disco\morvane\  .

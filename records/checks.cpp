@@ -68,9 +68,9 @@ int dateValue(const std::string& t) {
 
 }  // namespace
 
-void ctrlpiva(const std::string& codice) {
+bool ctrlpiva(const std::string& codice) {
   Basew& bw = basew();
-  if (codice == kPivaAssente) return;
+  if (codice == kPivaAssente) return true;
   bw.esito = 0;
   const int count = countPresent(codice, 11);
   int check = 0;
@@ -84,16 +84,17 @@ void ctrlpiva(const std::string& codice) {
     }
     check = 10 - (s1 + s2) % 10;
     if (check == 10) check = 0;
-    if (digitValue(codice[10]) == check) return;
+    if (digitValue(codice[10]) == check) return true;
   }
   platform::msgbox(count == 11 ? "Codice errato: il cin e'   " + numberText(check)
                                : std::string("Codice FORMALMENTE errato"));
   bw.esito = 1;
+  return false;
 }
 
-void ctrlcf(const std::string& codice) {
+bool ctrlcf(const std::string& codice) {
   Basew& bw = basew();
-  if (codice.empty() || codice == kCfAssente) return;
+  if (codice.empty() || codice == kCfAssente) return true;
   bw.esito = 0;
   const int count = countPresent(codice, 16);
   char check = 0;
@@ -102,11 +103,12 @@ void ctrlcf(const std::string& codice) {
     for (int pos = 1; pos <= 15; ++pos)
       sum += pos % 2 == 1 ? oddValue(codice[pos - 1]) : evenValue(codice[pos - 1]);
     check = static_cast<char>(65 + sum % 26);
-    if (codice[15] == check) return;
+    if (codice[15] == check) return true;
   }
   platform::msgbox(count == 16 ? "Codice errato: il cin e'   " + std::string(1, check)
                                : std::string("Codice FORMALMENTE errato"));
   bw.esito = 1;
+  return false;
 }
 
 bool decodcf(const std::string& codice) {

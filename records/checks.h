@@ -5,10 +5,12 @@
 
 namespace records {
 
-// Check digit of a partita IVA; esito 0 passed, 1 failed (after a message).
-void ctrlpiva(const std::string& codice);
-// Check character of a codice fiscale; esito as above.
-void ctrlcf(const std::string& codice);
+// Check digit of a partita IVA: false when it failed (after a message), and
+// esito 1; a checked code that passed sets esito 0. The placeholder of an
+// absent code is not checked and passes, esito unchanged.
+bool ctrlpiva(const std::string& codice);
+// Check character of a codice fiscale; as above (an empty code is absent too).
+bool ctrlcf(const std::string& codice);
 // Birth date, sex and birthplace of a codice fiscale, the place looked up in
 // comici.dat through slot 10. Leaves canale 10 and numrec at the match (one
 // past the record count when none matched). Returns whether the birthplace

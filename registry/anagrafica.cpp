@@ -78,8 +78,7 @@ Controllo controllacf(const std::string& testo) {
   Controllo c{platform::upperCp1252(testo)};
   if (nessuncodice(c.codice)) return c;
   bw.esito = 0;
-  records::ctrlcf(c.codice);
-  if (bw.esito == 1) {
+  if (!records::ctrlcf(c.codice)) {
     c.torna = true;
     return c;
   }
@@ -93,8 +92,7 @@ Controllo controllapiva(const std::string& testo) {
   Controllo c{testo};
   if (nessuncodice(testo)) return c;
   bw.esito = 0;
-  records::ctrlpiva(testo);
-  if (bw.esito == 1) {
+  if (!records::ctrlpiva(testo)) {
     c.torna = true;
     return c;
   }

@@ -103,7 +103,7 @@ std::string rigacomune(std::string_view record) {
          records::padTo(records::mid(record, comune::kCatastale, comune::kCatastaleWidth), comune::kCatastaleWidth);
 }
 
-void cercacomune(const std::string& testo) {
+bool cercacomune(const std::string& testo) {
   auto& bw = basew();
   const std::string cercato = platform::upperCp1252(records::trimBlanks(testo));
   // the list holds only the matches, and never more than it has room for
@@ -114,7 +114,7 @@ void cercacomune(const std::string& testo) {
     if (!comuni.apri()) {
       // the open has shown its message; there is nothing to list
       bw.esito = 1;
-      return;
+      return false;
     }
     const long n = comuni.recordsInteri();
     for (long numero = 1; numero <= n; ++numero) {
@@ -133,26 +133,27 @@ void cercacomune(const std::string& testo) {
   if (troppi)
     platform::msgbox("Trovati piu' di " + std::to_string(kMaxComuni) + " comuni: sono elencati i primi " +
                      std::to_string(kMaxComuni) + ". Digitare altri caratteri del nome per restringere la ricerca");
-  archives::mostraScrol();
-  if (bw.esito != 0) return;
+  if (!archives::mostraScrol()) return false;
   // the pick is read again from the table, as it stands now
   records::Canale comuni = tabella();
   const auto record = comuni.apri() ? comuni.leggi(reccomuni[static_cast<std::size_t>(bw.indscelta - 1)])
                                     : std::nullopt;
-  if (record)
-    risultati(*record);
-  else
+  if (!record) {
     bw.esito = 1;  // a pick that could not be read fills nothing
+    return false;
+  }
+  risultati(*record);
+  return true;
 }
 
 std::span<const std::string_view> statiesteri() { return kStati; }
 
-void sceltastato() {
+bool sceltastato() {
   auto& bw = basew();
   const auto stati = statiesteri();
   for (std::size_t i = 0; i < stati.size(); ++i) bw.elenco[i + 1] = std::string(stati[i]);
   bw.nelenco = static_cast<int>(stati.size());
-  archives::mostraScrol();
+  return archives::mostraScrol();
 }
 
 std::string codicestato(const std::string& riga) { return records::mid(riga, 1, 3); }

@@ -12,11 +12,11 @@ namespace registry {
 inline constexpr int kMaxComuni = 9000;
 
 // Lists the municipalities in use whose names begin with `testo` (trimmed,
-// upper case), in table order, and lets the user pick one: esito 0 and
-// codcomune, descomune, provcomune, capcomune of the pick; esito 1 when the
-// list was cancelled or could not be read. Uses slot 10: callers keep canale
+// upper case), in table order, and lets the user pick one: true, esito 0 and
+// codcomune, descomune, provcomune, capcomune of the pick; false and esito 1
+// when the list was cancelled or could not be read. Uses slot 10: callers keep canale
 // and numrec around the call.
-void cercacomune(const std::string& testo);
+bool cercacomune(const std::string& testo);
 
 // The list line of a comune record: name, province, postal code and
 // cadastral code, separated by blanks (38 characters).
@@ -25,9 +25,9 @@ std::string rigacomune(std::string_view record);
 // The 283 foreign states, "code name", in list order.
 std::span<const std::string_view> statiesteri();
 
-// Lets the user pick a foreign state: esito 0 and scelta the chosen line, or
-// esito 1. Touches no file and no slot.
-void sceltastato();
+// Lets the user pick a foreign state: true, esito 0 and scelta the chosen
+// line, or false and esito 1. Touches no file and no slot.
+bool sceltastato();
 // The state code of a chosen line (its first 3 characters) and its name
 // (from character 5, at most 24 characters).
 std::string codicestato(const std::string& riga);

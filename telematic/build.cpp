@@ -59,11 +59,12 @@ bool soloCifre(const std::string& testo) {
 
 std::string zeriASinistra(long numero, std::size_t cifre) { return zeroPad(std::to_string(numero), cifre); }
 
-const records::Field& campoSostituto(std::string_view nome) { return archives::frontespiziocuLayout().at(nome); }
+// The width of an agent field.
+std::size_t larghezza(std::string_view nome) { return archives::frontespiziocuLayout().at(nome).width; }
 
 // An agent field at exactly its width, whatever was put in its place.
 std::string largo(const records::Record& sostituto, std::string_view nome) {
-  return padTo(sostituto[nome], campoSostituto(nome).width);
+  return padTo(sostituto[nome], larghezza(nome));
 }
 
 // --- files the telematic file must never replace ---
@@ -291,8 +292,8 @@ bool Createlematico::caricaSostituto() {
     return ferma("La CU deve essere per LD, quella selezionata e' per LA ");
 
   // typed commitments go into fixed columns of record B: fitted to them
-  if (textValue(f["tipoimpegno"]) == 0) f["tipoimpegno"] = records::fieldText(tx_[8], campoSostituto("tipoimpegno").width);
-  if (textValue(f["dataimpegno"]) == 0) f["dataimpegno"] = records::fieldText(tx_[9], campoSostituto("dataimpegno").width);
+  if (textValue(f["tipoimpegno"]) == 0) f["tipoimpegno"] = records::fieldText(tx_[8], larghezza("tipoimpegno"));
+  if (textValue(f["dataimpegno"]) == 0) f["dataimpegno"] = records::fieldText(tx_[9], larghezza("dataimpegno"));
   if (textValue(f["dataimpegno"]) == 0) return ferma("Manca la data dell'impegno alla trasmissione ");
   if (textValue(f["tipoimpegno"]) == 0) return ferma("Manca la tipologia dell'impegno alla trasmissione ");
   if (trimBlanks(f["numcertdip"]).empty()) return ferma("Grave !! Numero dipendenti pari a zero ");
@@ -319,8 +320,8 @@ bool Createlematico::scriviTesta() {
     ++numrecc;
     if (!scrivirecord(stato)) return uscitaFallita();
   }
-  protocollo1 = padTo(tx_[2], campoSostituto("protocollo1").width);
-  protocollo2 = padTo(tx_[3], campoSostituto("protocollo2").width);
+  protocollo1 = padTo(tx_[2], larghezza("protocollo1"));
+  protocollo2 = padTo(tx_[3], larghezza("protocollo2"));
   return true;
 }
 

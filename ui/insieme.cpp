@@ -8,8 +8,7 @@ namespace ui {
 bool scegliInsieme(const std::function<void()>& ricarica, Dcu dcu) {
   auto& bw = records::basew();
   archives::costruisciElencoCu();
-  archives::mostraScrol();
-  if (bw.esito != 0) return false;
+  if (!archives::mostraScrol()) return false;
   bw.codcu = archives::codiceDaScelta(bw.scelta);
   if (dcu == Dcu::scrivi) archives::scrivicodcu();
   if (ricarica) ricarica();

@@ -227,8 +227,7 @@ void Bascu::mostrainsieme() {
 void Bascu::cercaattivita() {
   auto& bw = basew();
   elencoattivita();
-  archives::mostraScrol();
-  if (bw.esito != 0) return;
+  if (!archives::mostraScrol()) return;
   ui::imposta(Tx(27), codiceattivita(bw.scelta));
   ui::imposta(ateco_, descrizioneattivita(bw.scelta));
 }
@@ -236,8 +235,7 @@ void Bascu::cercaattivita() {
 void Bascu::cercacarica() {
   auto& bw = basew();
   elencocariche();
-  archives::mostraScrol();
-  if (bw.esito == 0) {
+  if (archives::mostraScrol()) {
     ui::imposta(Tx(10), codicecarica(bw.scelta));
     ui::imposta(carica_, descrizionecarica(bw.scelta));
   }
@@ -251,8 +249,7 @@ void Bascu::importaditta() {
   const Fonte* f = fonte(records::textValue(testo(Tx(24))));
   if (f == nullptr) return;
   elencoditte(*f);
-  archives::mostraScrol();
-  if (bw.esito != 0) return;
+  if (!archives::mostraScrol()) return;
   std::string codice;
   const Importazione esito = agent::importaditta(*f, bw.scelta, testo(Tx(24)), tipologia_, bw.campicu, codice);
   if (esito == Importazione::nessuna) return;

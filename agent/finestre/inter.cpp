@@ -85,8 +85,7 @@ void Inter::mostra() {
 void Inter::sceltasoggetto() {
   auto& bw = basew();
   elencosoggetti();
-  archives::mostraScrol();
-  if (bw.esito != 0) return;
+  if (!archives::mostraScrol()) return;
   const std::optional<Intermediario> scelto = intermediario(bw.scelta);
   if (!scelto) return;
   ui::imposta(Tx(box("codinter")), scelto->codinter);
@@ -100,8 +99,7 @@ void Inter::sceltasoggetto() {
 void Inter::sceltaimpegno() {
   auto& bw = basew();
   elencoimpegni();
-  archives::mostraScrol();
-  if (bw.esito != 0) return;
+  if (!archives::mostraScrol()) return;
   ui::imposta(Tx(box("tipoimpegno")), records::mid(bw.scelta, 1, 1));
   ui::imposta(Tx(7), records::mid(bw.scelta, 5, 50));
 }

@@ -279,8 +279,7 @@ bool PaginaAnagrafica::salva() {
 void PaginaAnagrafica::conferma() {
   auto& bw = basew();
   if (!modificabile()) return;
-  bw.confmod();
-  if (bw.risposta != 6) return;
+  if (!bw.confmod()) return;
   salva();
   if (pagina_.prima)
     if (auto* b = findChild<QPushButton*>("recos")) b->setFocus();
@@ -289,19 +288,19 @@ void PaginaAnagrafica::conferma() {
 void PaginaAnagrafica::cancella() {
   auto& bw = basew();
   if (!modificabile()) return;
-  bw.confcanc();
-  if (bw.risposta != 6) return;
+  if (!bw.confcanc()) return;
   archivio_->scrivi(bw.recdip, pagina_.vuoto());
   mostra();
 }
 
 void PaginaAnagrafica::cercacomune(const RicercaComune& r) {
   auto& bw = basew();
+  bool scelto = false;
   {
     const records::CanaleConservato slot;
-    registry::cercacomune(testo(Tx(r.cercata)));
+    scelto = registry::cercacomune(testo(Tx(r.cercata)));
   }
-  if (bw.esito != 0) return;
+  if (!scelto) return;
   imposta(Tx(r.nome), bw.descomune);
   if (r.provincia) imposta(Tx(r.provincia), bw.provcomune);
   if (r.codice) imposta(Tx(r.codice), bw.codcomune);
@@ -309,8 +308,7 @@ void PaginaAnagrafica::cercacomune(const RicercaComune& r) {
 
 void PaginaAnagrafica::sceltastato() {
   auto& bw = basew();
-  registry::sceltastato();
-  if (bw.esito != 0) return;
+  if (!registry::sceltastato()) return;
   imposta(Tx(21), codicestato(bw.scelta));
   imposta(Tx(18), nomestato(bw.scelta));
 }

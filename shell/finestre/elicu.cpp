@@ -59,8 +59,7 @@ void Elicu::elimina() {
     return;
   }
   auto& bw = basew();
-  bw.confmod();
-  if (bw.risposta != 6) return;
+  if (!bw.confmod()) return;
   archives::eliminaArchivi();
 }
 

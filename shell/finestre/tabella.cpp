@@ -94,8 +94,7 @@ void Tabella::conferma() {
     return;
   }
   auto& bw = basew();
-  bw.confmod();
-  if (bw.risposta != 6) return;
+  if (!bw.confmod()) return;
   archives::scriviParametri({ui::testo(Tx(1)), ui::testo(Tx(2)), ui::testo(Tx(3)), ui::testo(Tx(4))});
 }
 
