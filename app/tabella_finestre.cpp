@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "agent/finestre/bascu.h"
 #include "agent/finestre/inter.h"
@@ -62,26 +63,25 @@ const std::map<NomeFinestra, Fabbrica>& finestre() {
   return table;
 }
 
-}  // namespace
-
-const std::vector<NomeFinestra>& finestreDaCostruire() {
-  static const std::vector<NomeFinestra> daCostruire;  // every window is built
-  return daCostruire;
+// A name the table does not build is a fault of the program (a test checks
+// every name), not something a user can do.
+const Fabbrica& fabbricaDi(NomeFinestra finestra) {
+  const auto it = finestre().find(finestra);
+  if (it == finestre().end()) qFatal("window %s is not in the window table", std::string(ui::nome(finestra)).c_str());
+  return it->second;
 }
+
+}  // namespace
 
 bool TabellaFinestre::costruita(NomeFinestra finestra) { return finestre().contains(finestra); }
 
 void TabellaFinestre::apri(NomeFinestra finestra, QWidget* parent) {
-  const auto it = finestre().find(finestra);
-  if (it == finestre().end()) return;
-  std::unique_ptr<QDialog> window(it->second(parent));
+  std::unique_ptr<QDialog> window(fabbricaDi(finestra)(parent));
   window->exec();
 }
 
 void TabellaFinestre::mostra(NomeFinestra finestra, QWidget* parent) {
-  const auto it = finestre().find(finestra);
-  if (it == finestre().end()) return;
-  const Fabbrica fabbrica = it->second;
+  const Fabbrica fabbrica = fabbricaDi(finestra);
   QPointer<QWidget> sopra(parent);
   QTimer::singleShot(0, qApp, [fabbrica, sopra, conPadre = parent != nullptr] {
     if (conPadre && !sopra) return;  // the window it belonged to is gone

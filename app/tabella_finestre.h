@@ -1,9 +1,6 @@
 #pragma once
 // The composition root's table of windows: the one place that knows every
 // window of the program.
-#include <optional>
-#include <vector>
-
 #include "ui/finestre.h"
 
 namespace app {
@@ -14,13 +11,9 @@ class TabellaFinestre : public ui::Finestre {
   void apri(ui::NomeFinestra finestra, QWidget* parent) override;
   void mostra(ui::NomeFinestra finestra, QWidget* parent) override;
 
-  // Whether the table builds the window.
+  // Whether the table builds the window (every name must be).
   static bool costruita(ui::NomeFinestra finestra);
 };
-
-// The windows that menus and pages name but that are not built yet: they
-// open nothing.
-const std::vector<ui::NomeFinestra>& finestreDaCostruire();
 
 // Installs the table for every window.
 void installaTabellaFinestre();

@@ -8,25 +8,38 @@ class QWidget;
 
 namespace ui {
 
-// Every window that a menu or a page opens. A window not built yet keeps its
-// name here; the top level's table says which ones it builds.
+// Every window that a menu or a page opens, by the name it carries: the one
+// list the names, their texts and the whole list below come from.
+#define CU2020_FINESTRE(X)                                                     \
+  X(crearchivio) X(tabella) X(Elicu) X(mendip) X(menlap) X(men770)             \
+  X(bascu) X(inter) X(quact)                                                   \
+  X(anagrafica1) X(anagrafica2) X(anagrafica3) X(anagrafica4)                  \
+  X(createl)                                                                   \
+  X(stordn) X(stsint) X(stlau)                                                 \
+  X(laser770) X(Impe77) X(ImpeCU)
+
 enum class NomeFinestra {
-  crearchivio, tabella, Elicu, mendip, menlap, men770,
-  bascu, inter, quact,
-  anagrafica1, anagrafica2, anagrafica3, anagrafica4,
-  createl,
-  stordn, stsint, stlau,
-  laser770, Impe77, ImpeCU,
+#define CU2020_NOME(n) n,
+  CU2020_FINESTRE(CU2020_NOME)
+#undef CU2020_NOME
 };
+
 inline constexpr std::array kTutteLeFinestre = {
-    NomeFinestra::crearchivio, NomeFinestra::tabella,     NomeFinestra::Elicu,       NomeFinestra::mendip,
-    NomeFinestra::menlap,      NomeFinestra::men770,      NomeFinestra::bascu,       NomeFinestra::inter,
-    NomeFinestra::quact,       NomeFinestra::anagrafica1, NomeFinestra::anagrafica2, NomeFinestra::anagrafica3,
-    NomeFinestra::anagrafica4, NomeFinestra::createl,     NomeFinestra::stordn,      NomeFinestra::stsint,
-    NomeFinestra::stlau,       NomeFinestra::laser770,    NomeFinestra::Impe77,      NomeFinestra::ImpeCU,
+#define CU2020_NOME(n) NomeFinestra::n,
+    CU2020_FINESTRE(CU2020_NOME)
+#undef CU2020_NOME
 };
+
 // The window's own name (its objectName).
-std::string_view nome(NomeFinestra finestra);
+constexpr std::string_view nome(NomeFinestra finestra) {
+  switch (finestra) {
+#define CU2020_NOME(n) \
+  case NomeFinestra::n: return #n;
+    CU2020_FINESTRE(CU2020_NOME)
+#undef CU2020_NOME
+  }
+  return {};
+}
 
 class Finestre {
  public:
@@ -44,7 +57,7 @@ class Finestre {
 // window tests install the same one.
 void installaFinestre(Finestre* finestre);
 
-// Through the installed table. A window that is not built yet opens nothing.
+// Through the installed table.
 void apriFinestra(NomeFinestra finestra, QWidget* parent);
 void mostraFinestra(NomeFinestra finestra, QWidget* parent);
 

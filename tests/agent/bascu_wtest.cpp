@@ -545,7 +545,6 @@ TEST_F(BascuTest, AWindowOpenedWithoutBlockingComesAfterTheCallerAndDeletesItsel
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   window->close();
   EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
-  ui::mostraFinestra(ui::NomeFinestra::laser770, &main);  // not built yet: opens nothing
 }
 
 TEST_F(BascuTest, TheMainMenuOpensThePageModallyOnTheCurrentSet) {
