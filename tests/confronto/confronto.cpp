@@ -4,6 +4,11 @@
 // opens each one by name, types into its boxes and presses its buttons; every
 // box the program shows is answered Yes and noted.
 //
+// First DIR/passi/00-finestre/copie holds every window as it opens over the
+// demo set, a picture and the list of its controls (kind, name, place, text,
+// font, limits, and the order Tab visits them in), to compare two builds'
+// windows; they are not kept as expected outputs, since they follow the fonts.
+//
 // For each step DIR/passi/NN-name holds: messaggi.txt (the boxes shown),
 // avvii.txt (programs started and files opened in the viewer), the files the
 // step wrote (the reports as they are, each PDF as the text of its pages
@@ -11,8 +16,13 @@
 // of every other file it wrote and of every archive of the data folder and
 // dcu.dat after the step) and copie/ (those files themselves, to look into a
 // difference).
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -205,6 +215,62 @@ void passo(const std::string& nome, const std::function<void()>& azione, const s
   scrivi(dir / "impronte.txt", impronte);
 }
 
+// A window's controls as text: what a user sees of each, and where.
+std::string struttura(QWidget* w) {
+  std::ostringstream out;
+  out << "window " << w->objectName().toStdString() << " \"" << w->windowTitle().toStdString() << "\" "
+      << w->width() << "x" << w->height() << "\n";
+  for (QWidget* c : w->findChildren<QWidget*>()) {
+    if (!c->isVisibleTo(w)) continue;
+    const QRect g(c->mapTo(w, QPoint(0, 0)), c->size());
+    out << c->metaObject()->className() << " " << c->objectName().toStdString() << " " << g.x() << "," << g.y()
+        << " " << g.width() << "x" << g.height() << " font " << c->font().family().toStdString() << " "
+        << c->font().pointSizeF() << (c->font().bold() ? " bold" : "") << (c->isEnabled() ? "" : " disabled");
+    if (auto* l = qobject_cast<QLabel*>(c)) out << " text \"" << l->text().toStdString() << "\"";
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) out << " text \"" << b->text().toStdString() << "\"";
+    if (auto* e = qobject_cast<QLineEdit*>(c))
+      out << " text \"" << e->text().toStdString() << "\" max " << e->maxLength() << (e->isReadOnly() ? " readonly" : "");
+    if (auto* g2 = qobject_cast<QGroupBox*>(c)) out << " title \"" << g2->title().toStdString() << "\"";
+    if (!c->toolTip().isEmpty()) out << " tip \"" << c->toolTip().toStdString() << "\"";
+    out << "\n";
+  }
+  out << "tab:";
+  QWidget* primo = w->focusWidget();
+  if (!primo) primo = w->nextInFocusChain();
+  QWidget* c = primo;
+  for (int i = 0; c && i < 200; ++i) {
+    if (c->focusPolicy() & Qt::TabFocus && c->isVisibleTo(w) && c->isEnabled() && !c->objectName().isEmpty() &&
+        c != w && w->isAncestorOf(c))
+      out << " " << c->objectName().toStdString();
+    c = c->nextInFocusChain();
+    if (c == primo) break;
+  }
+  out << "\n";
+  return out.str();
+}
+
+void finestre() {
+  const fs::path dir = corrente->passi / "00-finestre" / "copie";
+  fs::create_directories(dir);
+  std::string elenco;
+  for (const NomeFinestra f : ui::kTutteLeFinestre) {
+    QPointer<QWidget> w = apri(f);
+    if (f == NomeFinestra::ImpeCU) {  // it shows no set until one is picked
+      corrente->scelte.picker->answers.push_back({true, 0});
+      premi(w, "Command10");
+    }
+    w->show();
+    attendi();
+    const std::string nome(ui::nome(f));
+    w->grab().save(QString::fromStdString((dir / (nome + ".png")).string()));
+    scrivi(dir / (nome + ".txt"), struttura(w));
+    elenco += nome + " \"" + w->windowTitle().toStdString() + "\"\n";
+    chiudi(w);
+  }
+  scrivi(corrente->passi / "00-finestre" / "titoli.txt", elenco);
+  corrente->fake.dialogs->shown.clear();
+}
+
 constexpr const char* kDati = "c/morvane/mv770/2019/DATI/";
 constexpr const char* kProgramma = "c/morvane/mv770/programma/";
 constexpr const char* kAnno = "c/morvane/mv770/2019/";
@@ -247,6 +313,7 @@ void memorizza(const std::string& nome, NomeFinestra finestra, const std::vector
 }
 
 void tutto() {
+  finestre();
   // the telematic file of every supply, with its report
   telematico("createl-N", 0, "TCU1", {});
   telematico("createl-T", 3, "TCU1T", {{4, "2"}});
