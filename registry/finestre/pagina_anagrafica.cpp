@@ -4,23 +4,15 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
-#include <QPushButton>
-#include <QScreen>
-#include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
-#include <stdexcept>
 
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/text.h"
 #include "registry/ricerche.h"
-#include "ui/misure.h"
 
 namespace registry {
 
@@ -28,156 +20,30 @@ using records::basew;
 using ui::imposta;
 using ui::testo;
 
-namespace {
-
-constexpr int kAltezzaCasella = 390;
-constexpr int kStacco = 4;  // pixels between a label and the control beside it
-constexpr int kRigaNumeri = 360;
-
-
-
-// The search buttons' picture: a magnifying glass, drawn here.
-QIcon lente() {
-  QPixmap p(32, 32);
-  p.fill(Qt::transparent);
-  QPainter g(&p);
-  g.setRenderHint(QPainter::Antialiasing);
-  g.setPen(QPen(QColor(40, 40, 90), 3.5));
-  g.setBrush(QColor(210, 230, 255));
-  g.drawEllipse(QRectF(4, 4, 17, 17));
-  g.setPen(QPen(QColor(90, 60, 20), 5, Qt::SolidLine, Qt::RoundCap));
-  g.drawLine(QPointF(20, 20), QPointF(28, 28));
-  return QIcon(p);
-}
-
-}  // namespace
-
 PaginaAnagrafica::PaginaAnagrafica(QWidget* parent, const Pagina& pagina)
-    : Finestra(parent, std::string(pagina.titolo), pagina.nome), pagina_(pagina) {
+    : Finestra(parent, std::string(pagina.titolo), pagina.maschera.nome), pagina_(pagina) {
   costruisci();
   apri();
 }
 
 void PaginaAnagrafica::costruisci() {
-  bordoFisso();
-  setFixedSize(ui::pixel(pagina_.larghezza), ui::pixel(pagina_.altezza));
-  impostaSfondo(ui::Sfondo::pagina);
+  ui::Finestra::costruisci(pagina_.maschera);
+  record_ = controllo<QLineEdit>("record");
+  ureco_ = pagina_.prima ? controllo<QLineEdit>("ureco") : nullptr;
 
-  QFont carattereCaselle("Consolas");
-  carattereCaselle.setStyleHint(QFont::Monospace);
-  carattereCaselle.setPointSizeF(11.25);
-  {
-    // where Consolas is missing its stand-in may be wider: the boxes were
-    // sized for Consolas, whose letters are 0.55 em wide
-    const QFontMetricsF m(carattereCaselle, this);
-    const qreal consolas = 0.55 * carattereCaselle.pointSizeF() * logicalDpiY() / 72.0;
-    if (m.horizontalAdvance('X') > consolas)
-      carattereCaselle.setPointSizeF(11.25 * consolas / m.horizontalAdvance('X'));
-  }
-  QFont carattereEtichette = font();
-  carattereEtichette.setPointSizeF(8.25);
-  const QString stileCasella = "QLineEdit { color: rgb(64, 64, 64); padding: 0px 1px; }";
-  const QString stileEtichetta = "QLabel { color: rgb(0, 0, 128); background: transparent; }";
-
-  int ultima = 0;
-  std::map<int, std::string> aiuti;
-  std::vector<QRect> controlli;  // every box and top button, to place the labels beside them
-  for (const CasellaPagina& c : pagina_.caselle) {
-    ui::Casella* box = aggiungiCasella(c.box, c.caratteri);
-    box->setFont(carattereCaselle);
-    box->setStyleSheet(stileCasella);
-    box->setGeometry(ui::twips(c.left, c.top, c.width, kAltezzaCasella));
-    controlli.push_back(box->geometry());
-    aiuti[c.box] = c.aiuto;
-    ultima = std::max(ultima, c.box);
-  }
-  impostaAiuti(std::move(aiuti));
-  impostaNavigazione({.primo = 1, .ultimo = ultima, .taglia = true, .esc = true});
-
-  QRect pannello;
-  for (const ComandoPagina& c : pagina_.comandi) {
-    const bool cerca = c.icona == QStyle::SP_CustomBase;
-    QPushButton* b = pulsante(c.nome, "", c.tooltip, cerca ? QStyle::SP_CustomBase : c.icona);
-    if (cerca) b->setIcon(lente());
-    b->setGeometry(ui::twips(c.left, c.top, c.width, c.height));
-    b->setIconSize(b->size() - QSize(8, 8));
-    if (c.basso)
-      pannello = pannello.united(b->geometry());
-    else
-      controlli.push_back(b->geometry());
-  }
-  pannello_ = pannello.adjusted(-6, -4, 6, 4);
-
-  // the record number and the count: shown only, never read back
-  auto numero = [&](const char* name, int left) {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(name);
-    box->setFont(carattereCaselle);
-    box->setStyleSheet(stileCasella);
-    box->setGeometry(ui::twips(left, kRigaNumeri, 480, kAltezzaCasella));
-    controlli.push_back(box->geometry());
-    return box;
-  };
-  record_ = numero("record", pagina_.record);
-  if (pagina_.ureco) ureco_ = numero("ureco", pagina_.ureco);
-
-  // each box's label fills the room between it and the control before it on its row
-  for (const CasellaPagina& c : pagina_.caselle) {
-    const QRect box = Tx(c.box)->geometry();
-    int sinistra = kStacco * 2;
-    for (const QRect& r : controlli)
-      if (r.top() == box.top() && r.right() < box.left()) sinistra = std::max(sinistra, r.right() + 1 + kStacco);
-    auto* e = new QLabel(ui::qt(c.etichetta), this);
-    e->setFont(carattereEtichette);
-    e->setStyleSheet(stileEtichetta);
-    e->setWordWrap(true);
-    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    e->setGeometry(sinistra, box.top() - 4, box.left() - kStacco - sinistra, box.height() + 8);
-    e->setBuddy(Tx(c.box));
-  }
-  // the other labels stand on the row of boxes they caption
-  for (const EtichettaPagina& l : pagina_.etichette) {
-    auto* e = new QLabel(ui::qt(l.testo), this);
-    e->setFont(carattereEtichette);
-    e->setStyleSheet(stileEtichetta);
-    e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    int riga = ui::pixel(l.top);
-    for (const QRect& r : controlli)
-      if (r.top() <= ui::pixel(l.top) && ui::pixel(l.top) - r.top() < ui::pixel(kAltezzaCasella)) riga = r.top();
-    e->setGeometry(ui::pixel(l.left), riga, e->sizeHint().width(), ui::pixel(kAltezzaCasella));
-  }
-
-  aggiungiBarraStato();
-  barraStato()->setGeometry(0, height() - 22, width(), 22);
-
-  auto collega = [this](const char* name, void (PaginaAnagrafica::*azione)()) {
-    if (auto* b = findChild<QPushButton*>(name)) connect(b, &QPushButton::clicked, this, azione);
-  };
   if (pagina_.prima) {
-    collega("recop", &PaginaAnagrafica::recop);
-    collega("recos", &PaginaAnagrafica::recos);
-    collega("Command1", &PaginaAnagrafica::cancella);
-    collega("avanti", &PaginaAnagrafica::avanti);
-    collega("indietro", &PaginaAnagrafica::chiudi);
+    collega("recop", [this] { recop(); });
+    collega("recos", [this] { recos(); });
+    collega("Command1", [this] { cancella(); });
+    collega("avanti", [this] { avanti(); });
+    collega("indietro", [this] { chiudi(); });
   } else {
-    collega("indietro", &PaginaAnagrafica::indietro);
+    collega("indietro", [this] { indietro(); });
   }
-  collega("conferma", &PaginaAnagrafica::conferma);
-  collega("esci", &PaginaAnagrafica::chiudi);
-  for (const RicercaComune& r : pagina_.ricerche)
-    if (auto* b = findChild<QPushButton*>(r.pulsante))
-      connect(b, &QPushButton::clicked, this, [this, &r] { cercacomune(r); });
-  if (pagina_.stato) collega(pagina_.stato, &PaginaAnagrafica::sceltastato);
-
-  QWidget* prima = nullptr;
-  for (std::string_view nome : pagina_.tab) {
-    auto* w = findChild<QWidget*>(QString::fromLatin1(nome.data(), static_cast<int>(nome.size())));
-    if (!w) throw std::logic_error("no control " + std::string(nome) + " on " + pagina_.nome);
-    if (prima) setTabOrder(prima, w);
-    prima = w;
-  }
-  Tx(pagina_.primacasella)->setFocus();
-  centra();
+  collega("conferma", [this] { conferma(); });
+  collega("esci", [this] { chiudi(); });
+  for (const RicercaComune& r : pagina_.ricerche) collega(r.pulsante, [this, &r] { cercacomune(r); });
+  if (pagina_.stato) collega(pagina_.stato, [this] { sceltastato(); });
 }
 
 void PaginaAnagrafica::apri() {
@@ -215,22 +81,23 @@ void PaginaAnagrafica::mostra() {
     caricato_ = record.has_value();
   }
   // a slot that could not be read shows nothing: no other record's data
-  for (const CasellaPagina& c : pagina_.caselle) {
+  for (const ui::Controllo& c : pagina_.maschera.controlli) {
+    if (c.genere != ui::Genere::casella) continue;
     const std::string valore = caricato_ ? campo(c.campo) : std::string();
-    mostrato_[c.box] = valore;
-    imposta(Tx(c.box), valore);
-    Tx(c.box)->setCursorPosition(0);  // a field wider than its box shows its start
-    Tx(c.box)->setEnabled(slot);
+    mostrato_[c.indice] = valore;
+    imposta(Tx(c.indice), valore);
+    Tx(c.indice)->setCursorPosition(0);  // a field wider than its box shows its start
+    Tx(c.indice)->setEnabled(slot);
   }
   // with no slot at all there is nothing to edit, store or blank
   for (const char* nome : {"conferma", "Command1", "avanti", "Command2", "Command3", "Command4"})
     if (auto* b = findChild<QPushButton*>(nome)) b->setEnabled(slot);
 }
 
-const CasellaPagina& PaginaAnagrafica::casella(int box) const {
-  for (const CasellaPagina& c : pagina_.caselle)
-    if (c.box == box) return c;
-  throw std::logic_error("no box " + std::to_string(box) + " on " + pagina_.nome);
+const ui::Controllo& PaginaAnagrafica::casella(int box) const {
+  for (const ui::Controllo& c : pagina_.maschera.controlli)
+    if (c.genere == ui::Genere::casella && c.indice == box) return c;
+  throw std::logic_error("no box " + std::to_string(box) + " on " + pagina_.maschera.nome);
 }
 
 std::string& PaginaAnagrafica::campo(std::string_view etichetta) const {
@@ -261,11 +128,12 @@ bool PaginaAnagrafica::salva() {
   const records::Layout& layout = pagina_.layout();
   std::map<int, std::string> scritto;
   for (int box : pagina_.salva) {
-    const CasellaPagina& c = casella(box);
+    const ui::Controllo& c = casella(box);
     const std::size_t width = layout.at(c.campo).width;
     std::string valore = copiacampo(testo(Tx(box)), width, pagina_.maiuscole);
+    const bool conserva = std::find(pagina_.conservate.begin(), pagina_.conservate.end(), box) != pagina_.conservate.end();
     // a field of NULs hides nothing to keep: it gets the box like any other
-    if (c.conserva && valore == copiacampo(mostrato_[box], width, pagina_.maiuscole) &&
+    if (conserva && valore == copiacampo(mostrato_[box], width, pagina_.maiuscole) &&
         records::blankIfNul(campo(c.campo)) == campo(c.campo))
       continue;
     campo(c.campo) = valore;
@@ -388,18 +256,6 @@ bool PaginaAnagrafica::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return Finestra::eventFilter(watched, event);
-}
-
-void PaginaAnagrafica::paintEvent(QPaintEvent* event) {
-  Finestra::paintEvent(event);
-  // the panel of the bottom buttons, over the page's background
-  QPainter p(this);
-  if (pannello_.isValid()) {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(150, 150, 150), 1));
-    p.setBrush(QColor(212, 212, 212));
-    p.drawRoundedRect(QRectF(pannello_), 8, 8);
-  }
 }
 
 }  // namespace registry

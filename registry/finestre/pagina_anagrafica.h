@@ -1,10 +1,9 @@
 #pragma once
-// One framework for the four registry pages: a page is a table (its boxes
-// with their labels, places, fields and help texts, its buttons, its order of
-// Tab and Enter, its keys, its store) and the framework builds, loads,
-// moves, stores and blanks from it. What differs between pages is data; the
+// One framework for the four registry pages: a page is a window description
+// (its boxes with their labels, places, fields and help texts, its buttons,
+// its order of Tab) and a table of its records (Enter, keys, store); the
+// framework builds, loads, moves, stores and blanks from them. What differs between pages is data; the
 // self-employed page's two-way code check is the one override.
-#include <QRect>
 #include <QStyle>
 #include <map>
 #include <optional>
@@ -17,31 +16,36 @@
 #include "registry/anagrafica.h"
 #include "ui/finestre.h"
 #include "ui/finestra.h"
+#include "ui/maschera.h"
 
 class QLineEdit;
 
 namespace registry {
 
-// Places and sizes in twips, from the top-left corner of the client area.
-struct CasellaPagina {
-  int box;
-  const char* etichetta;
-  int left, top, width;
-  std::string_view campo;  // the field's label in the record's layout
-  const char* aiuto;
-  int caratteri = 0;       // most characters the box takes; 0: any text
-  // an unchanged box leaves its field as stored (the loader blanks A176 in
-  // memory only), unless the field holds only NULs
-  bool conserva = false;
-};
+// A box of a page, 390 twips high, with its label beside it and the record
+// field it shows; places and sizes in twips.
+constexpr ui::Controllo casella(int box, const char* etichetta, int left, int top, int width,
+                                std::string_view campo, const char* aiuto, int caratteri = 0) {
+  return {.genere = ui::Genere::casella, .indice = box, .testo = etichetta, .posto = {left, top, width, 390},
+          .limite = caratteri, .campo = campo, .aiuto = aiuto};
+}
 
-struct ComandoPagina {
-  const char* nome;
-  int left, top, width, height;
-  const char* tooltip;  // empty: none
-  QStyle::StandardPixmap icona;  // SP_CustomBase: the page's magnifier
-  bool basso = false;            // on the rounded panel of the bottom buttons
-};
+// A picture button of a page; a search button carries the page's magnifier,
+// the bottom ones stand on the rounded panel.
+constexpr ui::Controllo comando(const char* nome, int left, int top, int width, int height, const char* tooltip,
+                                QStyle::StandardPixmap icona, bool basso = false) {
+  return {.genere = ui::Genere::pulsante, .nome = nome, .posto = {left, top, width, height}, .suggerimento = tooltip,
+          .icona = icona, .opzioni = basso ? ui::inPannello : 0u};
+}
+constexpr ui::Controllo cerca(const char* nome, int left, int top, int width, const char* tooltip) {
+  return {.genere = ui::Genere::pulsante, .nome = nome, .posto = {left, top, width, 375}, .suggerimento = tooltip,
+          .disegno = ui::Disegno::lente};
+}
+
+// The record number and the count on the top row: shown only, never read back.
+constexpr ui::Controllo numero(const char* nome, int left) {
+  return {.genere = ui::Genere::riga, .nome = nome, .posto = {left, 360, 480, 390}};
+}
 
 // A municipality search: the button, the box searched and the boxes that a
 // pick fills (0: none).
@@ -50,14 +54,8 @@ struct RicercaComune {
   int cercata, nome, provincia, codice;
 };
 
-struct EtichettaPagina {
-  const char* testo;
-  int left, top;
-};
-
 struct Pagina {
-  const char* nome;
-  int larghezza, altezza;
+  ui::Maschera maschera;
   std::string_view titolo;  // followed by ragsoc
   std::string_view archivio;
   bool prima;               // page 1: reads the count, moves, blanks
@@ -68,15 +66,12 @@ struct Pagina {
   std::string (*immagine)();                 // the page's record image, from the field arrays
   std::string (*vuoto)();                    // the blank record (page 1)
   bool maiuscole;           // the store upper-cases the boxes
-  std::span<const CasellaPagina> caselle;
   std::span<const int> salva;  // boxes in the order of the store
-  std::span<const ComandoPagina> comandi;
+  // boxes that, unchanged, leave their field as stored (the loader blanks
+  // A176 in memory only), unless the field holds only NULs
+  std::span<const int> conservate;
   std::span<const RicercaComune> ricerche;
   const char* stato;           // the foreign-state button, or nullptr
-  std::span<const EtichettaPagina> etichette;
-  int record, ureco;           // left of the record number and count boxes (0: none), on the top row
-  std::span<const std::string_view> tab;
-  int primacasella;
   std::span<const int> invio;  // Enter and Up move in this order; empty: they do not
   bool f9;                     // F9 stores without asking
   int senzaesc;                // the box in which Esc does nothing, or 0
@@ -112,7 +107,6 @@ class PaginaAnagrafica : public ui::Finestra {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void esc() override;
   void closeEvent(QCloseEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
 
  private:
   void costruisci();
@@ -120,18 +114,17 @@ class PaginaAnagrafica : public ui::Finestra {
   void mostra();  // load and show slot recdip
   void mostranumero();
   void cambiapagina(ui::NomeFinestra altra);
-  const CasellaPagina& casella(int box) const;
+  const ui::Controllo& casella(int box) const;
   std::string& campo(std::string_view etichetta) const;
 
   const Pagina& pagina_;
   std::optional<records::Canale> archivio_;  // the worker archive, open while the page is shown
-  QLineEdit* record_ = nullptr;
-  QLineEdit* ureco_ = nullptr;
+  QLineEdit* record_;
+  QLineEdit* ureco_;  // page 1 only
   long conta_ = 0;
   bool caricato_ = false;
   bool chiusa_ = false;
   std::map<int, std::string> mostrato_;  // what each box showed at the last load
-  QRect pannello_;
 };
 
 }  // namespace registry
