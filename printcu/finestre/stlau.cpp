@@ -4,14 +4,22 @@
 
 namespace printcu {
 
-Stlau::Stlau(QWidget* parent)
-    : DialogoCertificati(parent,
-                         {"stlau", "Stampa Certificazione Autonomi", "Stampa Certificazione Autonomi", 1080,
-                          {"Dal record", "Al record", "Data rilascio", "Tipologia"}, 9105, stampacuaut},
-                         {{1, " Digitare n.record del 1^ percipiente "},
-                          {2, " N.record finale dipendenti"},
-                          {3, " Data rilascio ggmmaaaa"},
-                          {4, " 0 = Modello Sintetico    1 = Modello Ordinario"}}) {
+namespace {
+
+constexpr VarianteCertificati kVariante{
+    .titolo = "Stampa Certificazione Autonomi",
+    .xTitolo = 1080,
+    .etichette = {"Dal record", "Al record", "Data rilascio", "Tipologia"},
+    .aiuti = {" Digitare n.record del 1^ percipiente ", " N.record finale dipendenti", " Data rilascio ggmmaaaa",
+              " 0 = Modello Sintetico    1 = Modello Ordinario"},
+    .altezza = 9105,
+};
+constexpr auto kControlli = controlliCertificati<4>(kVariante);
+constexpr ui::Maschera kMaschera = mascheraCertificati<4>("stlau", kVariante, kControlli);
+
+}  // namespace
+
+Stlau::Stlau(QWidget* parent) : DialogoCertificati(parent, "Stampa Certificazione Autonomi", kMaschera, stampacuaut) {
   if (insieme().parametri.tipologiacu == "1")
     platform::msgbox("Certificazione incoerente : e' di lavoro dipendente", "quelba2020");
   ui::imposta(Tx(2), numeroSenzaSpazio(insieme().parametri.maxaut));

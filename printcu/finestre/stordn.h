@@ -1,12 +1,13 @@
 #pragma once
 // "Stampa Certificazione Ordinaria": the window that prints the ordinary
-// certificates of a range of employee records of the current set.
+// certificates of a range of employee records of the current set; the third
+// look of the certificate dialogs, with three boxes.
 #include "print/caricafcu.h"
-#include "ui/dialogo_stampa.h"
+#include "ui/finestra.h"
 
 namespace printcu {
 
-class Stordn : public ui::DialogoStampa {
+class Stordn : public ui::Finestra {
   Q_OBJECT
  public:
   explicit Stordn(QWidget* parent);

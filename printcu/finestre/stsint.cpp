@@ -1,14 +1,21 @@
 #include "printcu/finestre/stsint.h"
 
-#include "print/aiuti.h"
-
 namespace printcu {
 
-Stsint::Stsint(QWidget* parent)
-    : DialogoCertificati(parent,
-                         {"stsint", "Stampa CU Sintetica", "Stampa Certificazione dipendenti", 840,
-                          {"Dal record", "Al record", "Data rilascio", "Stampa scelte (N=No)"}, 9600, stampacus},
-                         print::aiutiStampa(4)) {
+namespace {
+
+constexpr VarianteCertificati kVariante{
+    .titolo = "Stampa Certificazione dipendenti",
+    .xTitolo = 840,
+    .etichette = {"Dal record", "Al record", "Data rilascio", "Stampa scelte (N=No)"},
+    .aiuti = kAiutiDipendenti,
+};
+constexpr auto kControlli = controlliCertificati<4>(kVariante);
+constexpr ui::Maschera kMaschera = mascheraCertificati<4>("stsint", kVariante, kControlli);
+
+}  // namespace
+
+Stsint::Stsint(QWidget* parent) : DialogoCertificati(parent, "Stampa CU Sintetica", kMaschera, stampacus) {
   ui::imposta(Tx(2), numeroSenzaSpazio(insieme().parametri.maxdip));
   ui::imposta(Tx(4), "N");
 }

@@ -4,7 +4,6 @@
 
 #include "archives/frontespizio.h"
 #include "archives/frontespizio770.h"
-#include "print/aiuti.h"
 #include "archives/archivi.h"
 #include "records/basew.h"
 #include "records/text.h"
@@ -177,16 +176,6 @@ TEST_F(CaricafcuTest, AFailedReadLoadsBlanksNotAnEarlierRecord) {
   EXPECT_EQ(at(5), std::string(24, ' '));
   EXPECT_EQ(at(50), " ");
   EXPECT_FALSE(fake.dialogs->shown.empty());  // leggirec said why
-}
-
-TEST(AiutiStampaTest, HelpTextsOfTheBoxesUpToTheCount) {
-  const std::map<int, std::string> stordn = {{1, " Digitare n.record del 1^ dipendente "},
-                                             {2, " N.record finale dipendenti"},
-                                             {3, " Data rilascio ggmmaaaa"}};
-  EXPECT_EQ(print::aiutiStampa(3), stordn);
-  auto stsint = stordn;
-  stsint[4] = " N = No     S = Si";
-  EXPECT_EQ(print::aiutiStampa(4), stsint);
 }
 
 }  // namespace
