@@ -7,6 +7,7 @@
 // between boxes 1 to n; Esc closes every file and the dialog.
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,7 @@ constexpr std::array<ui::Controllo, 11 + 2 * N> controlliCertificati(const Varia
   c[i++] = ui::pulsanteStampa({7440, 6720, 855, 855});
   c[i++] = ui::pulsanteMenu({7440, 7800, 855, 855});
   c[i++] = ui::barraStato(kLarghezzaCertificati, v.altezza, 375);
+  if (i != c.size()) throw std::logic_error("the table is not full");  // does not compile
   return c;
 }
 

@@ -2,6 +2,8 @@
 // keys, and the print each runs before it closes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLayout>
@@ -51,9 +53,10 @@ class Finestre770Test : public testing_support::InstallationTest {
   static QString testo(const ui::Finestra& w, int i) { return w.Tx(i)->text(); }
   // The frames' titles from top to bottom.
   static QStringList riquadri(QWidget& w) {
+    QList<QGroupBox*> riquadri = w.findChildren<QGroupBox*>();
+    std::sort(riquadri.begin(), riquadri.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
     QStringList out;
-    for (int i = 0; i < w.layout()->count(); ++i)
-      if (auto* g = qobject_cast<QGroupBox*>(w.layout()->itemAt(i)->widget())) out << g->title();
+    for (const QGroupBox* g : riquadri) out << g->title();
     return out;
   }
 };
@@ -197,6 +200,23 @@ TEST_F(Finestre770Test, EscClosesEveryFile) {
   QTest::keyClick(w.Tx(4), Qt::Key_Escape);
   EXPECT_FALSE(w.isVisible());
   EXPECT_FALSE(records::basew().aperto(3));
+}
+
+TEST_F(Finestre770Test, TabVisitsBoxesOneTwoFourThreeSixSevenFiveThenExitAndPrint) {
+  for (const print770::VarianteImpegno* v : {&print770::kImpe77, &print770::kImpeCU}) {
+    print770::Impe w(nullptr, *v);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_TRUE(w.Tx(1)->hasFocus());
+    QStringList atteso = {"Tx(2)", "Tx(4)", "Tx(3)", "Tx(6)", "Tx(7)", "Tx(5)", "esci", "Command1"};
+    if (v->sceltaCu) atteso << "Command10";
+    atteso << "Tx(1)";
+    QStringList visti;
+    for (QWidget* c = w.Tx(1)->nextInFocusChain(); visti.size() < atteso.size(); c = c->nextInFocusChain())
+      if (c->focusPolicy() & Qt::TabFocus) visti << c->objectName();
+    EXPECT_EQ(visti, atteso) << v->nome;
+  }
 }
 
 }  // namespace
