@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -125,12 +126,13 @@ struct Maschera {
   bool bordoFisso = true; // a fixed border without minimise or maximise button
 };
 
-// One table of controls from several, in their order.
-template <std::size_t... N>
-constexpr std::array<Controllo, (N + ...)> unisci(const Controllo (&... parti)[N]) {
-  std::array<Controllo, (N + ...)> tutti{};
-  std::size_t i = 0;
-  ((std::copy(parti, parti + N, tutti.begin() + static_cast<std::ptrdiff_t>(i)), i += N), ...);
+// One table of controls from several (arrays of either kind), in their order.
+template <typename... Parti>
+constexpr auto unisci(const Parti&... parti) {
+  constexpr std::size_t kTutti = (std::size(Parti{}) + ...);
+  std::array<Controllo, kTutti> tutti{};
+  auto dove = tutti.begin();
+  ((dove = std::copy(std::begin(parti), std::end(parti), dove)), ...);
   return tutti;
 }
 

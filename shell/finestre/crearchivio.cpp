@@ -1,10 +1,6 @@
 #include "shell/finestre/crearchivio.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QListWidget>
-#include <QStatusBar>
-#include <QVBoxLayout>
 
 #include "platform/ui.h"
 #include "records/basew.h"
@@ -15,60 +11,57 @@
 namespace shell {
 using records::basew;
 
-void righeRecords(QGridLayout* grid, int riga, QWidget* owner, ui::Casella* dip, ui::Casella* aut, ui::Casella* rit) {
-  grid->addWidget(new QLabel("TIPO ARCHIVIO", owner), riga, 0);
-  grid->addWidget(new QLabel("RECORDS", owner), riga, 1);
-  const std::pair<const char*, ui::Casella*> righe[] = {
-      {"1   Lavoratori Dipendenti", dip}, {"2   Lavoratori Autonomi", aut}, {"3   Ritenute ST\\SV", rit}};
-  for (const auto& [etichetta, box] : righe) {
-    ++riga;
-    grid->addWidget(new QLabel(etichetta, owner), riga, 0);
-    grid->addWidget(box, riga, 1);
-  }
-}
+namespace {
 
-Crearchivio::Crearchivio(QWidget* parent) : Finestra(parent, "Creazioni Archivi CU/770", "crearchivio") {
-  for (int i = 1; i <= 5; ++i) aggiungiCasella(i, i == 2 ? 1 : 4);
-  Tx(1)->setEnabled(false);
-  impostaNavigazione({.primo = 2, .ultimo = 5, .taglia = true, .invio = true, .su = true, .esc = true});
-  impostaAiuti({{2, " 1 = Lavoro Dipendente   2 = Lavoro Autonomo   3 = Entrambi"},
-                {3, " Certificazione di lavoro dipendente"},
-                {4, " Certificazione di lavoro autonomo"},
-                {5, " Versamenti Ritenute 770"}});
-  aggiungiBarraStato();
-  barraStato()->showMessage(" Creazione degli archivi di una nuova certificazione");
+using ui::Genere;
 
-  tipologie_ = new QListWidget(this);
-  tipologie_->setObjectName("List1");
-  tipologie_->addItems({"1=Lavoro dipendente", "2=Lavoro autonomo", "3=Lavoro dip.+auton."});
-  tipologie_->setMaximumHeight(tipologie_->sizeHintForRow(0) * 3 + 6);
-  connect(tipologie_, &QListWidget::currentRowChanged, this, [this](int row) {
+constexpr ui::Controllo kControlli[] = {
+    ui::etichetta("Codice", {165, 165, 2250, 330}),
+    {.genere = Genere::casella, .indice = 1, .posto = {2505, 165, 1710, 330}, .limite = 4, .opzioni = ui::disattivo},
+    {.genere = Genere::pulsante, .nome = "Command2", .testo = "Crea Nuova Certificazione",
+     .posto = {4305, 165, 3525, 330}},
+    ui::etichetta("Tipologia Certificazione", {165, 585, 2250, 720}),
+    {.genere = Genere::casella, .indice = 2, .posto = {2505, 780, 1710, 330}, .limite = 1,
+     .aiuto = " 1 = Lavoro Dipendente   2 = Lavoro Autonomo   3 = Entrambi"},
+    {.genere = Genere::lista, .nome = "List1",
+     .testo = "1=Lavoro dipendente\n2=Lavoro autonomo\n3=Lavoro dip.+auton.", .posto = {4305, 585, 3525, 720}},
+    {.genere = Genere::casella, .indice = 3, .posto = {2505, 1695, 1710, 330}, .limite = 4,
+     .aiuto = " Certificazione di lavoro dipendente"},
+    {.genere = Genere::casella, .indice = 4, .posto = {2505, 2115, 1710, 330}, .limite = 4,
+     .aiuto = " Certificazione di lavoro autonomo"},
+    {.genere = Genere::casella, .indice = 5, .posto = {2505, 2535, 1710, 330}, .limite = 4,
+     .aiuto = " Versamenti Ritenute 770"},
+    ui::etichetta("Visualizza codici CU caricate", {165, 2955, 4050, 360}),
+    ui::pulsanteFigura("Command1", {4305, 2955, 1725, 360}, "Pagina avanti", QStyle::SP_ArrowForward),
+    ui::pulsanteMemorizza({165, 3405, 660, 570}, "command3"),
+    ui::pulsanteIndietro({915, 3405, 660, 570}),
+    ui::pulsanteMenu({1665, 3405, 660, 570}, "command4"),
+    {.genere = Genere::barra, .testo = " Creazione degli archivi di una nuova certificazione",
+     .posto = {165, 4065, 7665, 285}},
+};
+constexpr auto kTutti = ui::unisci(kControlli, etichetteArchivi(1395, 2505, 1710));
+
+constexpr ui::Maschera kMaschera{
+    .nome = "crearchivio",
+    .larghezza = 7995,
+    .altezza = 4515,
+    .controlli = kTutti,
+    .primo = "Tx(2)",
+    .navigazione = {.primo = 2, .ultimo = 5, .taglia = true, .invio = true, .su = true, .esc = true},
+    .bordoFisso = false,
+};
+
+}  // namespace
+
+Crearchivio::Crearchivio(QWidget* parent) : Finestra(parent, "Creazioni Archivi CU/770", kMaschera.nome) {
+  costruisci(kMaschera);
+  auto* tipologie = controllo<QListWidget>("List1");
+  connect(tipologie, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) ui::imposta(Tx(2), std::to_string(row + 1));
   });
-
-  auto* proposta = pulsante("Command2", "Crea Nuova Certificazione");
-  auto* memorizza = pulsanteMemorizza("command3");
-  auto* elenco = pulsanteFigura("Command1", "Pagina avanti", QStyle::SP_ArrowForward, Misura::piccola);
-  auto* indietro = pulsanteIndietro();
-  auto* menu = pulsanteMenu("command4");
-  connect(proposta, &QPushButton::clicked, this, &Crearchivio::proponi);
-  connect(memorizza, &QPushButton::clicked, this, &Crearchivio::crea);
-  connect(elenco, &QPushButton::clicked, this, &Crearchivio::elenca);
-
-  auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel("Codice", this), 0, 0);
-  grid->addWidget(Tx(1), 0, 1);
-  grid->addWidget(proposta, 0, 2, 1, 2);
-  grid->addWidget(new QLabel("Tipologia Certificazione", this), 1, 0);
-  grid->addWidget(Tx(2), 1, 1);
-  grid->addWidget(tipologie_, 1, 2, 1, 2);
-  righeRecords(grid, 2, this, Tx(3), Tx(4), Tx(5));
-  grid->addWidget(new QLabel("Visualizza codici CU caricate", this), 6, 0, 1, 2);
-  grid->addWidget(elenco, 6, 2);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
-  layout->addLayout(rigaPulsanti({memorizza, indietro, menu}));
-  layout->addWidget(barraStato());
+  collega("Command2", [this] { proponi(); });
+  collega("command3", [this] { crea(); });
+  collega("Command1", [this] { elenca(); });
 }
 
 void Crearchivio::proponi() {

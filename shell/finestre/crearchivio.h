@@ -1,14 +1,22 @@
 #pragma once
-#include "ui/finestra.h"
+#include <array>
 
-class QGridLayout;
-class QListWidget;
+#include "ui/finestra.h"
+#include "ui/maschera.h"
+
 
 namespace shell {
 
-// The rows "TIPO ARCHIVIO" / "RECORDS" of the archive windows, from `riga` on:
-// employees, self-employed workers and withholding rows.
-void righeRecords(QGridLayout* grid, int riga, QWidget* owner, ui::Casella* dip, ui::Casella* aut, ui::Casella* rit);
+// The labels "TIPO ARCHIVIO" / "RECORDS" of the archive windows at `y`, the
+// records' column at `x` and `larghezza` wide, and below them the rows of
+// employees, self-employed workers and withholding rows, 420 twips apart.
+constexpr std::array<ui::Controllo, 5> etichetteArchivi(int y, int x, int larghezza) {
+  return {ui::etichetta("TIPO ARCHIVIO", {165, y, 2250, 210}), ui::etichetta("RECORDS", {x, y, larghezza, 210}),
+          ui::etichetta("1   Lavoratori Dipendenti", {165, y + 300, 2250, 330}),
+          ui::etichetta("2   Lavoratori Autonomi", {165, y + 720, 2250, 330}),
+          ui::etichetta("3   Ritenute ST\\SV", {165, y + 1140, 2250, 330})};
+}
+
 
 // "Creazioni Archivi CU/770": proposes a free code and creates its archives.
 class Crearchivio : public ui::Finestra {
@@ -20,8 +28,6 @@ class Crearchivio : public ui::Finestra {
   void crea();     // "Memorizza il record modificato"
   void elenca();   // "Visualizza codici CU caricate"
 
- private:
-  QListWidget* tipologie_;
 };
 
 }  // namespace shell

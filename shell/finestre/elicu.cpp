@@ -1,9 +1,5 @@
 #include "shell/finestre/elicu.h"
 
-#include <QGridLayout>
-#include <QLabel>
-#include <QVBoxLayout>
-
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/canali.h"
@@ -15,29 +11,31 @@
 namespace shell {
 using records::basew;
 
-Elicu::Elicu(QWidget* parent) : Finestra(parent, "Elimina Certificazione", "Elicu") {
-  codice_ = new QLineEdit(this);
-  codice_->setObjectName("codice");
-  nome_ = new QLineEdit(this);
-  nome_->setObjectName("nome");
-  auto* sceglie = pulsanteFigura("Command3", "Pagina avanti", QStyle::SP_ArrowForward, Misura::piccola);
-  auto* elimina = pulsante("Command1", "Elimina Certificazione");
-  auto* esci = pulsanteMenu();
-  connect(sceglie, &QPushButton::clicked, this, &Elicu::scegli);
-  connect(elimina, &QPushButton::clicked, this, &Elicu::elimina);
+namespace {
 
-  auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel("Seleziona CU", this), 0, 0);
-  grid->addWidget(codice_, 0, 1);
-  grid->addWidget(nome_, 0, 2);
-  grid->addWidget(sceglie, 0, 3);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(elimina);
-  buttons->addStretch();
-  buttons->addWidget(esci);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
-  layout->addLayout(buttons);
+using ui::Genere;
+
+constexpr ui::Controllo kControlli[] = {
+    ui::etichetta("Seleziona CU", {165, 165, 1185, 360}),
+    {.genere = Genere::riga, .nome = "codice", .posto = {1440, 180, 1875, 330}},
+    {.genere = Genere::riga, .nome = "nome", .posto = {3405, 180, 1875, 330}},
+    ui::pulsanteFigura("Command3", {5370, 165, 420, 360}, "Pagina avanti", QStyle::SP_ArrowForward),
+    {.genere = Genere::pulsante, .nome = "Command1", .testo = "Elimina Certificazione", .posto = {165, 735, 2085, 330}},
+    ui::pulsanteMenu({5130, 615, 660, 570}),
+};
+
+constexpr ui::Maschera kMaschera{
+    .nome = "Elicu", .larghezza = 5955, .altezza = 1350, .controlli = kControlli, .primo = "codice",
+    .bordoFisso = false};
+
+}  // namespace
+
+Elicu::Elicu(QWidget* parent) : Finestra(parent, "Elimina Certificazione", kMaschera.nome) {
+  costruisci(kMaschera);
+  codice_ = controllo<QLineEdit>("codice");
+  nome_ = controllo<QLineEdit>("nome");
+  collega("Command3", [this] { scegli(); });
+  collega("Command1", [this] { elimina(); });
 
   archives::leggidisco();
   ui::imposta(codice_, basew().codcu);

@@ -7,25 +7,31 @@
 
 namespace shell {
 
-Mendip::Mendip(QWidget* parent) : MenuLavoro(parent, "Men\xF9 dipendente CU", "mendip") {
-  const Guardia g{"Devi prima selezionare la CU su cui lavorare", "quelba2020"};
-  finestra("Command1", "Dati anagrafici generali", g, ui::NomeFinestra::anagrafica1);
-  programma("Command2", "Dati familiari a carico", g, Ruolo::Familiari);
-  programma("Command3", "Dati fiscali", g, Ruolo::FiscaliDipendenti);
-  programma("Command4", "Assistenza Fiscale", g, Ruolo::AssistenzaFiscale);
-  programma("Command5", "Dati del TFR", g, Ruolo::Tfr);
-  programma("Command6", "Dati previdenziali INPS\\INAL", g, Ruolo::PrevidenzaInps);
-  programma("Command7", "Dati previdenziali Co.Co.Co", g, Ruolo::PrevidenzaCococo);
-  programma("Command8", "Dati rapporto di lavoro Bonus", g, Ruolo::RapportoBonus);
-  programma("Command9", "Annotazioni", g, Ruolo::Annotazioni);
-  azione("Command12", "Preleva da Procedure Paghe", g, [this] { prelevaPaghe(); });
-  programma("Command13", "Tabulato Controllo Certificazione", g, Ruolo::TabulatoDipendenti);
-  programma("Command14", "Distinta Certificazione Dipendenti", g, Ruolo::DistintaDipendenti);
-  finestra("Command15", "Stampa CU Ordinaria", g, ui::NomeFinestra::stordn);
-  finestra("Command16", "Stampa CU Sintetica Lavoratori", g, ui::NomeFinestra::stsint);
-  finestra("Command17", "Telematico CU Lavoro Dipendente", g, ui::NomeFinestra::createl);
-  programma("Command18", "Arretrati anni precedenti", g, Ruolo::Arretrati);
+namespace {
 
+constexpr Guardia g{"Devi prima selezionare la CU su cui lavorare", "quelba2020"};
+constexpr VoceMenu kVoci[] = {
+    finestra("Command1", "Dati anagrafici generali", g, ui::NomeFinestra::anagrafica1),
+    programma("Command2", "Dati familiari a carico", g, Ruolo::Familiari),
+    programma("Command3", "Dati fiscali", g, Ruolo::FiscaliDipendenti),
+    programma("Command4", "Assistenza Fiscale", g, Ruolo::AssistenzaFiscale),
+    programma("Command5", "Dati del TFR", g, Ruolo::Tfr),
+    programma("Command6", "Dati previdenziali INPS\\INAL", g, Ruolo::PrevidenzaInps),
+    programma("Command7", "Dati previdenziali Co.Co.Co", g, Ruolo::PrevidenzaCococo),
+    programma("Command8", "Dati rapporto di lavoro Bonus", g, Ruolo::RapportoBonus),
+    programma("Command9", "Annotazioni", g, Ruolo::Annotazioni),
+    propria("Command12", "Preleva da Procedure Paghe", g),
+    programma("Command13", "Tabulato Controllo Certificazione", g, Ruolo::TabulatoDipendenti),
+    programma("Command14", "Distinta Certificazione Dipendenti", g, Ruolo::DistintaDipendenti),
+    finestra("Command15", "Stampa CU Ordinaria", g, ui::NomeFinestra::stordn),
+    finestra("Command16", "Stampa CU Sintetica Lavoratori", g, ui::NomeFinestra::stsint),
+    finestra("Command17", "Telematico CU Lavoro Dipendente", g, ui::NomeFinestra::createl),
+    programma("Command18", "Arretrati anni precedenti", g, Ruolo::Arretrati),
+};
+
+}  // namespace
+
+Mendip::Mendip(QWidget* parent) : MenuLavoro(parent, "Men\xF9 dipendente CU", "mendip", kVoci) {
   // load step
   auto& bw = records::basew();
   archives::leggidisco();
@@ -34,6 +40,8 @@ Mendip::Mendip(QWidget* parent) : MenuLavoro(parent, "Men\xF9 dipendente CU", "m
 }
 
 void Mendip::caricato() { procedura_ = archives::campoSostituto(records::basew().campicu, "procedura"); }
+
+void Mendip::esegui(std::string_view) { prelevaPaghe(); }
 
 void Mendip::prelevaPaghe() {
   if (procedura_ == "1") {

@@ -13,6 +13,7 @@ class Mendip : public MenuLavoro {
 
  protected:
   void caricato() override;
+  void esegui(std::string_view nome) override;  // Command12
 
  private:
   std::string procedura_;  // the agent's payroll product, from the last pick

@@ -1,84 +1,69 @@
 #include "shell/finestre/menu.h"
 
-#include <QGridLayout>
-#include <QLabel>
-#include <QScreen>
-#include <QVBoxLayout>
-
+#include "archives/archivi.h"
+#include "archives/current_set.h"
 #include "archives/frontespizio.h"
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/text.h"
-#include "archives/archivi.h"
-#include "archives/current_set.h"
-#include "ui/finestre.h"
 #include "ui/insieme.h"
 
 namespace shell {
 using records::basew;
 
-MenuLavoro::MenuLavoro(QWidget* parent, const std::string& caption, const char* name)
-    : Finestra(parent, caption, name) {
-  bordoFisso();
-  aggiungiCasella(1);
-  aggiungiCasella(2);
-  // the guard must test the set that the opened windows will use: only the
-  // menu's own pick fills the code box
-  Tx(1)->setReadOnly(true);
-  Tx(1)->setMaximumWidth(60);
-  Tx(2)->setMinimumWidth(Tx(2)->fontMetrics().horizontalAdvance(QString(49, 'M')) / 2);
+namespace {
 
-  impostaSfondo(ui::Sfondo::menu);
-  auto* cerca = pulsanteFigura("Command10", "Cerca CU", QStyle::SP_FileDialogContentsView, Misura::piccola);
-  auto* menu = pulsanteMenu("Command11");
-  auto* indietro = pulsanteIndietro();
-  connect(cerca, &QPushButton::clicked, this, &MenuLavoro::cercacu);
+using ui::Genere;
 
-  auto* top = new QHBoxLayout;
-  auto* label = new QLabel("Codice CU", this);
-  label->setStyleSheet("color: white; font-weight: bold;");
-  top->addWidget(label);
-  top->addWidget(cerca);
-  top->addWidget(Tx(1));
-  top->addWidget(Tx(2), 1);
-  azioni_ = new QGridLayout;
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
-  layout->addSpacing(12);
-  layout->addLayout(azioni_);
-  layout->addStretch();
-  layout->addLayout(rigaPulsanti({indietro, menu}));
+constexpr int kLarghezza = 9600;
+constexpr int kPrimaAzione = 795;  // the top of the first row of actions
+constexpr int kRigaAzioni = 600;
+
+// The code box and the name box on the top row; the actions in two columns,
+// row by row; the closing buttons below them.
+std::vector<ui::Controllo> controlliMenu(std::span<const VoceMenu> voci) {
+  std::vector<ui::Controllo> c = {
+      ui::etichetta("Codice CU", {165, 165, 1020, 360}, "", {.grassetto = true, .colore = 0xFFFFFFFF}),
+      ui::pulsanteFigura("Command10", {1275, 165, 420, 360}, "Cerca CU", QStyle::SP_FileDialogContentsView),
+      // the guard must test the set that the opened windows will use: only the
+      // menu's own pick fills the code box
+      {.genere = Genere::casella, .indice = 1, .posto = {1785, 180, 900, 330}, .opzioni = ui::soloLettura},
+      {.genere = Genere::casella, .indice = 2, .posto = {2775, 180, 6660, 330}},
+  };
+  int y = kPrimaAzione;
+  for (std::size_t i = 0; i < voci.size(); ++i) {
+    y = kPrimaAzione + kRigaAzioni * static_cast<int>(i / 2);
+    c.push_back({.genere = Genere::pulsante, .nome = voci[i].nome, .testo = voci[i].testo,
+                 .posto = {i % 2 ? 4845 : 165, y, 4590, 510}});
+  }
+  y += kRigaAzioni;
+  c.push_back(ui::pulsanteIndietro({165, y, 660, 570}));
+  c.push_back(ui::pulsanteMenu({915, y, 660, 570}, "Command11"));
+  return c;
 }
 
-void MenuLavoro::azione(const char* name, const std::string& caption, const Guardia& guardia,
-                        std::function<void()> esegui) {
-  auto* b = pulsante(name, caption);
-  b->setMinimumHeight(34);
-  azioni_->addWidget(b, numeroAzioni_ / 2, numeroAzioni_ % 2);
-  ++numeroAzioni_;
-  connect(b, &QPushButton::clicked, this, [this, guardia, esegui] {
-    if (!guardia.rifiuto.empty() && records::textValue(ui::testo(Tx(1))) == 0) {
-      platform::msgbox(guardia.rifiuto, guardia.titolo);
-      return;
-    }
-    esegui();
-  });
+}  // namespace
+
+MenuLavoro::MenuLavoro(QWidget* parent, const std::string& caption, const char* name,
+                       std::span<const VoceMenu> voci)
+    : Finestra(parent, caption, name), controlli_(controlliMenu(voci)) {
+  const int altezza = controlli_.back().posto.y + 735;
+  costruisci({.nome = name, .larghezza = kLarghezza, .altezza = altezza, .controlli = controlli_, .primo = "Tx(1)",
+              .sfondo = ui::Sfondo::menu});
+  collega("Command10", [this] { cercacu(); });
+  for (const VoceMenu& voce : voci) collega(voce.nome, [this, &voce] { premuto(voce); });
 }
 
-void MenuLavoro::showEvent(QShowEvent* event) {
-  // the panel is complete once the menu is shown: fix its size then
-  setFixedSize(sizeHint().expandedTo(QSize(640, 0)));
-  Finestra::showEvent(event);
-}
-
-void MenuLavoro::finestra(const char* name, const std::string& caption, const Guardia& guardia,
-                          ui::NomeFinestra window) {
-  azione(name, caption, guardia, [this, window] { ui::apriFinestra(window, this); });
-}
-
-void MenuLavoro::programma(const char* name, const std::string& caption, const Guardia& guardia,
-                           Ruolo ruolo) {
-  azione(name, caption, guardia, [ruolo] { lanciaprogramma(ruolo); });
+void MenuLavoro::premuto(const VoceMenu& voce) {
+  if (voce.guardia.rifiuto && records::textValue(ui::testo(Tx(1))) == 0) {
+    platform::msgbox(voce.guardia.rifiuto, voce.guardia.titolo ? voce.guardia.titolo : "");
+    return;
+  }
+  switch (voce.apre) {
+    case VoceMenu::Apre::finestra: ui::apriFinestra(voce.finestra, this); break;
+    case VoceMenu::Apre::programma: lanciaprogramma(voce.ruolo); break;
+    case VoceMenu::Apre::propria: esegui(voce.nome); break;
+  }
 }
 
 void MenuLavoro::cercacu() {

@@ -1,44 +1,63 @@
 #pragma once
 // What the three work menus share: the set picker "Cerca CU", the code and
-// name boxes, the closing buttons, and guarded action buttons.
-#include <functional>
+// name boxes, two columns of action buttons given as data, the closing
+// buttons.
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "shell/companions.h"
 #include "ui/finestre.h"
 #include "ui/finestra.h"
-
-class QGridLayout;
+#include "ui/maschera.h"
 
 namespace shell {
+
+// The refusal of an action while box 1 holds no number.
+struct Guardia {
+  const char* rifiuto = nullptr;  // none: the action needs no set
+  const char* titolo = nullptr;   // none: the program's title
+};
+
+// One action button of a menu and what it starts.
+struct VoceMenu {
+  enum class Apre { finestra, programma, propria };
+  const char* nome;
+  const char* testo;
+  Guardia guardia;
+  Apre apre;
+  ui::NomeFinestra finestra = {};
+  Ruolo ruolo = {};
+};
+constexpr VoceMenu finestra(const char* nome, const char* testo, Guardia guardia, ui::NomeFinestra f) {
+  return {nome, testo, guardia, VoceMenu::Apre::finestra, f};
+}
+constexpr VoceMenu programma(const char* nome, const char* testo, Guardia guardia, Ruolo ruolo) {
+  return {nome, testo, guardia, VoceMenu::Apre::programma, {}, ruolo};
+}
+// An action of the menu's own (MenuLavoro::esegui).
+constexpr VoceMenu propria(const char* nome, const char* testo, Guardia guardia) {
+  return {nome, testo, guardia, VoceMenu::Apre::propria};
+}
 
 class MenuLavoro : public ui::Finestra {
   Q_OBJECT
  public:
-  MenuLavoro(QWidget* parent, const std::string& caption, const char* name);
+  MenuLavoro(QWidget* parent, const std::string& caption, const char* name, std::span<const VoceMenu> voci);
 
   void cercacu();  // "Cerca CU"
 
  protected:
-  struct Guardia {
-    std::string rifiuto;  // empty: the button is not guarded
-    std::string titolo;   // empty: the program's title
-  };
-  // An action button; a guarded one refuses while box 1 holds no number.
-  void azione(const char* name, const std::string& caption, const Guardia& guardia,
-              std::function<void()> esegui);
-  void finestra(const char* name, const std::string& caption, const Guardia& guardia, ui::NomeFinestra window);
-  void programma(const char* name, const std::string& caption, const Guardia& guardia, Ruolo ruolo);
-
   // Runs after the agent record of a picked set was split into campicu.
   virtual void caricato() {}
-
-  void showEvent(QShowEvent* event) override;
+  // The action `nome` of the menu's own.
+  virtual void esegui(std::string_view /*nome*/) {}
 
  private:
   void ricarica();  // the picked set into boxes 1 and 2
-  QGridLayout* azioni_;
-  int numeroAzioni_ = 0;
+  void premuto(const VoceMenu& voce);
+  std::vector<ui::Controllo> controlli_;
 };
 
 }  // namespace shell

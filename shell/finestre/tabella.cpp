@@ -1,10 +1,5 @@
 #include "shell/finestre/tabella.h"
 
-#include <QGridLayout>
-#include <QLabel>
-#include <QStatusBar>
-#include <QVBoxLayout>
-
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/canali.h"
@@ -19,44 +14,53 @@
 namespace shell {
 using records::basew;
 
-Tabella::Tabella(QWidget* parent) : Finestra(parent, "Tabella archivi", "tabella") {
-  codice_ = aggiungiCasella(0);
-  codice_->setObjectName("codice");
-  aggiungiCasella(1, 1);
-  for (int i = 2; i <= 4; ++i) aggiungiCasella(i, 4);
-  impostaNavigazione({.primo = 1, .ultimo = 4});
-  impostaAiuti({{1, " Selezionare la tipologia (1,2,3)"},
-                {2, " Numero Max Lavoratori Dipendenti"},
-                {3, " Numero Max Lavoratori Autonomi"},
-                {4, " Numero Max versamenti ritenute in F24"}});
-  aggiungiBarraStato();
-  descrizione_ = new QLineEdit(this);
-  descrizione_->setObjectName("descrizione");
-  ui::larghezza(descrizione_, 19);  // the longest description, "Lavoro Dip+Autonomo"
-  nome_ = new QLineEdit(this);
-  nome_->setObjectName("nome");
+namespace {
+
+using ui::Genere;
+
+constexpr ui::Controllo kControlli[] = {
+    ui::etichetta("Seleziona Certificazione", {165, 165, 2250, 360}),
+    {.genere = Genere::casella, .nome = "codice", .indice = 0, .posto = {2505, 180, 1875, 330}},
+    ui::pulsanteFigura("Command1", {4470, 165, 2520, 360}, "Pagina avanti", QStyle::SP_ArrowForward),
+    {.genere = Genere::riga, .nome = "nome", .posto = {165, 615, 6825, 330}},
+    ui::etichetta("Tipologia", {165, 1035, 2250, 330}),
+    {.genere = Genere::casella, .indice = 1, .posto = {2505, 1035, 1875, 330}, .limite = 1,
+     .aiuto = " Selezionare la tipologia (1,2,3)"},
+    // as wide as the longest description, "Lavoro Dip+Autonomo"
+    {.genere = Genere::riga, .nome = "descrizione", .posto = {4470, 1035, 0, 330}, .caratteri = 19},
+    {.genere = Genere::casella, .indice = 2, .posto = {2505, 1755, 1875, 330}, .limite = 4,
+     .aiuto = " Numero Max Lavoratori Dipendenti"},
+    {.genere = Genere::casella, .indice = 3, .posto = {2505, 2175, 1875, 330}, .limite = 4,
+     .aiuto = " Numero Max Lavoratori Autonomi"},
+    {.genere = Genere::casella, .indice = 4, .posto = {2505, 2595, 1875, 330}, .limite = 4,
+     .aiuto = " Numero Max versamenti ritenute in F24"},
+    ui::pulsanteIndietro({165, 3015, 660, 570}),
+    ui::pulsanteMemorizza({915, 3015, 660, 570}),
+    ui::pulsanteMenu({1665, 3015, 660, 570}),
+    {.genere = Genere::barra, .posto = {165, 3675, 6825, 285}},
+};
+constexpr auto kTutti = ui::unisci(kControlli, etichetteArchivi(1455, 2505, 1875));
+
+constexpr ui::Maschera kMaschera{
+    .nome = "tabella",
+    .larghezza = 7155,
+    .altezza = 4125,
+    .controlli = kTutti,
+    .primo = "codice",
+    .navigazione = {.primo = 1, .ultimo = 4},
+    .bordoFisso = false,
+};
+
+}  // namespace
+
+Tabella::Tabella(QWidget* parent) : Finestra(parent, "Tabella archivi", kMaschera.nome) {
+  costruisci(kMaschera);
+  codice_ = Tx(0);
+  descrizione_ = controllo<QLineEdit>("descrizione");
+  nome_ = controllo<QLineEdit>("nome");
   connect(Tx(1), &QLineEdit::textChanged, this, &Tabella::descrivi);
-
-  auto* sceglie = pulsanteFigura("Command1", "Pagina avanti", QStyle::SP_ArrowForward, Misura::piccola);
-  auto* indietro = pulsanteIndietro();
-  auto* memorizza = pulsanteMemorizza();
-  auto* esci = pulsanteMenu();
-  connect(sceglie, &QPushButton::clicked, this, &Tabella::scegli);
-  connect(memorizza, &QPushButton::clicked, this, &Tabella::conferma);
-
-  auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel("Seleziona Certificazione", this), 0, 0);
-  grid->addWidget(codice_, 0, 1);
-  grid->addWidget(sceglie, 0, 2);
-  grid->addWidget(nome_, 1, 0, 1, 3);
-  grid->addWidget(new QLabel("Tipologia", this), 2, 0);
-  grid->addWidget(Tx(1), 2, 1);
-  grid->addWidget(descrizione_, 2, 2);
-  righeRecords(grid, 3, this, Tx(2), Tx(3), Tx(4));
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
-  layout->addLayout(rigaPulsanti({indietro, memorizza, esci}));
-  layout->addWidget(barraStato());
+  collega("Command1", [this] { scegli(); });
+  collega("conferma", [this] { conferma(); });
 
   archives::leggidisco();
   // a set that no longer exists is not opened: opening would leave an empty
