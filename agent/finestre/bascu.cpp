@@ -1,16 +1,12 @@
 #include "agent/finestre/bascu.h"
 
 #include <QComboBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QStatusBar>
-#include <QVBoxLayout>
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "agent/contacertificati.h"
 #include "agent/elenchi.h"
+#include "agent/finestre/pagina_agente.h"
 #include "agent/importa.h"
 #include "archives/frontespizio.h"
 #include "platform/ui.h"
@@ -28,172 +24,169 @@ using ui::imposta;
 using ui::qt;
 using ui::testo;
 
+namespace {
+
+using ui::Genere;
+
+constexpr ui::Controllo campo(std::string_view nome, ui::Posto posto, const char* aiuto, const char* cornice = "") {
+  return {.genere = Genere::casella, .posto = posto, .campo = nome, .aiuto = aiuto, .cornice = cornice};
+}
+// a box of text shown only, beside the box it describes
+constexpr ui::Controllo descrizione(const char* nome, ui::Posto posto, int caratteri, const char* cornice = "") {
+  return {.genere = Genere::riga, .nome = nome, .posto = posto, .caratteri = caratteri, .cornice = cornice,
+          .opzioni = ui::soloLettura | ui::soloClic};
+}
+// a list that puts the code of the chosen line into its box and keeps the words
+constexpr ui::Controllo lista(const char* nome, const char* righe, ui::Posto posto) {
+  return {.genere = Genere::elenco, .nome = nome, .testo = righe, .posto = posto, .opzioni = ui::senzaScrittura};
+}
+constexpr ui::Controllo freccia(const char* nome, ui::Posto posto, const char* cornice = "") {
+  return ui::pulsanteFigura(nome, posto, "Pagina avanti", QStyle::SP_ArrowRight, 16, cornice);
+}
+
+// the rows from the top
+constexpr ui::Controllo kControlli[] = {
+    ui::etichetta("Seleziona CU", {165, 165, 1185, 360}),
+    freccia("Command3", {1440, 165, 420, 360}),
+    {.genere = Genere::casella, .indice = kCasellaCodice, .posto = {1950, 180, 0, 330}, .caratteri = 4,
+     .aiuto = " Selezionare la CU"},
+    descrizione("Text1", {2715, 180, 0, 330}, 40),
+    ui::etichetta("Preleva dati da", {8130, 165, 1350, 360}),
+    {.genere = Genere::elenco, .nome = "Combo1", .testo = "Vrendo Paghe\nVrendo Marittimi\nZanfir Contabilita'",
+     .posto = {9570, 180, 2070, 330}},
+
+    ui::etichetta("Procedura", {165, 615, 915, 360}),
+    campo("procedura", {1170, 630, 0, 330}, " Codice procedura prelievo dati"),
+    ui::etichetta("Codice Ditta", {1770, 615, 1110, 360}),
+    freccia("Command4", {2970, 615, 420, 360}),
+    {.genere = Genere::casella, .indice = kCasellaDitta, .posto = {3480, 630, 0, 330}, .caratteri = 4,
+     .aiuto = " Codice ditta prelievo dati"},
+    ui::etichetta("Pagina 1/3", {4455, 615, 1080, 360}, "", {.grassetto = true}),
+
+    ui::etichetta("Tipo comunicazione", {165, 1065, 1800, 330}),
+    campo("tipocomunicazione", {2055, 1065, 0, 330}, " Tipo comunicazione"),
+    lista("tipocom", "0 = Normale\n1 = Annullamento\n2 = Sostituzione", {2445, 1065, 2130, 330}),
+    ui::etichetta("Tipo ditta", {4875, 1065, 855, 330}),
+    campo("tipoditta", {5820, 1065, 0, 330}, " Tipo ditta D = individuale S = societa'"),
+    lista("tipodit", "D = Ditta individuale\nS = Societ\xE0", {6210, 1065, 2325, 330}),
+    ui::etichetta("Codice fiscale", {8835, 1065, 1245, 330}),
+    campo("codfissost", {10170, 1065, 0, 330}, " Codice fiscale"),
+
+    ui::etichetta("Tipo certificazione", {165, 1485, 1650, 330}),
+    campo("tipocertificazione", {1905, 1485, 0, 330},
+          " Tipo certificazione  1=Lavoro Dipendente 2=Lavoro Autonomo 3=Lavoro Dipendente + Autonomo"),
+    lista("tipocert", "1 = Lavoro Dipendente\n2 = Lavoro Autonomo\n3 = LD + LA", {2295, 1485, 2520, 330}),
+    ui::etichetta("Cognome\\Nome Denominazione", {5115, 1485, 2910, 330}),
+    campo("cognomesost", {8115, 1485, 0, 330}, " Cognome/Nome o Denominazione"),
+    campo("nomesost", {11340, 1485, 0, 330}, " Cognome/Nome o Denominazione"),
+
+    ui::etichetta("N\xB0 Telefono", {165, 1905, 1035, 330}),
+    campo("telefonosost", {1290, 1905, 0, 330}, " Telefono"),
+    ui::etichetta("Indirizzo email", {3255, 1905, 1320, 330}),
+    campo("emailsost", {4665, 1905, 0, 330}, " Indirizzo Email"),
+    ui::etichetta("Indirizzo", {9465, 1905, 765, 330}),
+    campo("indirizzosost", {10320, 1905, 0, 330}, " Indirizzo dell'Azienda"),
+
+    ui::etichetta("Comune domicilio fiscale", {165, 2325, 2250, 360}),
+    campo("comunesost", {2505, 2340, 0, 330}, " Comune di domicilio fiscale"),
+    ui::etichetta("Provincia", {5940, 2325, 825, 360}),
+    campo("provsost", {6855, 2340, 0, 330}, " Sigla provincia"),
+    ui::etichetta("CAP", {7575, 2325, 360, 360}),
+    campo("capsost", {8025, 2340, 0, 330}, " CAP"),
+    ui::etichetta("C.Sede", {9120, 2325, 645, 360}),
+    campo("codsede", {9855, 2340, 0, 330}, nullptr),
+    ui::etichetta("Codice attivit\xE0", {10710, 2325, 1305, 360}),
+    campo("codattivita", {12105, 2340, 0, 330}, " Codice attivita'"),
+    freccia("Command1", {13110, 2325, 420, 360}),
+    descrizione("ateco", {13620, 2340, 0, 330}, 30),
+
+    {.genere = Genere::gruppo, .nome = "rappresentante", .testo = "Dati del rappresentante",
+     .posto = {165, 2775, 17340, 1395}},
+    ui::etichetta("Codice fiscale ", {180, 435, 1305, 360}, "rappresentante"),
+    campo("codfisrapp", {1575, 450, 0, 330}, " Rappresentante : Codice fiscale", "rappresentante"),
+    ui::etichetta("Codice carica", {4035, 435, 1215, 360}, "rappresentante"),
+    campo("codcarica", {5340, 450, 0, 330}, " Rappresentante : Codice carica", "rappresentante"),
+    freccia("Command2", {5850, 435, 420, 360}, "rappresentante"),
+    descrizione("carica", {6360, 450, 0, 330}, 30, "rappresentante"),
+    ui::etichetta("Codice fiscale societ\xE0 \\ ente", {180, 885, 2535, 330}, "rappresentante"),
+    campo("codfissoc", {2805, 885, 0, 330}, " Rappresentante : Codice fiscale Societa'/Ente", "rappresentante"),
+    ui::etichetta("Cognome", {4635, 885, 870, 330}, "rappresentante"),
+    campo("cognomerapp", {5595, 885, 0, 330}, " Rappresentante : Cognome", "rappresentante"),
+    ui::etichetta("Nome", {9030, 885, 540, 330}, "rappresentante"),
+    campo("nomerapp", {9660, 885, 0, 330}, " Rappresentante : Nome", "rappresentante"),
+
+    ui::etichetta("N\xB0 certificazioni lavoro dip.", {165, 4260, 2445, 330}),
+    campo("numcertdip", {2700, 4260, 0, 330}, " Numero Certificazioni Lavoro Dipendente"),
+    ui::etichetta("N\xB0 certificazioni lavoro aut.", {3675, 4260, 2460, 330}),
+    campo("numcertaut", {6225, 4260, 0, 330}, " Numero Certificazioni Lavoro Autonomo"),
+    ui::etichetta("Codice ditta paghe", {7200, 4260, 1710, 330}),
+    campo("dittapaghe", {9000, 4260, 0, 330}, " Codice ditta procedura Paghe"),
+    ui::etichetta("Codice ditta contabilit\xE0", {9855, 4260, 2100, 330}),
+    campo("dittacoge", {12045, 4260, 0, 330}, " Codice ditta procedura Contabilita'"),
+    ui::etichetta("Firma comunicazione", {12900, 4260, 1905, 330}),
+    campo("firma", {14895, 4260, 0, 330}, " X = firma presente"),
+
+    ui::etichetta("Quadro CT", {165, 4680, 975, 360}),
+    campo("quadroct", {1230, 4695, 0, 330}, " Quadro CT Barrare con X se presente"),
+    ui::etichetta("Data Consegna CU", {1830, 4680, 1695, 360}),
+    campo("dataconsegna", {3615, 4695, 0, 330},
+          " Data consegna CU gg+mm+aaaa - Premi il pulsante per inserire la data odierna"),
+    ui::pulsanteFigura("Command5", {4875, 4680, 420, 360}, "Inserisce data odierna",
+                       QStyle::SP_FileDialogDetailedView),
+    ui::etichetta("Eventi eccezionali", {5595, 4680, 1620, 360}),
+    campo("eventisost", {7305, 4695, 0, 330}, " Presenza di Eventi Eccezionali"),
+    ui::etichetta("Cod.fiscale Operazioni Straordinarie", {7905, 4680, 3240, 360}),
+    campo("codfisstraord", {11235, 4695, 0, 330}, " Codice Fiscale Soggetto Operazioni Straordinarie"),
+
+    ui::pulsanteFigura("indietro", {15345, 5130, 660, 570}, "Indietro", QStyle::SP_ArrowBack, 32),
+    ui::pulsanteMemorizza({16095, 5130, 660, 570}),
+    ui::pulsanteFigura("avanti", {16845, 5130, 660, 570}, "Pagina avanti", QStyle::SP_ArrowForward, 32),
+    {.genere = Genere::barra, .testo = " Frontespizio: dati del sostituto d'imposta", .posto = {165, 5790, 17340, 285}},
+};
+
+// boxes 1 to 46 hold exactly their fields, those the page does not show too
+const std::vector<ui::Controllo>& controlli() {
+  static const std::vector<ui::Controllo> tutti = campiAgente(kControlli, true);
+  return tutti;
+}
+
+}  // namespace
+
 Bascu::Bascu(QWidget* parent) : Finestra(parent, "Frontespizio - Dati sostituto", "bascu") {
-  impostaSfondo(ui::Sfondo::pagina);
-  bordoFisso();
-
-  // boxes 1 to 46 hold exactly their fields; 0 and 47 have no limit
-  aggiungiCasella(kCasellaDitta);
-  for (const records::Field& f : archives::frontespiziocuLayout().fields()) {
-    ui::Casella* box = aggiungiCasella(f.index, f.width);
-    ui::larghezza(box, std::min<int>(f.width, 35));
-    if (!campopagina(f.index)) box->hide();
-  }
-  aggiungiCasella(kCasellaCodice);
-  ui::larghezza(Tx(kCasellaDitta), 4);
-  ui::larghezza(Tx(kCasellaCodice), 4);
-  impostaNavigazione({.primo = 1, .ultimo = archives::kCampiFrontespizio, .taglia = true, .esc = true});
-  impostaAiuti({
-      {0, " Codice ditta prelievo dati"},
-      {1, " Tipo comunicazione"},
-      {2, " Tipo ditta D = individuale S = societa'"},
-      {3, " Codice fiscale"},
-      {4, " Tipo certificazione  1=Lavoro Dipendente 2=Lavoro Autonomo 3=Lavoro Dipendente + Autonomo"},
-      {5, " Cognome/Nome o Denominazione"},
-      {6, " Cognome/Nome o Denominazione"},
-      {7, " Telefono"},
-      {8, " Indirizzo Email"},
-      {9, " Rappresentante : Codice fiscale"},
-      {10, " Rappresentante : Codice carica"},
-      {11, " Rappresentante : Codice fiscale Societa'/Ente"},
-      {12, " Rappresentante : Cognome"},
-      {13, " Rappresentante : Nome"},
-      {14, " Numero Certificazioni Lavoro Dipendente"},
-      {15, " Numero Certificazioni Lavoro Autonomo"},
-      {16, " Quadro CT Barrare con X se presente"},
-      {17, " X = firma presente"},
-      {24, " Codice procedura prelievo dati"},
-      {25, " Codice ditta procedura Paghe"},
-      {26, " Data consegna CU gg+mm+aaaa - Premi il pulsante per inserire la data odierna"},
-      {27, " Codice attivita'"},
-      {28, " Comune di domicilio fiscale"},
-      {29, " Sigla provincia"},
-      {30, " CAP"},
-      {31, " Indirizzo dell'Azienda"},
-      {44, " Codice ditta procedura Contabilita'"},
-      {45, " Codice Fiscale Soggetto Operazioni Straordinarie"},
-      {46, " Presenza di Eventi Eccezionali"},
-      {47, " Selezionare la CU"},
-  });
-  aggiungiBarraStato();
-  barraStato()->showMessage(" Frontespizio: dati del sostituto d'imposta");
-
-  auto testobox = [this](const char* name, int caratteri) {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::ClickFocus);
-    ui::larghezza(box, caratteri);
-    return box;
-  };
-  nome_ = testobox("Text1", 40);
-  ateco_ = testobox("ateco", 30);
-  carica_ = testobox("carica", 30);
-
-  // a list puts the code of the chosen line into its box and keeps the words
-  auto lista = [this](const char* name, const QStringList& righe, int box) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->lineEdit()->setReadOnly(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->addItems(righe);
-    c->setCurrentIndex(-1);
-    c->setMinimumContentsLength(14);
-    connect(c, &QComboBox::activated, this, [this, c, box](int row) {
+  costruisci({.nome = "bascu",
+              .larghezza = 17670,
+              .altezza = 6240,
+              .controlli = controlli(),
+              .primo = "Tx(47)",
+              .navigazione = {.primo = 1, .ultimo = archives::kCampiFrontespizio, .taglia = true, .esc = true},
+              .sfondo = ui::Sfondo::pagina,
+              .centrata = true});
+  nome_ = controllo<QLineEdit>("Text1");
+  ateco_ = controllo<QLineEdit>("ateco");
+  carica_ = controllo<QLineEdit>("carica");
+  for (const auto& [nome, box] : {std::pair{"tipocom", 1}, {"tipodit", 2}, {"tipocert", 4}}) {
+    auto* c = controllo<QComboBox>(nome);
+    connect(c, &QComboBox::activated, this, [this, c, box = box](int row) {
       const std::string riga = testo(c->itemText(row));
       ui::imposta(Tx(box), records::mid(riga, 1, 1));
       c->setEditText(ui::qt(records::mid(riga, 5)));
     });
-    return c;
-  };
-  tipocom_ = lista("tipocom", {"0 = Normale", "1 = Annullamento", "2 = Sostituzione"}, 1);
-  tipodit_ = lista("tipodit", {"D = Ditta individuale", QString::fromUtf8("S = Societ\u00E0")}, 2);
-  tipocert_ = lista("tipocert", {"1 = Lavoro Dipendente", "2 = Lavoro Autonomo", "3 = LD + LA"}, 4);
-  combo1_ = new QComboBox(this);
-  combo1_->setObjectName("Combo1");
-  combo1_->addItems({"Vrendo Paghe", "Vrendo Marittimi", "Zanfir Contabilita'"});
-  combo1_->setCurrentIndex(-1);
-  connect(combo1_, &QComboBox::activated, this,
+  }
+  connect(controllo<QComboBox>("Combo1"), &QComboBox::activated, this,
           [this](int row) { ui::imposta(Tx(24), std::to_string(row + 1)); });
-
-  auto piccolo = [this](const char* name, const char* tooltip, QStyle::StandardPixmap icon) {
-    return pulsanteFigura(name, tooltip, icon, Misura::piccola);
-  };
-  auto* attivita = piccolo("Command1", "Pagina avanti", QStyle::SP_ArrowRight);
-  auto* carica = piccolo("Command2", "Pagina avanti", QStyle::SP_ArrowRight);
-  auto* seleziona = piccolo("Command3", "Pagina avanti", QStyle::SP_ArrowRight);
-  auto* importa = piccolo("Command4", "Pagina avanti", QStyle::SP_ArrowRight);
-  auto* odierna = piccolo("Command5", "Inserisce data odierna", QStyle::SP_FileDialogDetailedView);
-  auto* memorizza = pulsanteMemorizza();
-  auto* avanti = pulsanteFigura("avanti", "Pagina avanti", QStyle::SP_ArrowForward);
-  auto* indietro = pulsanteFigura("indietro", "Indietro", QStyle::SP_ArrowBack);
-  connect(attivita, &QPushButton::clicked, this, &Bascu::cercaattivita);
-  connect(carica, &QPushButton::clicked, this, &Bascu::cercacarica);
-  connect(seleziona, &QPushButton::clicked, this, &Bascu::selezionacu);
-  connect(importa, &QPushButton::clicked, this, &Bascu::importaditta);
-  connect(odierna, &QPushButton::clicked, this, &Bascu::oggi);
-  connect(memorizza, &QPushButton::clicked, this, &Bascu::conferma);
-  connect(avanti, &QPushButton::clicked, this, &Bascu::avanti);
-  connect(indietro, &QPushButton::clicked, this, &Bascu::indietro);
-
-  // rows of labels and controls, from the top
-  std::vector<QWidget*> ordine;  // Tab follows the rows
-  auto riga = [&ordine](std::initializer_list<QWidget*> controlli, QBoxLayout* dentro) {
-    auto* r = new QHBoxLayout;
-    for (QWidget* w : controlli) {
-      if (w == nullptr) {
-        r->addSpacing(14);
-        continue;
-      }
-      r->addWidget(w);
-      if (w->focusPolicy() & Qt::TabFocus) ordine.push_back(w);
-    }
-    r->addStretch();
-    dentro->addLayout(r);
-  };
-  auto e = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
-  auto* pagina = e("Pagina 1/3");
-  pagina->setStyleSheet("font-weight: bold;");
-
-  auto* layout = new QVBoxLayout(this);
-  riga({e("Seleziona CU"), seleziona, Tx(47), nome_, nullptr, e("Preleva dati da"), combo1_}, layout);
-  riga({e("Procedura"), Tx(24), nullptr, e("Codice Ditta"), importa, Tx(0), nullptr, pagina}, layout);
-  riga({e("Tipo comunicazione"), Tx(1), tipocom_, nullptr, e("Tipo ditta"), Tx(2), tipodit_, nullptr,
-        e("Codice fiscale"), Tx(3)},
-       layout);
-  riga({e("Tipo certificazione"), Tx(4), tipocert_, nullptr, e("Cognome\\Nome Denominazione"), Tx(5), Tx(6)},
-       layout);
-  riga({e("N° Telefono"), Tx(7), nullptr, e("Indirizzo email"), Tx(8), nullptr, e("Indirizzo"), Tx(31)},
-       layout);
-  riga({e("Comune domicilio fiscale"), Tx(28), nullptr, e("Provincia"), Tx(29), nullptr, e("CAP"), Tx(30),
-        nullptr, e("C.Sede"), Tx(32), nullptr, e("Codice attività"), Tx(27), attivita, ateco_},
-       layout);
-  auto* rappresentante = new QGroupBox("Dati del rappresentante", this);
-  auto* dentro = new QVBoxLayout(rappresentante);
-  riga({e("Codice fiscale "), Tx(9), nullptr, e("Codice carica"), Tx(10), carica, carica_}, dentro);
-  riga({e("Codice fiscale società \\ ente"), Tx(11), nullptr, e("Cognome"), Tx(12), nullptr, e("Nome"),
-        Tx(13)},
-       dentro);
-  layout->addWidget(rappresentante);
-  riga({e("N° certificazioni lavoro dip."), Tx(14), nullptr, e("N° certificazioni lavoro aut."), Tx(15),
-        nullptr, e("Codice ditta paghe"), Tx(25), nullptr, e("Codice ditta contabilità"), Tx(44), nullptr,
-        e("Firma comunicazione"), Tx(17)},
-       layout);
-  riga({e("Quadro CT"), Tx(16), nullptr, e("Data Consegna CU"), Tx(26), odierna, nullptr,
-        e("Eventi eccezionali"), Tx(46), nullptr, e("Cod.fiscale Operazioni Straordinarie"), Tx(45)},
-       layout);
-  layout->addLayout(rigaPulsanti({indietro, memorizza, avanti}, true));
-  layout->addWidget(barraStato());
-  setFixedSize(sizeHint());
-  for (std::size_t i = 1; i < ordine.size(); ++i) setTabOrder(ordine[i - 1], ordine[i]);
-  Tx(kCasellaCodice)->setFocus();
+  collega("Command1", [this] { cercaattivita(); });
+  collega("Command2", [this] { cercacarica(); });
+  collega("Command3", [this] { selezionacu(); });
+  collega("Command4", [this] { importaditta(); });
+  collega("Command5", [this] { oggi(); });
+  collega("conferma", [this] { conferma(); });
+  collega("avanti", [this] { avanti(); });
+  collega("indietro", [this] { indietro(); });
 
   // load step
   archives::leggidisco();
   archives::leggicodcu();
   mostrainsieme();
-  centra();
 }
 
 Caselle Bascu::caselle() const {

@@ -2,7 +2,6 @@
 #include "agent/sostituto.h"
 #include "ui/finestra.h"
 
-class QComboBox;
 class QLineEdit;
 
 namespace agent {
@@ -31,10 +30,6 @@ class Bascu : public ui::Finestra {
   Caselle caselle() const;
   void riempi(const Caselle& tx);
 
-  QComboBox* tipocom_;
-  QComboBox* tipodit_;
-  QComboBox* tipocert_;
-  QComboBox* combo1_;
   QLineEdit* nome_;
   QLineEdit* ateco_;
   QLineEdit* carica_;

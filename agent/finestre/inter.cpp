@@ -1,13 +1,8 @@
 #include "agent/finestre/inter.h"
 
 #include <QApplication>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPointer>
-#include <QStatusBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "agent/intermediario.h"
 #include "agent/sostituto.h"
@@ -21,56 +16,66 @@ namespace agent {
 
 using records::basew;
 
-Inter::Inter(QWidget* parent) : PaginaAgente(parent, "Dati dell'Intermediario", "inter") {
-  aggiungiCampi(kCampiIntermediario);
-  for (int i : {0, 7}) {
-    ui::Casella* c = aggiungiCasella(i);
-    c->setReadOnly(true);  // shown, not stored
-    ui::larghezza(c, 44);
-  }
-  impostaAiuti({
-      {0, " Denominazione Intermediario"},
-      {1, " Codice della CU"},
-      {2, " Denominazione"},
-      {20, " Codice fiscale Intermediario"},
-      {21, " Tipo impegno"},
-      {22, " Data impegno  ggmmaaaa - Premiil pulsante per la data odierna"},
-      {23, " X = Firma presente"},
-  });
-  aggiungiBarraStato();
-  barraStato()->showMessage(" Dati dell'intermediario e impegno alla trasmissione");
+namespace {
 
-  auto* soggetto = pulsanteFigura("Command3", "Cerca Intermediario", QStyle::SP_ArrowRight, Misura::piccola);
-  auto* impegno = pulsanteFigura("Command4", "Seleziona", QStyle::SP_ArrowRight, Misura::piccola);
-  auto* odierna = pulsanteFigura("Command5", "Pagina avanti", QStyle::SP_FileDialogDetailedView, Misura::piccola);
-  auto* memorizza = pulsanteMemorizza();
-  auto* avanti = pulsanteFigura("avanti", "Pagina avanti", QStyle::SP_ArrowForward);
-  auto* indietro = pulsanteFigura("indietro", "Indietro", QStyle::SP_ArrowBack);
-  connect(soggetto, &QPushButton::clicked, this, &Inter::sceltasoggetto);
-  connect(impegno, &QPushButton::clicked, this, &Inter::sceltaimpegno);
-  connect(odierna, &QPushButton::clicked, this, &Inter::oggi);
-  connect(memorizza, &QPushButton::clicked, this, &Inter::salvainter);
-  connect(avanti, &QPushButton::clicked, this, &Inter::avanti);
-  connect(indietro, &QPushButton::clicked, this, &Inter::indietro);
+using ui::Genere;
 
-  auto e = [this](const char* text) { return etichetta(text); };
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(testata("Pagina 2/3"));
-  layout->addSpacing(8);
-  rigaControlli(layout, {e("Codice Intermediario"), Tx(18), soggetto, Tx(0)});
-  rigaControlli(layout, {e("Tipo Fornitore"), Tx(19), e("Codice fiscale intermediario"), Tx(20)});
-  rigaControlli(layout, {e("Cellulare Intermediario"), Tx(39), e("Email Intermediario"), Tx(41)});
-  auto* cornice = new QGroupBox("Impegno alla trasmissione telematica", this);
-  auto* dentro = new QVBoxLayout(cornice);
-  rigaControlli(dentro, {e("Predisposta da"), Tx(21), impegno, Tx(7)});
-  rigaControlli(dentro, {e("Data impegno"), Tx(22), odierna, e("Firma"), Tx(23)});
-  layout->addWidget(cornice);
-  layout->addLayout(rigaPulsanti({indietro, memorizza, avanti}, true));
-  layout->addWidget(barraStato());
-  setFixedSize(sizeHint());
-  centra();
-  Tx(box("codinter"))->setFocus();  // the first box the page edits
+constexpr ui::Controllo kControlli[] = {
+    ui::etichetta("Codice Intermediario", {165, 735, 1890, 360}),
+    {.genere = Genere::casella, .posto = {2145, 750, 0, 330}, .campo = "codinter"},
+    ui::pulsanteFigura("Command3", {2655, 735, 420, 360}, "Cerca Intermediario", QStyle::SP_ArrowRight),
+    {.genere = Genere::casella, .indice = 0, .posto = {3165, 750, 0, 330}, .caratteri = 44,
+     .aiuto = " Denominazione Intermediario", .opzioni = ui::soloLettura},  // shown, not stored
+    ui::etichetta("Tipo Fornitore", {165, 1185, 1245, 330}),
+    {.genere = Genere::casella, .posto = {1500, 1185, 0, 330}, .campo = "tipoforn"},
+    ui::etichetta("Codice fiscale intermediario", {2010, 1185, 2520, 330}),
+    {.genere = Genere::casella, .posto = {4620, 1185, 0, 330}, .campo = "codfisinter",
+     .aiuto = " Codice fiscale Intermediario"},
+    ui::etichetta("Cellulare Intermediario", {165, 1605, 2070, 330}),
+    {.genere = Genere::casella, .posto = {2325, 1605, 0, 330}, .campo = "cellinter"},
+    ui::etichetta("Email Intermediario", {4080, 1605, 1770, 330}),
+    {.genere = Genere::casella, .posto = {5940, 1605, 0, 330}, .campo = "emailinter"},
+    {.genere = Genere::gruppo, .nome = "impegno", .testo = "Impegno alla trasmissione telematica",
+     .posto = {165, 2025, 10275, 1425}},
+    ui::etichetta("Predisposta da", {180, 435, 1335, 360}, "impegno"),
+    {.genere = Genere::casella, .posto = {1605, 450, 0, 330}, .campo = "tipoimpegno", .aiuto = " Tipo impegno",
+     .cornice = "impegno"},
+    ui::pulsanteFigura("Command4", {1995, 435, 420, 360}, "Seleziona", QStyle::SP_ArrowRight, 16, "impegno"),
+    {.genere = Genere::casella, .indice = 7, .posto = {2505, 450, 0, 330}, .caratteri = 44, .cornice = "impegno",
+     .opzioni = ui::soloLettura},  // the commitment's description: shown, not stored
+    ui::etichetta("Data impegno", {180, 885, 1275, 360}, "impegno"),
+    {.genere = Genere::casella, .posto = {1545, 900, 0, 330}, .campo = "dataimpegno",
+     .aiuto = " Data impegno  ggmmaaaa - Premiil pulsante per la data odierna", .cornice = "impegno"},
+    ui::pulsanteFigura("Command5", {2805, 885, 420, 360}, "Pagina avanti", QStyle::SP_FileDialogDetailedView, 16,
+                       "impegno"),
+    ui::etichetta("Firma", {3315, 885, 510, 360}, "impegno"),
+    {.genere = Genere::casella, .posto = {3915, 900, 0, 330}, .campo = "firmainter", .aiuto = " X = Firma presente",
+     .cornice = "impegno"},
+    ui::pulsanteFigura("indietro", {8280, 3540, 660, 570}, "Indietro", QStyle::SP_ArrowBack, 32),
+    ui::pulsanteMemorizza({9030, 3540, 660, 570}),
+    ui::pulsanteFigura("avanti", {9780, 3540, 660, 570}, "Pagina avanti", QStyle::SP_ArrowForward, 32),
+    {.genere = Genere::barra, .testo = " Dati dell'intermediario e impegno alla trasmissione",
+     .posto = {165, 4200, 10275, 285}},
+};
+constexpr auto kTutti = ui::unisci(testataAgente("Pagina 2/3", 9360), kControlli);
 
+constexpr ui::Maschera kMaschera{.nome = "inter",
+                                 .larghezza = 10605,
+                                 .altezza = 4650,
+                                 .controlli = kTutti,
+                                 .primo = "Tx(18)",  // the first box the page edits
+                                 .sfondo = ui::Sfondo::pagina,
+                                 .centrata = true};
+
+}  // namespace
+
+Inter::Inter(QWidget* parent) : PaginaAgente(parent, "Dati dell'Intermediario", kMaschera) {
+  collega("Command3", [this] { sceltasoggetto(); });
+  collega("Command4", [this] { sceltaimpegno(); });
+  collega("Command5", [this] { oggi(); });
+  collega("conferma", [this] { salvainter(); });
+  collega("avanti", [this] { avanti(); });
+  collega("indietro", [this] { indietro(); });
   carica();
 }
 

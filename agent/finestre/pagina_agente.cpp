@@ -1,7 +1,5 @@
 #include "agent/finestre/pagina_agente.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <algorithm>
 
 #include "archives/frontespizio.h"
@@ -13,43 +11,38 @@ namespace agent {
 
 using records::basew;
 
-PaginaAgente::PaginaAgente(QWidget* parent, const std::string& caption, const char* name)
-    : Finestra(parent, caption, name) {
-  bordoFisso();
-  impostaSfondo(ui::Sfondo::pagina);
-  // the set is chosen with "Cerca CU" only: the page stores into the set that
-  // these boxes name
-  for (int i : {1, 2}) {
-    aggiungiCasella(i)->setReadOnly(true);
+std::vector<ui::Controllo> campiAgente(std::span<const ui::Controllo> controlli, bool nascosti) {
+  const records::Layout& layout = archives::frontespiziocuLayout();
+  std::vector<ui::Controllo> tutti(controlli.begin(), controlli.end());
+  std::vector<bool> mostrato(layout.fields().size() + 1, false);
+  for (ui::Controllo& c : tutti) {
+    if (c.campo.empty()) continue;
+    const records::Field& f = layout.at(c.campo);
+    c.indice = f.index;
+    c.limite = static_cast<int>(f.width);
+    if (c.caratteri == 0) c.caratteri = std::min<int>(static_cast<int>(f.width), 35);
+    mostrato[static_cast<std::size_t>(f.index)] = true;
   }
-  ui::larghezza(Tx(1), 4);
-  ui::larghezza(Tx(2), 40);
+  if (nascosti)
+    for (const records::Field& f : layout.fields())
+      if (!mostrato[static_cast<std::size_t>(f.index)])
+        tutti.push_back({.genere = ui::Genere::casella, .indice = f.index, .limite = static_cast<int>(f.width),
+                         .opzioni = ui::nascosto});
+  return tutti;
+}
+
+PaginaAgente::PaginaAgente(QWidget* parent, const std::string& caption, const ui::Maschera& maschera)
+    : Finestra(parent, caption, maschera.nome), controlli_(campiAgente(maschera.controlli)) {
+  // the set is chosen with "Cerca CU" only: the page stores into the set that
+  // boxes 1 and 2 name
+  ui::Maschera m = maschera;
+  m.controlli = controlli_;
+  costruisci(m);
+  collega("Command1", [this] { cercacu(); });
 }
 
 const records::Field& PaginaAgente::campo(std::string_view nome) {
   return archives::frontespiziocuLayout().at(nome);
-}
-
-void PaginaAgente::aggiungiCampi(std::span<const std::string_view> campi) {
-  for (std::string_view nome : campi) {
-    ui::Casella* c = aggiungiCasella(box(nome), campo(nome).width);
-    ui::larghezza(c, std::min<int>(campo(nome).width, 35));
-  }
-}
-
-QHBoxLayout* PaginaAgente::testata(const char* pagina) {
-  auto* cerca = pulsanteFigura("Command1", "Cerca CU", QStyle::SP_FileDialogContentsView, Misura::piccola);
-  connect(cerca, &QPushButton::clicked, this, &PaginaAgente::cercacu);
-  auto* numero = new QLabel(pagina, this);
-  numero->setStyleSheet("font-weight: bold;");
-  auto* riga = new QHBoxLayout;
-  riga->addWidget(new QLabel("Codice CU", this));
-  riga->addWidget(cerca);
-  riga->addWidget(Tx(1));
-  riga->addWidget(Tx(2));
-  riga->addStretch();
-  riga->addWidget(numero);
-  return riga;
 }
 
 std::string PaginaAgente::nome() const {

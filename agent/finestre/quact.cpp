@@ -1,11 +1,5 @@
 #include "agent/finestre/quact.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QStatusBar>
-#include <QVBoxLayout>
-
 #include "agent/sostituto.h"
 #include "archives/frontespizio.h"
 #include "platform/cp1252.h"
@@ -17,56 +11,70 @@ namespace agent {
 
 using records::basew;
 
-Quact::Quact(QWidget* parent) : PaginaAgente(parent, "Quadro CT", "quact") {
-  aggiungiCampi(kCampiQuadroct);
-  // the intermediary page fills these: shown and stored back as they are
-  for (std::string_view nome : {"codfisinter", "cellinter", "emailinter"}) Tx(box(nome))->setReadOnly(true);
-  impostaNavigazione({.primo = 1, .ultimo = archives::kCampiFrontespizio, .taglia = true, .esc = true});
-  impostaAiuti({
-      {1, " Codice della CU"},
-      {2, " Denominazione"},
-      {8, " Indirizzo Email Sostituto"},
-      {20, " Codice fiscale Intermediario"},
-      {33, " Tiposcelta Sezione Quadro CT"},
-      {34, " Cellulare Datore di Lavoro"},
-      {35, " Barrare se Utente Fisconline"},
-      {36, " Barrare se Utente Entratel"},
-      {37, " Codice Sede Entratel Sostituto"},
-      {39, " Cellulare Intermediario"},
-  });
-  aggiungiBarraStato();
-  barraStato()->showMessage(" Quadro CT: comunicazione dell'indirizzo telematico");
+namespace {
+
+using ui::Genere;
+
+constexpr ui::Controllo kControlli[] = {
+    ui::etichetta("Cellulare D.L.", {165, 735, 1215, 330}),
+    {.genere = Genere::casella, .posto = {1470, 735, 0, 330}, .campo = "cellsost",
+     .aiuto = " Cellulare Datore di Lavoro"},
+    ui::etichetta("Indirizzo email", {3225, 735, 1320, 330}),
+    {.genere = Genere::casella, .posto = {4635, 735, 0, 330}, .campo = "emailsost",
+     .aiuto = " Indirizzo Email Sostituto"},
+    ui::etichetta("Tipo Scelta A/B", {165, 1155, 1365, 330}),
+    {.genere = Genere::casella, .posto = {1620, 1155, 0, 330}, .campo = "tiposcelta",
+     .aiuto = " Tiposcelta Sezione Quadro CT"},
+    {.genere = Genere::gruppo, .nome = "sezioneA", .testo = "Sezione A - Direttamente dal Sostituto",
+     .posto = {165, 1575, 10155, 945}},
+    ui::etichetta("Utente Fisconline", {180, 435, 1560, 330}, "sezioneA"),
+    {.genere = Genere::casella, .posto = {1830, 435, 0, 330}, .campo = "fisconline",
+     .aiuto = " Barrare se Utente Fisconline", .cornice = "sezioneA"},
+    ui::etichetta("Utente Entratel", {2220, 435, 1380, 330}, "sezioneA"),
+    {.genere = Genere::casella, .posto = {3690, 435, 0, 330}, .campo = "entratel",
+     .aiuto = " Barrare se Utente Entratel", .cornice = "sezioneA"},
+    ui::etichetta("Codice Sede  Entratel", {4080, 435, 1950, 330}, "sezioneA"),
+    {.genere = Genere::casella, .posto = {6120, 435, 0, 330}, .campo = "sedeentratel",
+     .aiuto = " Codice Sede Entratel Sostituto", .cornice = "sezioneA"},
+    {.genere = Genere::gruppo, .nome = "sezioneB", .testo = "Sezione B - Tramite Intermediario",
+     .posto = {165, 2610, 10155, 1365}},
+    // the intermediary page fills these: shown and stored back as they are
+    ui::etichetta("Codice Fiscale Intermediario", {180, 435, 2550, 330}, "sezioneB"),
+    {.genere = Genere::casella, .posto = {2820, 435, 0, 330}, .campo = "codfisinter",
+     .aiuto = " Codice fiscale Intermediario", .cornice = "sezioneB", .opzioni = ui::soloLettura},
+    ui::etichetta("Numero Cellulare Intermediario", {5070, 435, 2835, 330}, "sezioneB"),
+    {.genere = Genere::casella, .posto = {7995, 435, 0, 330}, .campo = "cellinter", .aiuto = " Cellulare Intermediario",
+     .cornice = "sezioneB", .opzioni = ui::soloLettura},
+    ui::etichetta("Indirizzo Email Intermediario", {180, 855, 2580, 330}, "sezioneB"),
+    {.genere = Genere::casella, .posto = {2850, 855, 0, 330}, .campo = "emailinter", .cornice = "sezioneB",
+     .opzioni = ui::soloLettura},
+    ui::etichetta("Codice Sede Entratel", {7440, 855, 1890, 330}, "sezioneB"),
+    {.genere = Genere::casella, .posto = {9420, 855, 0, 330}, .campo = "sedeinter", .cornice = "sezioneB"},
+    ui::pulsanteFigura("indietro", {8160, 4065, 660, 570}, "Indietro", QStyle::SP_ArrowBack, 32),
+    ui::pulsanteMemorizza({8910, 4065, 660, 570}),
+    ui::pulsanteMenu({9660, 4065, 660, 570}),
+    {.genere = Genere::barra, .testo = " Quadro CT: comunicazione dell'indirizzo telematico",
+     .posto = {165, 4725, 10155, 285}},
+};
+constexpr auto kTutti = ui::unisci(testataAgente("Pagina 3/3", 9240), kControlli);
+
+constexpr ui::Maschera kMaschera{
+    .nome = "quact",
+    .larghezza = 10485,
+    .altezza = 5175,
+    .controlli = kTutti,
+    .primo = "Tx(34)",  // the first box the page edits
+    .navigazione = {.primo = 1, .ultimo = archives::kCampiFrontespizio, .taglia = true, .esc = true},
+    .sfondo = ui::Sfondo::pagina,
+    .centrata = true,
+};
+
+}  // namespace
+
+Quact::Quact(QWidget* parent) : PaginaAgente(parent, "Quadro CT", kMaschera) {
   connect(Tx(box("tiposcelta")), &ui::Casella::uscita, this, [this] { sedi(&sceltasezione); });
-
-  auto* memorizza = pulsanteMemorizza();
-  auto* indietro = pulsanteFigura("indietro", "Indietro", QStyle::SP_ArrowBack);
-  auto* esci = pulsanteMenu();
-  connect(memorizza, &QPushButton::clicked, this, &Quact::salvaquact);
-  connect(indietro, &QPushButton::clicked, this, &Quact::indietro);
-
-  auto e = [this](const char* text) { return etichetta(text); };
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(testata("Pagina 3/3"));
-  layout->addSpacing(8);
-  rigaControlli(layout, {e("Cellulare D.L."), Tx(34), e("Indirizzo email"), Tx(8)});
-  rigaControlli(layout, {e("Tipo Scelta A/B"), Tx(33)});
-  auto* sezioneA = new QGroupBox("Sezione A - Direttamente dal Sostituto", this);
-  auto* dentroA = new QVBoxLayout(sezioneA);
-  rigaControlli(dentroA,
-                {e("Utente Fisconline"), Tx(35), e("Utente Entratel"), Tx(36), e("Codice Sede  Entratel"), Tx(37)});
-  layout->addWidget(sezioneA);
-  auto* sezioneB = new QGroupBox("Sezione B - Tramite Intermediario", this);
-  auto* dentroB = new QVBoxLayout(sezioneB);
-  rigaControlli(dentroB,
-                {e("Codice Fiscale Intermediario"), Tx(20), e("Numero Cellulare Intermediario"), Tx(39)});
-  rigaControlli(dentroB, {e("Indirizzo Email Intermediario"), Tx(41), e("Codice Sede Entratel"), Tx(38)});
-  layout->addWidget(sezioneB);
-  layout->addLayout(rigaPulsanti({indietro, memorizza, esci}, true));
-  layout->addWidget(barraStato());
-  setFixedSize(sizeHint());
-  centra();
-  Tx(box("cellsost"))->setFocus();  // the first box the page edits
-
+  collega("conferma", [this] { salvaquact(); });
+  collega("indietro", [this] { indietro(); });
   carica();
 }
 
