@@ -147,16 +147,17 @@ constexpr Controllo pulsanteMemorizza(Posto posto, const char* nome = "conferma"
   return {.genere = Genere::pulsante, .nome = nome, .posto = posto, .suggerimento = "Memorizza il record modificato",
           .icona = QStyle::SP_DialogSaveButton, .lato = 32, .opzioni = opzioni};
 }
-constexpr Controllo pulsanteMenu(Posto posto, const char* nome = "esci") {
+constexpr Controllo pulsanteMenu(Posto posto, const char* nome = "esci", const char* cornice = "") {
   return {.genere = Genere::pulsante, .nome = nome, .posto = posto, .suggerimento = "Torna al Menu' principale",
-          .icona = QStyle::SP_DirHomeIcon, .lato = 32, .comando = Comando::chiudi};
+          .icona = QStyle::SP_DirHomeIcon, .lato = 32, .cornice = cornice, .comando = Comando::chiudi};
 }
 constexpr Controllo pulsanteIndietro(Posto posto) {
   return {.genere = Genere::pulsante, .nome = "indietro", .posto = posto, .suggerimento = "Indietro",
           .icona = QStyle::SP_ArrowBack, .lato = 32, .comando = Comando::indietro};
 }
-constexpr Controllo pulsanteStampa(Posto posto) {
-  return {.genere = Genere::pulsante, .nome = "Command1", .posto = posto, .disegno = Disegno::stampante, .lato = 40};
+constexpr Controllo pulsanteStampa(Posto posto, const char* cornice = "") {
+  return {.genere = Genere::pulsante, .nome = "Command1", .posto = posto, .disegno = Disegno::stampante, .lato = 40,
+          .cornice = cornice};
 }
 // A picture button with a tooltip: 32 pixels in a row of buttons, 16 beside a box.
 constexpr Controllo pulsanteFigura(const char* nome, Posto posto, const char* suggerimento,

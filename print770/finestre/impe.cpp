@@ -50,10 +50,8 @@ constexpr auto controlliImpegno() {
   c[i++] = ui::etichetta("Data dell'impegno", {180, 1155, 5070, 210}, "impegno");
   c[i++] = {.genere = Genere::casella, .indice = 7, .posto = {180, 1455, 1380, 330}, .cornice = "impegno",
             .opzioni = ui::soloLettura};
-  c[i] = ui::pulsanteStampa({3720, 1875, 780, 690});
-  c[i++].cornice = "impegno";
-  c[i] = ui::pulsanteMenu({4590, 1935, 660, 570});
-  c[i++].cornice = "impegno";
+  c[i++] = ui::pulsanteStampa({3720, 1875, 780, 690}, "impegno");
+  c[i++] = ui::pulsanteMenu({4590, 1935, 660, 570}, "esci", "impegno");
   if (i != c.size()) throw std::logic_error("the table is not full");  // does not compile
   return c;
 }

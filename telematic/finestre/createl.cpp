@@ -2,15 +2,8 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QRegularExpression>
-#include <QStatusBar>
-#include <QVBoxLayout>
-#include <QtMath>
-#include <algorithm>
 
 #include "archives/frontespizio.h"
 #include "platform/paths.h"
@@ -18,7 +11,6 @@
 #include "records/canali.h"
 #include "records/layout.h"
 #include "records/text.h"
-#include "ui/intestazione.h"
 #include "archives/archivi.h"
 #include "archives/current_set.h"
 #include "ui/cursore_attesa.h"
@@ -53,178 +45,104 @@ class LimiteDigitazione : public QObject {
   int n_;
 };
 
-// The program's own logo: a round seal with "CU".
-QPixmap logo() {
-  QPixmap pixmap(72, 72);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(QColor(18, 62, 120));
-  p.setPen(QPen(QColor(200, 160, 40), 4));
-  p.drawEllipse(4, 4, 64, 64);
-  QFont f = p.font();
-  f.setBold(true);
-  f.setPixelSize(26);
-  p.setFont(f);
-  p.setPen(Qt::white);
-  p.drawText(pixmap.rect(), Qt::AlignCenter, "CU");
-  return pixmap;
+using ui::Genere;
+
+constexpr ui::Carattere kTestata{.punti = 18, .grassetto = true};
+
+constexpr ui::Controllo casella(int i, ui::Posto posto, const char* aiuto, int limite = 0, const char* cornice = "Frame1") {
+  return {.genere = Genere::casella, .indice = i, .posto = posto, .limite = limite, .aiuto = aiuto, .cornice = cornice};
 }
 
-// The width at which a word-wrapped label breaks its lines only where a run
-// of blanks stands in its text: that of its widest part.
-int larghezzaTraSpazi(const QLabel* l) {
-  const QFontMetricsF fm(l->font());
-  qreal larghezza = 0;
-  for (const QString& parte : l->text().split(QRegularExpression(" {2,}")))
-    larghezza = std::max(larghezza, fm.horizontalAdvance(parte));
-  return qCeil(larghezza) + l->contentsMargins().left() + l->contentsMargins().right();
-}
+constexpr ui::Controllo kControlli[] = {
+    ui::etichetta("CERTIFICAZIONE", {165, 165, 3330, 495}, "", kTestata),
+    ui::etichetta("UNICA", {3585, 165, 1275, 495}, "", kTestata),
+    ui::etichetta("2020", {4950, 165, 1005, 495}, "", kTestata),
+    // two lines, broken at the blanks before "DEL": never inside "n.322"
+    {.genere = Genere::etichetta,
+     .testo = "CERTIFICAZIONE DI CUI ALL'ART.4 COMMI 6-ter e 6-quater        DEL D.P.R. 22 LUGLIO 1998, n.322, "
+              "RELATIVA ALL'ANNO",
+     .posto = {165, 750, 5205, 495},
+     .opzioni = ui::aCapo},
+    {.genere = Genere::etichetta, .nome = "anno", .posto = {5460, 750, 4005, 495}, .carattere = {.grassetto = true}},
+    {.genere = Genere::figura, .nome = "Image1", .posto = {9555, 165, 1080, 1080}, .disegno = ui::Disegno::sigilloCu},
 
-QFrame* riquadroColorato(QWidget* parent, const char* name, const QColor& colore) {
-  auto* frame = new QFrame(parent);
-  frame->setObjectName(name);
-  frame->setFrameShape(QFrame::StyledPanel);
-  frame->setAutoFillBackground(true);
-  QPalette pal = frame->palette();
-  pal.setColor(QPalette::Window, colore);
-  frame->setPalette(pal);
-  return frame;
-}
+    // the band with the set and the buttons
+    {.genere = Genere::cornice, .nome = "Banda", .posto = {165, 1335, 10470, 870}, .fondo = 0xFF78AADC},
+    ui::etichetta("Certificazione", {150, 150, 1245, 570}, "Banda"),
+    casella(0, {1485, 270, 900, 330}, "Inserire il codice della CU", 60, "Banda"),
+    {.genere = Genere::casella, .indice = 12, .posto = {2475, 270, 5805, 330}, .cornice = "Banda"},
+    {.genere = Genere::pulsante, .nome = "Command2", .testo = "Elabora", .posto = {8370, 270, 1200, 330},
+     .suggerimento = "Crea file telematico della CU", .cornice = "Banda"},
+    ui::pulsanteMenu({9660, 150, 660, 570}, "command3", "Banda"),
+
+    // the supply and the file
+    {.genere = Genere::cornice, .nome = "Frame1", .posto = {165, 2295, 10470, 5340}},
+    ui::etichetta("Tipo Fornitura ", {150, 150, 3105, 330}, "Frame1"),
+    {.genere = Genere::elenco, .nome = "Combo1", .posto = {3345, 150, 2370, 330}, .cornice = "Frame1"},
+    casella(1, {5805, 150, 525, 330}, "Tipo fornitura", 60),
+    ui::etichetta("1-Protocollo Identificativo della CU", {150, 570, 3105, 330}, "Frame1"),
+    casella(2, {3345, 570, 2235, 330}, "Protocollo 1 della CU da sostituire o annullare", 17),
+    ui::etichetta("2-Protocollo assegnato alla CU", {150, 990, 3105, 330}, "Frame1"),
+    casella(3, {3345, 990, 975, 330}, "Protocollo 2 della CU da sostituire o annullare", 6),
+    ui::etichetta("Rk Archivio CU Lav.Dipendente", {150, 1410, 3105, 330}, "Frame1"),
+    casella(4, {3345, 1410, 645, 330}, "N.Record del Dipendente all'interno della C.U.", 3),
+    ui::etichetta("Unita' e percorso del file", {150, 1830, 3105, 330}, "Frame1"),
+    casella(5, {3345, 1830, 5400, 330}, "Unita' e percorso del file"),
+    ui::etichetta("Nome del file telematico", {150, 2250, 3105, 330}, "Frame1"),
+    casella(6, {3345, 2250, 5400, 330}, "Nome del file"),
+    ui::etichetta("N.totale dipendenti", {150, 2670, 3105, 330}, "Frame1"),
+    {.genere = Genere::casella, .indice = 13, .posto = {3345, 2670, 750, 330}, .cornice = "Frame1"},
+    {.genere = Genere::cornice, .nome = "Frame2", .posto = {150, 3090, 10170, 2100}, .fondo = 0xFFEBE1BE,
+     .cornice = "Frame1"},
+    ui::etichetta("Cod.fiscale Intermediario", {150, 150, 2265, 300}, "Frame2"),
+    casella(7, {2505, 150, 4035, 300}, "Codice fiscale Intermediario", 0, "Frame2"),
+    ui::etichetta("Tipo Impegno", {150, 540, 2265, 285}, "Frame2"),
+    casella(8, {2505, 540, 405, 285}, "1=Dichiarazione predisposta dal Sostituto, 2=Da chi effettua l'invio", 1,
+            "Frame2"),
+    ui::etichetta("Data Impegno", {150, 915, 2265, 285}, "Frame2"),
+    casella(9, {2505, 915, 1215, 285}, "Data dell'Impegno formato : ggmmaaaa", 8, "Frame2"),
+    ui::etichetta("N.Cellulare Intermediario", {150, 1290, 2265, 285}, "Frame2"),
+    casella(10, {2505, 1290, 4035, 285}, "Cellulare", 60, "Frame2"),
+    ui::etichetta("Email Intermediario", {150, 1665, 2265, 285}, "Frame2"),
+    // disabled, so it cannot be scrolled: room for the whole address
+    {.genere = Genere::casella, .indice = 11, .posto = {2505, 1665, 0, 285}, .caratteri = 45, .limite = 60,
+     .aiuto = "Indirizzo email", .cornice = "Frame2"},
+
+    // the disclaimer
+    {.genere = Genere::cornice, .nome = "Frame3", .posto = {165, 7725, 10470, 1320}},
+    {.genere = Genere::etichetta,
+     .testo = "Il programma e' un ausilio al lavoro dell'utente: l'autore non risponde di sanzioni dovute a dati "
+              "elaborati non corrispondenti ai fatti reali.",
+     .posto = {150, 150, 10170, 420},
+     .cornice = "Frame3",
+     .opzioni = ui::aCapo},
+    {.genere = Genere::etichetta, .testo = "L'uso del programma implica l'accettazione di queste condizioni.",
+     .posto = {150, 660, 10170, 210}, .cornice = "Frame3", .opzioni = ui::aCapo},
+    {.genere = Genere::etichetta, .testo = "Certificazione Unica 2020 - programma di uso libero",
+     .posto = {150, 960, 10170, 210}, .cornice = "Frame3", .opzioni = ui::aCapo},
+    {.genere = Genere::barra, .posto = {165, 9135, 10470, 285}},
+};
+
+// the window has no keys of its own, but a box entered has its text
+// selected: typing replaces the stored blanks that fill a short box
+constexpr ui::Maschera kMaschera{.nome = "createl",
+                                 .larghezza = 10800,
+                                 .altezza = 9585,
+                                 .controlli = kControlli,
+                                 .primo = "Tx(0)",
+                                 .navigazione = {.seleziona = true},
+                                 .bordoFisso = false};
 
 }  // namespace
 
-Createl::Createl(QWidget* parent) : Finestra(parent, "Creazione Telematico CU", "createl") {
-  const std::pair<int, int> caselle[] = {{0, 60}, {1, 60}, {2, 17}, {3, 6},  {4, 3},   {5, 0},  {6, 0},
-                                         {7, 0},  {8, 1},  {9, 8},  {10, 60}, {11, 60}, {12, 0}, {13, 0}};
-  for (const auto& [i, lunghezza] : caselle) aggiungiCasella(i, lunghezza);
-  // the window has no keys of its own, but a box entered has its text
-  // selected: typing replaces the stored blanks that fill a short box
-  impostaNavigazione({.seleziona = true});
+Createl::Createl(QWidget* parent) : Finestra(parent, "Creazione Telematico CU", kMaschera.nome) {
+  costruisci(kMaschera);
   new LimiteDigitazione(Tx(13), 3);
-  // boxes of a few characters are drawn to their size
-  for (const auto& [i, caratteri] : {std::pair{1, 3}, {2, 18}, {3, 7}, {4, 4}, {8, 2}, {9, 9}, {13, 5}})
-    Tx(i)->setFixedWidth(Tx(i)->fontMetrics().horizontalAdvance(QString(caratteri, '0')) + 12);
-  impostaAiuti({{0, "Inserire il codice della CU"},
-                {1, "Tipo fornitura"},
-                {2, "Protocollo 1 della CU da sostituire o annullare"},
-                {3, "Protocollo 2 della CU da sostituire o annullare"},
-                {4, "N.Record del Dipendente all'interno della C.U."},
-                {5, "Unita' e percorso del file"},
-                {6, "Nome del file"},
-                {7, "Codice fiscale Intermediario"},
-                {8, "1=Dichiarazione predisposta dal Sostituto, 2=Da chi effettua l'invio"},
-                {9, "Data dell'Impegno formato : ggmmaaaa"},
-                {10, "Cellulare"},
-                {11, "Indirizzo email"}});
-  aggiungiBarraStato();
-
-  combo_ = new QComboBox(this);
-  combo_->setObjectName("Combo1");
+  controllo<QLabel>("anno")->setText(ui::qt(basew().anno.empty() ? "2019" : basew().anno));
+  combo_ = controllo<QComboBox>("Combo1");
+  riquadro_ = controllo<QFrame>("Frame1");
   connect(combo_, &QComboBox::activated, this, &Createl::sceltaFornitura);
-  auto* elabora = pulsante("Command2", "Elabora", "Crea file telematico della CU");
-  auto* menu = pulsanteMenu("command3");
-  connect(elabora, &QPushButton::clicked, this, &Createl::elabora);
-
-  // heading
-  auto* testata = new QHBoxLayout;
-  auto* titolo = new QVBoxLayout;
-  titolo->addLayout(ui::intestazioneCu(this));
-  auto* norma = new QHBoxLayout;
-  auto* riferimento = new QLabel(
-      "CERTIFICAZIONE DI CUI ALL'ART.4 COMMI 6-ter e 6-quater        DEL D.P.R. 22 LUGLIO 1998, n.322, "
-      "RELATIVA ALL'ANNO",
-      this);
-  riferimento->setWordWrap(true);
-  // two lines, broken at the blanks before "DEL": never inside "n.322"
-  riferimento->setFixedWidth(larghezzaTraSpazi(riferimento));
-  auto* annoRiferimento = new QLabel(ui::qt(basew().anno.empty() ? "2019" : basew().anno), this);
-  QFont fa = annoRiferimento->font();
-  fa.setBold(true);
-  annoRiferimento->setFont(fa);
-  norma->addWidget(riferimento, 1);
-  norma->addWidget(annoRiferimento);
-  titolo->addLayout(norma);
-  auto* figura = new QLabel(this);
-  figura->setObjectName("Image1");
-  figura->setPixmap(logo());
-  testata->addLayout(titolo, 1);
-  testata->addWidget(figura);
-
-  // band with the set and the buttons
-  auto* banda = riquadroColorato(this, "Banda", QColor(120, 170, 220));
-  auto* rigaBanda = new QHBoxLayout(banda);
-  rigaBanda->addWidget(new QLabel("Certificazione", banda));
-  Tx(0)->setMaximumWidth(60);
-  rigaBanda->addWidget(Tx(0));
-  rigaBanda->addWidget(Tx(12), 1);
-  rigaBanda->addWidget(elabora);
-  rigaBanda->addWidget(menu);
-
-  // the supply and the file
-  riquadro_ = new QFrame(this);
-  riquadro_->setObjectName("Frame1");
-  riquadro_->setFrameShape(QFrame::StyledPanel);
-  auto* griglia = new QGridLayout(riquadro_);
-  const auto riga = [this, griglia](int r, const char* etichetta, int i) {
-    griglia->addWidget(new QLabel(etichetta, riquadro_), r, 0);
-    griglia->addWidget(Tx(i), r, 1, 1, 2, Qt::AlignLeft);
-  };
-  auto* fornitura = new QHBoxLayout;
-  fornitura->addWidget(combo_);
-  fornitura->addWidget(Tx(1));
-  fornitura->addStretch();
-  griglia->addWidget(new QLabel("Tipo Fornitura ", riquadro_), 0, 0);
-  griglia->addLayout(fornitura, 0, 1, 1, 2);
-  riga(1, "1-Protocollo Identificativo della CU", 2);
-  riga(2, "2-Protocollo assegnato alla CU", 3);
-  riga(3, "Rk Archivio CU Lav.Dipendente", 4);
-  riga(4, "Unita' e percorso del file", 5);
-  riga(5, "Nome del file telematico", 6);
-  for (int i : {5, 6}) Tx(i)->setMinimumWidth(360);
-  riga(6, "N.totale dipendenti", 13);
-  auto* intermediario = riquadroColorato(riquadro_, "Frame2", QColor(235, 225, 190));
-  auto* grigliaIntermediario = new QGridLayout(intermediario);
-  const std::pair<const char*, int> righe[] = {{"Cod.fiscale Intermediario", 7},
-                                               {"Tipo Impegno", 8},
-                                               {"Data Impegno", 9},
-                                               {"N.Cellulare Intermediario", 10},
-                                               {"Email Intermediario", 11}};
-  int r = 0;
-  for (const auto& [etichetta, i] : righe) {
-    grigliaIntermediario->addWidget(new QLabel(etichetta, intermediario), r, 0);
-    grigliaIntermediario->addWidget(Tx(i), r++, 1, Qt::AlignLeft);
-  }
-  grigliaIntermediario->setColumnStretch(2, 1);
-  for (int i : {7, 10}) Tx(i)->setMinimumWidth(Tx(i)->fontMetrics().horizontalAdvance(QString(46, 'm')) / 2);
-  // disabled, so it cannot be scrolled: room for the whole address
-  ui::larghezza(Tx(11), 45);
-  griglia->addWidget(intermediario, 7, 0, 1, 3);
-  griglia->setColumnStretch(2, 1);
-
-  // disclaimer
-  auto* avvertenze = new QFrame(this);
-  avvertenze->setObjectName("Frame3");
-  avvertenze->setFrameShape(QFrame::StyledPanel);
-  auto* righeAvvertenze = new QVBoxLayout(avvertenze);
-  for (const char* t :
-       {"Il programma e' un ausilio al lavoro dell'utente: l'autore non risponde di sanzioni dovute a dati "
-        "elaborati non corrispondenti ai fatti reali.",
-        "L'uso del programma implica l'accettazione di queste condizioni.",
-        "Certificazione Unica 2020 - programma di uso libero"}) {
-    auto* l = new QLabel(t, avvertenze);
-    l->setWordWrap(true);
-    righeAvvertenze->addWidget(l);
-  }
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(testata);
-  layout->addWidget(banda);
-  layout->addWidget(riquadro_);
-  layout->addWidget(avvertenze);
-  layout->addWidget(barraStato());
-  setMinimumWidth(720);
-
+  collega("Command2", [this] { elabora(); });
   caricamento();
 }
 
