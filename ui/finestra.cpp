@@ -4,19 +4,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
 
-#include "platform/qt_platform.h"
 #include "records/basew.h"
 #include "records/text.h"
 #include "ui/cursore_attesa.h"
@@ -287,29 +283,6 @@ Casella* Finestra::Tx(int i) const {
   return it == tx_.end() ? nullptr : it->second;
 }
 
-Casella* Finestra::aggiungiCasella(int i, int maxLength) {
-  auto* box = new Casella(i, this);
-  if (maxLength > 0) box->setMaxLength(maxLength);
-  box->installEventFilter(this);
-  connect(box, &Casella::entrata, this, [this, box](int index) {
-    if (navigazione_.taglia && index >= 1 && index <= navigazione_.ultimo) {
-      imposta(box, records::trimBlanks(testo(box)));
-      box->setSelection(0, static_cast<int>(box->text().size()));
-    } else if (navigazione_.seleziona) {
-      box->selectAll();
-    }
-    messaggi(index);
-  });
-  tx_[i] = box;
-  return box;
-}
-
-void Finestra::aggiungiBarraStato() {
-  barra_ = new QStatusBar(this);
-  barra_->setObjectName("StatusBar1");
-  barra_->setSizeGripEnabled(false);
-}
-
 void Finestra::Messaggio(const std::string& text) {
   if (barra_) barra_->showMessage(qt(text));
 }
@@ -320,66 +293,12 @@ void Finestra::messaggi(int i) {
   Messaggio(bw.testostato);
 }
 
-QPushButton* Finestra::pulsante(const char* name, const std::string& caption, const std::string& tooltip,
-                                QStyle::StandardPixmap icon) {
-  auto* b = new QPushButton(qt(caption), this);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  b->setDefault(false);
-  if (!tooltip.empty()) b->setToolTip(qt(tooltip));
-  if (icon != QStyle::SP_CustomBase) b->setIcon(style()->standardIcon(icon));
-  return b;
-}
-
-QPushButton* Finestra::pulsanteFigura(const char* name, const std::string& tooltip, QStyle::StandardPixmap icon,
-                                      Misura misura) {
-  auto* b = pulsante(name, "", tooltip, icon);
-  const int lato = static_cast<int>(misura);
-  b->setIconSize(QSize(lato, lato));
-  return b;
-}
-
-QPushButton* Finestra::pulsanteMemorizza(const char* name) {
-  return pulsanteFigura(name, "Memorizza il record modificato", QStyle::SP_DialogSaveButton);
-}
-
-QPushButton* Finestra::pulsanteMenu(const char* name) {
-  auto* b = pulsanteFigura(name, "Torna al Menu' principale", QStyle::SP_DirHomeIcon);
-  connect(b, &QPushButton::clicked, this, &QWidget::close);
-  return b;
-}
-
-
-QPushButton* Finestra::pulsanteStampa() {
-  QPushButton* b = pulsante("Command1", "");
-  b->setIcon(iconaDisegnata(Disegno::stampante));
-  b->setIconSize(QSize(40, 40));
-  return b;
-}
-
 void Finestra::stampaEChiudi(const std::function<void()>& stampa) {
   {
     const CursoreAttesa attesa;
     stampa();
   }
   close();
-}
-
-QLabel* Finestra::etichetta(const char* testo) { return new QLabel(QString::fromUtf8(testo), this); }
-
-void Finestra::rigaControlli(QBoxLayout* dentro, std::initializer_list<QWidget*> controlli) {
-  auto* riga = new QHBoxLayout;
-  for (QWidget* w : controlli) riga->addWidget(w);
-  riga->addStretch();
-  dentro->addLayout(riga);
-}
-
-QHBoxLayout* Finestra::rigaPulsanti(std::initializer_list<QPushButton*> pulsanti, bool aDestra) {
-  auto* riga = new QHBoxLayout;
-  if (aDestra) riga->addStretch();
-  for (QPushButton* b : pulsanti) riga->addWidget(b);
-  if (!aDestra) riga->addStretch();
-  return riga;
 }
 
 void Finestra::bordoFisso() {
@@ -401,15 +320,6 @@ void Finestra::paintEvent(QPaintEvent* event) {
     p.setBrush(QColor(212, 212, 212));
     p.drawRoundedRect(QRectF(pannello_), 8, 8);
   }
-}
-
-QPushButton* Finestra::pulsanteIndietro() {
-  auto* b = pulsanteFigura("indietro", "Indietro", QStyle::SP_ArrowBack);
-  connect(b, &QPushButton::clicked, this, [this] {
-    close();
-    if (parentWidget()) parentWidget()->activateWindow();
-  });
-  return b;
 }
 
 void Finestra::keyPressEvent(QKeyEvent* event) {

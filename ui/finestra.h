@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -19,9 +18,6 @@
 #include "ui/sfondo.h"
 #include "ui/testo.h"
 
-class QBoxLayout;
-class QHBoxLayout;
-class QLabel;
 class QStatusBar;
 
 namespace ui {
@@ -53,29 +49,7 @@ class Finestra : public QDialog {
   void collega(std::string_view nome, std::function<void()> azione);
   // A print run: under the wait cursor, then the window closes.
   void stampaEChiudi(const std::function<void()>& stampa);
-  // The window in the middle of its screen.
-  void centra();
-  QStatusBar* barraStato() const { return barra_; }
 
-  // --- old builders, until every window is described
-  Casella* aggiungiCasella(int i, int maxLength = 0);
-  void aggiungiBarraStato();
-  void impostaAiuti(std::map<int, std::string> aiuti) { aiuti_ = std::move(aiuti); }
-  void impostaNavigazione(const Navigazione& n) { navigazione_ = n; }
-  QPushButton* pulsante(const char* name, const std::string& caption, const std::string& tooltip = {},
-                        QStyle::StandardPixmap icon = QStyle::SP_CustomBase);
-  enum class Misura { grande = 32, piccola = 16 };
-  QPushButton* pulsanteFigura(const char* name, const std::string& tooltip, QStyle::StandardPixmap icon,
-                              Misura misura = Misura::grande);
-  QPushButton* pulsanteMemorizza(const char* name = "conferma");
-  QPushButton* pulsanteMenu(const char* name = "esci");
-  QPushButton* pulsanteStampa();
-  QLabel* etichetta(const char* testo);
-  static void rigaControlli(QBoxLayout* dentro, std::initializer_list<QWidget*> controlli);
-  static QHBoxLayout* rigaPulsanti(std::initializer_list<QPushButton*> pulsanti, bool aDestra = false);
-  QPushButton* pulsanteIndietro();
-  void bordoFisso();
-  void impostaSfondo(Sfondo sfondo) { sfondo_ = sfondo; }
 
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -87,6 +61,8 @@ class Finestra : public QDialog {
   QWidget* crea(const Controllo& c, QWidget* dentro, const Maschera& maschera);
   Casella* aggiungiCasella(const Controllo& c, QWidget* dentro);
   void etichettaAccanto(const Controllo& c, const Maschera& maschera);
+  void bordoFisso();
+  void centra();  // in the middle of its screen
 
   std::map<int, Casella*> tx_;
   std::map<int, std::string> aiuti_;

@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -20,12 +19,16 @@ namespace {
 
 // A window of three boxes that trims and selects a box that takes the focus,
 // with Enter and Up among them.
+constexpr ui::Controllo kCaselle[] = {
+    {.genere = ui::Genere::casella, .indice = 1, .posto = {150, 150, 1500, 330}, .limite = 8},
+    {.genere = ui::Genere::casella, .indice = 2, .posto = {150, 600, 1500, 330}, .limite = 8},
+    {.genere = ui::Genere::casella, .indice = 3, .posto = {150, 1050, 1500, 330}, .limite = 8},
+};
 class Pagina : public ui::Finestra {
  public:
   Pagina() : Finestra(nullptr, "Prova", "prova") {
-    auto* layout = new QVBoxLayout(this);
-    for (int i = 1; i <= 3; ++i) layout->addWidget(aggiungiCasella(i, 8));
-    impostaNavigazione({.primo = 1, .ultimo = 3, .taglia = true, .invio = true, .su = true});
+    costruisci({.nome = "prova", .larghezza = 1800, .altezza = 1500, .controlli = kCaselle,
+                .navigazione = {.primo = 1, .ultimo = 3, .taglia = true, .invio = true, .su = true}});
   }
 };
 
