@@ -33,6 +33,8 @@ using testing_support::child;
 using testing_support::fullRecord;
 using testing_support::whenShown;
 
+using testing_support::showActive;
+
 namespace {
 
 const records::Layout& layout() { return archives::frontespiziocuLayout(); }
@@ -75,11 +77,6 @@ class BascuTest : public testing_support::InstallationTest {
     writeFile(archive("FCU", code), record + parameters(tipo));
   }
   std::string recordOne(int code = 3) const { return readFile(archive("FCU", code)).substr(0, 1200); }
-  static void showActive(QWidget* w) {
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  }
   static void click(QWidget* w, const char* name) {
     auto* b = child<QPushButton>(w, name);
     ASSERT_NE(b, nullptr) << name;

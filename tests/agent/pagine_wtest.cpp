@@ -27,6 +27,8 @@ using records::padTo;
 using testing_support::child;
 using testing_support::fullRecord;
 
+using testing_support::showActive;
+
 namespace {
 
 const records::Layout& layout() { return archives::frontespiziocuLayout(); }
@@ -81,11 +83,6 @@ class PagineTest : public testing_support::InstallationTest {
     auto* b = child<QPushButton>(w, name);
     ASSERT_NE(b, nullptr) << name;
     b->click();
-  }
-  static void showActive(QWidget* w) {
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   }
   static void type(ui::Finestra& page, int i, const char* keys) {
     page.Tx(i)->setFocus();

@@ -107,9 +107,7 @@ TEST_F(Finestre770Test, Impe77FillsItsBoxesAndPrintsOnePageThenCloses) {
   }
   EXPECT_EQ(riquadri(w), QStringList({"Dati intermediario", "Dati contribuente", "Dati Impegno"}));
 
-  w.show();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  testing_support::showActive(&w);
   // a box that takes the focus is trimmed; the print draws the boxes as they stand
   w.Tx(1)->setFocus();
   QTest::keyClick(w.Tx(1), Qt::Key_Up);
@@ -190,9 +188,7 @@ TEST_F(Finestre770Test, OverASetNotReadThePrintSaysWhyPrintsNothingAndTheWindowS
 
 TEST_F(Finestre770Test, EscClosesEveryFile) {
   print770::Impe w(nullptr, print770::kImpe77);
-  w.show();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  testing_support::showActive(&w);
   records::basew().canale = 3;
   records::basew().nomearc[3] = "C:\\morvane\\dcu.dat";
   ASSERT_TRUE(records::basew().apricanale());
@@ -205,9 +201,7 @@ TEST_F(Finestre770Test, EscClosesEveryFile) {
 TEST_F(Finestre770Test, TabVisitsBoxesOneTwoFourThreeSixSevenFiveThenExitAndPrint) {
   for (const print770::VarianteImpegno* v : {&print770::kImpe77, &print770::kImpeCU}) {
     print770::Impe w(nullptr, *v);
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    testing_support::showActive(&w);
     EXPECT_TRUE(w.Tx(1)->hasFocus());
     QStringList atteso = {"Tx(2)", "Tx(4)", "Tx(3)", "Tx(6)", "Tx(7)", "Tx(5)", "esci", "Command1"};
     if (v->sceltaCu) atteso << "Command10";

@@ -38,9 +38,7 @@ class DialoghiTest : public testing_support::InstallationTest {
     std::unique_ptr<ui::Finestra> d;
     if (caselle == 3) d = std::make_unique<printcu::Stordn>(nullptr);
     else d = std::make_unique<printcu::Stsint>(nullptr);
-    d->show();
-    d->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    testing_support::showActive(d.get());
     return d;
   }
   static QString stato(QWidget* w) { return child<QStatusBar>(w, "StatusBar1")->currentMessage(); }

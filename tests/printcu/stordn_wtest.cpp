@@ -22,6 +22,8 @@ using records::basew;
 using testing_support::child;
 using testing_support::fullRecord;
 
+using testing_support::showActive;
+
 namespace {
 
 class StordnTest : public testing_support::InstallationTest {
@@ -38,16 +40,11 @@ class StordnTest : public testing_support::InstallationTest {
               fullRecord(archives::cudipLayout(), {{"cfdip", "RSSMRA80A01H501U"}}) +
                   fullRecord(archives::cudipLayout(), {{"cfdip", "VRDNNA85S42F205F"}}));
   }
-  static void mostra(QWidget* w) {
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  }
 };
 
 TEST_F(StordnTest, TheEmployeeMenuOpensItOnTheCurrentSet) {
   shell::Mendip menu(nullptr);
-  mostra(&menu);
+  showActive(&menu);
   menu.Tx(1)->setText("8");  // as a pick of the set leaves it
   bool visto = false;
   testing_support::whenShown("stordn", [&](QWidget* w) {
@@ -72,7 +69,7 @@ TEST_F(StordnTest, TheEmployeeMenuOpensItOnTheCurrentSet) {
 TEST_F(StordnTest, PrintingWritesTheRangeOpensTheViewerAndCloses) {
   testing_support::FakePdfWriters fakes;
   printcu::Stordn w(nullptr);
-  mostra(&w);
+  showActive(&w);
   w.Tx(1)->setText("2");
   w.Tx(3)->setText("01012021");  // not read: the release date is the agent's
   child<QPushButton>(&w, "Command1")->click();
@@ -97,7 +94,7 @@ TEST_F(StordnTest, PrintingWritesTheRangeOpensTheViewerAndCloses) {
 TEST_F(StordnTest, KeysMoveBetweenTheRangeBoxesAndEscClosesWithoutPrinting) {
   testing_support::FakePdfWriters fakes;
   printcu::Stordn w(nullptr);
-  mostra(&w);
+  showActive(&w);
   w.Tx(3)->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(child<QStatusBar>(&w, "StatusBar1")->currentMessage(), " Data rilascio ggmmaaaa");

@@ -12,15 +12,10 @@
 #include <string>
 
 #include "registry/finestre/pagina_anagrafica.h"
+#include "tests/support/modal.h"
 #include "ui/finestra.h"
 
 namespace testing_support {
-
-inline void showActive(QWidget* w) {
-  w->show();
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
 
 inline std::string text(const registry::PaginaAnagrafica& page, int box) { return ui::testo(page.Tx(box)); }
 

@@ -95,9 +95,7 @@ TEST_F(MenusTest, EveryGuardedButtonRefusesUntilASetIsPicked) {
 
 TEST_F(MenusTest, TheCodeBoxCannotBeTypedInto) {
   shell::Menlap menu(nullptr);
-  menu.show();
-  menu.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+  testing_support::showActive(&menu);
   menu.Tx(1)->setFocus();
   QTest::keyClicks(menu.Tx(1), "5");
   EXPECT_EQ(menu.Tx(1)->text(), "");

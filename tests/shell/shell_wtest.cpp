@@ -26,6 +26,8 @@ using records::basew;
 using testing_support::child;
 using testing_support::whenShown;
 
+using testing_support::showActive;
+
 namespace {
 
 class ShellWindowTest : public testing_support::InstallationTest {
@@ -33,11 +35,6 @@ class ShellWindowTest : public testing_support::InstallationTest {
   void SetUp() override {
     InstallationTest::SetUp();
     writeFile(host("c/disco.ute"), "C:        ");
-  }
-  static void showActive(QWidget* w) {
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   }
   static QString statusText(QWidget* w) { return child<QStatusBar>(w, "StatusBar1")->currentMessage(); }
   static void click(QWidget* w, const char* name) {

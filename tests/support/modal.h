@@ -1,7 +1,10 @@
 #pragma once
 // Answering modal windows from a test: the action runs once the named window
 // is shown modally (exec() has started its loop).
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -29,6 +32,14 @@ inline void whenShown(const QString& name, std::function<void(QWidget*)> action)
     if (w) action(w);
   });
   timer->start();
+}
+
+// Shows `w` and waits until it is the active window, as a user's click
+// would leave it.
+inline void showActive(QWidget* w) {
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
 }
 
 template <typename T>

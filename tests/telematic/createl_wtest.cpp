@@ -18,6 +18,8 @@ using telematic::Createl;
 using telematic_testing::Insieme;
 using testing_support::child;
 
+using testing_support::showActive;
+
 namespace {
 
 class CreatelTest : public telematic_testing::BuildTest {
@@ -30,11 +32,6 @@ class CreatelTest : public telematic_testing::BuildTest {
   static QString status(QWidget* w) { return child<QStatusBar>(w, "StatusBar1")->currentMessage(); }
   static QComboBox* combo(QWidget* w) { return child<QComboBox>(w, "Combo1"); }
   static void choose(Createl& w, int entry) { emit combo(&w)->activated(entry); }
-  static void showActive(QWidget* w) {
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  }
 };
 
 TEST_F(CreatelTest, LoadStepFillsTheBoxesFromTheAgentRecord) {

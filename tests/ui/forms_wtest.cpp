@@ -15,6 +15,8 @@
 #include "ui/cursore_attesa.h"
 #include "ui/scrol.h"
 
+using testing_support::showActive;
+
 namespace {
 
 // A window of three boxes that trims and selects a box that takes the focus,
@@ -31,12 +33,6 @@ class Pagina : public ui::Finestra {
                 .navigazione = {.primo = 1, .ultimo = 3, .taglia = true, .invio = true, .su = true}});
   }
 };
-
-void showActive(QWidget* w) {
-  w->show();
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
 
 TEST(Casella, EveryWayOfEnteringABoxTrimsAndSelectsIt) {
   const struct {
