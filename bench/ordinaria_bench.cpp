@@ -162,9 +162,7 @@ int main(int argc, char* argv[]) {
               "peak MB");
   std::fflush(stdout);
   for (const std::string& c : counts) {
-    // appended piece by piece: GCC 12 misreads a literal joined to a string (bug 105651)
-    std::string command(1, '\'');
-    command.append(argv[0]).append("' --one ").append(c);
+    const std::string command = "'" + std::string(argv[0]) + "' --one " + c;
     if (std::system(command.c_str()) != 0) return 1;
   }
   return 0;

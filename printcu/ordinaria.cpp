@@ -34,7 +34,7 @@ CaricamentoOrdinaria caricaOrdinaria() {
     platform::msgbox("Certificazione incoerente : e' di lavoro autonomo", kTitolo);
   c.nome = archives::nomeAllineato(c.dati.sostituto.campi());  // each without its leading blanks
   c.percorso = fileCertificati(basew().codcu);
-  c.dal = std::string(1, '1');  // not a literal assignment: GCC 12 misreads it (bug 105651)
+  c.dal = "1";
   c.al = intero(records::textValue(insieme.parametri.maxdip));
   if (insieme.trovato) c.rilascio = c.dati.sostituto["dataconsegna"];  // a set not found shows none
   return c;
