@@ -68,8 +68,8 @@ void elencoattivita() {
       for (long n = 1; static_cast<std::size_t>(bw.nelenco) < kMaxRighe; ++n) {
         const auto record = ateco.leggi(n);
         if (!record || record->empty() || (*record)[0] != records::kMarker) break;
-        bw.elenco[++bw.nelenco] = records::cut(codateco(), *record) + std::string(kSeparatoreAttivita) +
-                                  records::cut(descateco(), *record);
+        bw.elenco[++bw.nelenco] =
+            records::cut(codateco(), *record) + std::string(kSeparatoreAttivita) + records::cut(descateco(), *record);
       }
     }
   }
@@ -90,9 +90,7 @@ void elencocariche() {
   for (std::string_view riga : kCariche) bw.elenco[++bw.nelenco] = std::string(riga);
 }
 
-std::string codicecarica(const std::string& scelta) {
-  return records::mid(scelta, 1, kLarghezzaCodiceCarica);
-}
+std::string codicecarica(const std::string& scelta) { return records::mid(scelta, 1, kLarghezzaCodiceCarica); }
 
 std::string descrizionecarica(const std::string& scelta) {
   return records::mid(scelta, kInizioDescrizioneCarica, kLarghezzaDescrizioneCarica);

@@ -101,8 +101,8 @@ std::string caricadabyte(unsigned char byte) {
   return {static_cast<char>('0' + byte / 10), static_cast<char>('0' + byte % 10)};
 }
 
-Importazione importaditta(const Fonte& fonte, const std::string& scelta, const std::string& procedura,
-                          int tipologia, records::Fields& campicu, std::string& codice) {
+Importazione importaditta(const Fonte& fonte, const std::string& scelta, const std::string& procedura, int tipologia,
+                          records::Fields& campicu, std::string& codice) {
   const int n = static_cast<int>(records::textValue(records::mid(scelta, 1, 3)));
   std::optional<records::Canale> file;
   if (n >= 1 && n <= fonte.ultima) file = apriditta(fonte, n);

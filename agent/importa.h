@@ -53,7 +53,7 @@ enum class Importazione {
 // returned through `codice`. Texts taken from the file have their control
 // characters turned into blanks. A company file that has gone, or whose
 // record 1 is no longer in use, changes nothing.
-Importazione importaditta(const Fonte& fonte, const std::string& scelta, const std::string& procedura,
-                          int tipologia, records::Fields& campicu, std::string& codice);
+Importazione importaditta(const Fonte& fonte, const std::string& scelta, const std::string& procedura, int tipologia,
+                          records::Fields& campicu, std::string& codice);
 
 }  // namespace agent

@@ -34,8 +34,9 @@ std::optional<Intermediario> intermediario(const std::string& scelta) {
   if (!record) return std::nullopt;
   const auto campo = [&record](std::string_view nome) { return archives::camposoggetto(*record, nome); };
   // a company shows its name here as at the opening
-  return Intermediario{std::to_string(n),    archives::denominazionesoggetto(*record), campo("codfissogg"),
-                       campo("tipofornsogg"), campo("cellsogg") + " ",                 campo("emailsogg")};
+  return Intermediario{std::to_string(n),       archives::denominazionesoggetto(*record),
+                       campo("codfissogg"),     campo("tipofornsogg"),
+                       campo("cellsogg") + " ", campo("emailsogg")};
 }
 
 std::string nomeintermediario(const std::string& codinter) {

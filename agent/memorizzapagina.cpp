@@ -12,8 +12,7 @@ namespace agent {
 bool memorizzapagina(const std::string& codice, const Valori& valori) {
   if (records::textValue(codice) <= 0) return false;
   const std::string insieme = records::trimBlanks(codice);
-  if (!archives::codiceValido(insieme) ||
-      !platform::fileExists(records::basew().archivio("FCU", std::stoi(insieme)))) {
+  if (!archives::codiceValido(insieme) || !platform::fileExists(records::basew().archivio("FCU", std::stoi(insieme)))) {
     platform::msgbox("Selezionare prima una certificazione");
     return false;
   }

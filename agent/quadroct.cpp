@@ -25,9 +25,7 @@ std::string* scelta(const std::string& tiposcelta, Sedi& sedi, std::string** alt
 
 }  // namespace
 
-bool maiuscolo(std::string_view campo) {
-  return campo == "tiposcelta" || campo == "fisconline" || campo == "entratel";
-}
+bool maiuscolo(std::string_view campo) { return campo == "tiposcelta" || campo == "fisconline" || campo == "entratel"; }
 
 void proponisede(const std::string& tiposcelta, Sedi& sedi) {
   std::string* altra = nullptr;

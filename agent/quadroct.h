@@ -10,8 +10,8 @@ namespace agent {
 // The page's own fields, in the order it stores them; the first three of
 // the section choice and the user flags are stored in upper case.
 inline constexpr std::array<std::string_view, 10> kCampiQuadroct = {
-    "cellsost", "emailsost", "tiposcelta", "fisconline", "entratel",
-    "sedeentratel", "codfisinter", "cellinter", "emailinter", "sedeinter"};
+    "cellsost",     "emailsost",   "tiposcelta", "fisconline", "entratel",
+    "sedeentratel", "codfisinter", "cellinter",  "emailinter", "sedeinter"};
 bool maiuscolo(std::string_view campo);
 
 inline constexpr const char* kAvvisoQuadroct =

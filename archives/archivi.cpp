@@ -99,8 +99,7 @@ void creaArchivi(const Paramarchivi& parametri) {
     // a half-made set would answer "Gia' esistente" to every retry: take back what this attempt made
     for (const std::string& path : creati) platform::removeFile(path);
     platform::msgbox("Archivi non creati correttamente: " + elencoPercorsi(falliti));
-  }
-  else if (!esistente)
+  } else if (!esistente)
     platform::msgbox("Archivi correttamente creati");
 }
 

@@ -80,9 +80,7 @@ const records::Layout& cuautLayout() {
   return layout;
 }
 
-std::string immagineacu(const records::Fields& campicu) {
-  return records::image(cuautLayout(), campicu);
-}
+std::string immagineacu(const records::Fields& campicu) { return records::image(cuautLayout(), campicu); }
 
 std::string recordvuotoacu() { return std::string(kLunghezza, ' '); }
 

@@ -698,8 +698,7 @@ void caricacu(std::string_view record) {
   }
   // A pension code without any pension amount is not kept.
   double importi = 0;
-  for (const char* campo : {"A177", "A178", "A179"})
-    importi += records::textValue(bw.campicu[layout.at(campo).index]);
+  for (const char* campo : {"A177", "A178", "A179"}) importi += records::textValue(bw.campicu[layout.at(campo).index]);
   if (importi == 0) records::store(layout.at("A176"), "", bw.campicu);
 }
 

@@ -76,8 +76,7 @@ void costruisciElencoCu() {
     const auto record = fcu.leggi(kRecordFrontespizio);
     if (!record || (*record)[0] != records::kMarker) continue;
     const records::Record sostituto(frontespiziocuLayout(), *record);
-    bw.elenco[++bw.nelenco] =
-        records::padTo(std::to_string(n), 3) + " " + nomeSpaziato(sostituto.campi());
+    bw.elenco[++bw.nelenco] = records::padTo(std::to_string(n), 3) + " " + nomeSpaziato(sostituto.campi());
   }
 }
 

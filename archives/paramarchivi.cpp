@@ -18,7 +18,6 @@ constexpr records::Field kCampi[] = {
     {"maxritenute", "maxritenute", A, 4, 11, 4, "", ""},
 };
 
-
 using Campi = std::array<std::string, 5>;
 
 Campi campiDi(const Paramarchivi& p) { return {"", p.tipologiacu, p.maxdip, p.maxaut, p.maxritenute}; }
@@ -40,8 +39,7 @@ Paramarchivi paramarchiviDa(std::string_view record) {
 std::string immagineParametri(const Paramarchivi& parametri) {
   const Campi digitati = campiDi(parametri);
   Campi campi;
-  for (const records::Field& f : paramarchiviLayout().fields())
-    records::store(f, digitati[f.index], campi);
+  for (const records::Field& f : paramarchiviLayout().fields()) records::store(f, digitati[f.index], campi);
   return records::image(paramarchiviLayout(), campi);
 }
 

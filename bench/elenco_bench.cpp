@@ -65,13 +65,14 @@ int main(int argc, char** argv) {
     // the set archives and the other archives of each set, as an installation holds them
     for (int n = 1; n <= sets; ++n) {
       writeAgent(dati / ("FCU" + std::to_string(n) + ".019"), n);
-      for (const char* other : {"DCU", "ACU", "RCU"}) std::fclose(std::fopen((dati / (other + std::to_string(n) + ".019")).c_str(), "wb"));
+      for (const char* other : {"DCU", "ACU", "RCU"})
+        std::fclose(std::fopen((dati / (other + std::to_string(n) + ".019")).c_str(), "wb"));
     }
     const double list = best(rounds, [] { archives::costruisciElencoCu(); });
     int proposed = 0;
     const double proposal = best(rounds, [&] { proposed = archives::proponiCodice(); });
-    std::printf("%3d sets: set list %.2f ms (%d lines), code proposal %.2f ms (code %d)\n", sets, list,
-                bw.nelenco, proposal, proposed);
+    std::printf("%3d sets: set list %.2f ms (%d lines), code proposal %.2f ms (code %d)\n", sets, list, bw.nelenco,
+                proposal, proposed);
     std::error_code ec;
     fs::remove_all(root, ec);
   }

@@ -22,9 +22,7 @@ namespace {
 constexpr const char* kYearFolder = "C:\\morvane\\mv770\\2019\\";
 constexpr int kTextsPerPage = 60;  // about what a tax data page draws
 
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // Writes `pages` pages of amounts, over the template unless `templateName` is empty.
 double writePages(const std::string& output, int pages, const std::string& templateName) {
@@ -44,8 +42,8 @@ double writePages(const std::string& output, int pages, const std::string& templ
     w.SetFont("CourierNew", 10, 1, 0);
     w.SetColorText("Black");
     for (int i = 0; i < kTextsPerPage; ++i)
-      w.DrawText(5.3 + (i % 4) * 3.6, 1.1 + (i / 4) * 1.2,
-                 print::formattaimporto(std::to_string(p * 100 + i) + ".5"), pdf::kAlignLeft);
+      w.DrawText(5.3 + (i % 4) * 3.6, 1.1 + (i / 4) * 1.2, print::formattaimporto(std::to_string(p * 100 + i) + ".5"),
+                 pdf::kAlignLeft);
     w.EndPage();
   }
   if (!w.EndDoc()) {

@@ -32,28 +32,40 @@ using bench::writeBytes;
 
 void writeSet(const fs::path& dati, long employees) {
   bench::writeAgent(dati,
-                    {{"codfissost", "01234567890"}, {"cognomesost", "ROSSI COSTRUZIONI SRL"}, {"comunesost", "ROMA"},
+                    {{"codfissost", "01234567890"},
+                     {"cognomesost", "ROSSI COSTRUZIONI SRL"},
+                     {"comunesost", "ROMA"},
                      {"dataconsegna", "16032020"}},
                     {"1", std::to_string(employees), "0", "0"});
   std::mt19937 random(7);
   const auto& cudip = archives::cudipLayout();
-  bench::writeEmployees(dati, employees, [&](long, const std::string& cf, records::Fields& campicu,
-                                             records::Fields& campicu2) {
-    const std::pair<const char*, std::string> fields[] = {
-        {"cfdip", cf}, {"cognomedip", "COGNOME DI UN DIPENDENTE"}, {"nomedip", "NOME"}, {"sessodip", "M"},
-        {"datanascdip", "01011980"}, {"comnascdip", "ROMA"}, {"provnascdip", "RM"}, {"ggdetraz", "200"},
-        {"datainizio", "01012019"}, {"datafine", "31072019"}, {"coniugecar", "C"}, {"cfconiuge", cf},
-        {"fam1figlio", "F"}, {"fam1cf", cf}, {"annlibcod1", "ZZ"}, {"annlibtesto1", "ANNOTAZIONE LIBERA"}};
-    for (const auto& [name, value] : fields) records::store(cudip.at(name), value, campicu, campicu2);
-    // an amount in every 12-character field of the tax pages
-    for (const records::Field& f : cudip.fields())
-      if (f.width == 12 && f.array == records::FieldArray::campicu && f.index >= 22 && f.index <= 460 &&
-          f.name != "indicatori")
-        records::store(f, std::to_string(random() % 100000) + "." + std::to_string(random() % 100), campicu,
-                       campicu2);
-  });
+  bench::writeEmployees(
+      dati, employees, [&](long, const std::string& cf, records::Fields& campicu, records::Fields& campicu2) {
+        const std::pair<const char*, std::string> fields[] = {{"cfdip", cf},
+                                                              {"cognomedip", "COGNOME DI UN DIPENDENTE"},
+                                                              {"nomedip", "NOME"},
+                                                              {"sessodip", "M"},
+                                                              {"datanascdip", "01011980"},
+                                                              {"comnascdip", "ROMA"},
+                                                              {"provnascdip", "RM"},
+                                                              {"ggdetraz", "200"},
+                                                              {"datainizio", "01012019"},
+                                                              {"datafine", "31072019"},
+                                                              {"coniugecar", "C"},
+                                                              {"cfconiuge", cf},
+                                                              {"fam1figlio", "F"},
+                                                              {"fam1cf", cf},
+                                                              {"annlibcod1", "ZZ"},
+                                                              {"annlibtesto1", "ANNOTAZIONE LIBERA"}};
+        for (const auto& [name, value] : fields) records::store(cudip.at(name), value, campicu, campicu2);
+        // an amount in every 12-character field of the tax pages
+        for (const records::Field& f : cudip.fields())
+          if (f.width == 12 && f.array == records::FieldArray::campicu && f.index >= 22 && f.index <= 460 &&
+              f.name != "indicatori")
+            records::store(f, std::to_string(random() % 100000) + "." + std::to_string(random() % 100), campicu,
+                           campicu2);
+      });
 }
-
 
 }  // namespace
 

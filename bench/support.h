@@ -43,8 +43,9 @@ inline void writeAgent(const std::filesystem::path& dati,
   const auto& layout = archives::frontespiziocuLayout();
   for (const records::Field& f : layout.fields()) records::store(f, "", agente);
   for (const auto& [name, value] : values) records::store(layout.at(name), value, agente);
-  writeBytes(dati / "FCU1.019", archives::immaginefrontespizio(agente) +
-                                    records::padTo(archives::immagineParametri(parametri), archives::frontespiziocuLayout().recordLength()));
+  writeBytes(dati / "FCU1.019",
+             archives::immaginefrontespizio(agente) + records::padTo(archives::immagineParametri(parametri),
+                                                                     archives::frontespiziocuLayout().recordLength()));
 }
 
 // DCU1.019 in `dati` with `employees` records: every field blank, then what

@@ -39,47 +39,79 @@ class Silent : public platform::Dialogs {
   }
 };
 
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 void writeSet(const fs::path& dati, long employees) {
   // maxdip has four digits: a set reaches 9999 employees at most
   bench::writeAgent(dati,
-                    {{"codfissost", "01234567890"}, {"cognomesost", "ROSSI COSTRUZIONI SRL"}, {"codcarica", "01"},
-                     {"numcertdip", "9999"}, {"quadroct", "X"}, {"tiposcelta", "A"}, {"fisconline", "X"},
-                     {"codfisinter", "BNCLRA70B41F205X"}, {"tipoimpegno", "1"}, {"dataimpegno", "15022020"},
+                    {{"codfissost", "01234567890"},
+                     {"cognomesost", "ROSSI COSTRUZIONI SRL"},
+                     {"codcarica", "01"},
+                     {"numcertdip", "9999"},
+                     {"quadroct", "X"},
+                     {"tiposcelta", "A"},
+                     {"fisconline", "X"},
+                     {"codfisinter", "BNCLRA70B41F205X"},
+                     {"tipoimpegno", "1"},
+                     {"dataimpegno", "15022020"},
                      {"emailsost", "amministrazione@rossicostruzioni.it"}},
                     {"1", std::to_string(std::min(employees, 9999L)), "0", "0"});
   std::mt19937 random(7);
   const auto& cudip = archives::cudipLayout();
-  bench::writeEmployees(dati, employees, [&](long, const std::string& cf, records::Fields& campicu,
-                                             records::Fields& campicu2) {
-    const std::pair<const char*, std::string> fields[] = {
-        {"A1", cf}, {"A2", "COGNOME DI UN DIPENDENTE"}, {"A3", "NOME"}, {"A4", "M"}, {"A5", "01011980"},
-        {"A6", "ROMA"}, {"A7", "RM"}, {"A11", "ROMA"}, {"A12", "RM"}, {"A13", "H501"},
-        // days, dates and flags of the employment and of the assistance
-        {"A27", "200"}, {"A29", "01012019"}, {"A30", "31122019"}, {"A31", "X"}, {"A32", "1"}, {"A81", "X"},
-        {"A86", "X"}};
-    for (const auto& [label, value] : fields) records::store(cudip.at(label), value, campicu, campicu2);
-    // every other field that the file carries, each in a form its code
-    // writes: the whole certificate, some 400 G fields over six records and
-    // the two heirs' modules
-    for (const records::Field& f : cudip.fields()) {
-      if (f.code.empty() || f.code.starts_with("DA")) continue;
-      std::string value;
-      switch (f.width) {
-        case 1: value = "X"; break;
-        case 8: value = "01062019"; break;
-        case 12: value = std::to_string(random() % 100000) + "." + std::to_string(random() % 100); break;
-        case 16: value = "RSSMRA80A01H501U"; break;
-        case 4: value = "2019"; break;
-        case 6: value = "12.5"; break;
-        default: value = std::string(f.width, '1');
-      }
-      records::store(f, value, campicu, campicu2);
-    }
-  });
+  bench::writeEmployees(dati, employees,
+                        [&](long, const std::string& cf, records::Fields& campicu, records::Fields& campicu2) {
+                          const std::pair<const char*, std::string> fields[] = {
+                              {"A1", cf},
+                              {"A2", "COGNOME DI UN DIPENDENTE"},
+                              {"A3", "NOME"},
+                              {"A4", "M"},
+                              {"A5", "01011980"},
+                              {"A6", "ROMA"},
+                              {"A7", "RM"},
+                              {"A11", "ROMA"},
+                              {"A12", "RM"},
+                              {"A13", "H501"},
+                              // days, dates and flags of the employment and of the assistance
+                              {"A27", "200"},
+                              {"A29", "01012019"},
+                              {"A30", "31122019"},
+                              {"A31", "X"},
+                              {"A32", "1"},
+                              {"A81", "X"},
+                              {"A86", "X"}};
+                          for (const auto& [label, value] : fields)
+                            records::store(cudip.at(label), value, campicu, campicu2);
+                          // every other field that the file carries, each in a form its code
+                          // writes: the whole certificate, some 400 G fields over six records and
+                          // the two heirs' modules
+                          for (const records::Field& f : cudip.fields()) {
+                            if (f.code.empty() || f.code.starts_with("DA")) continue;
+                            std::string value;
+                            switch (f.width) {
+                              case 1:
+                                value = "X";
+                                break;
+                              case 8:
+                                value = "01062019";
+                                break;
+                              case 12:
+                                value = std::to_string(random() % 100000) + "." + std::to_string(random() % 100);
+                                break;
+                              case 16:
+                                value = "RSSMRA80A01H501U";
+                                break;
+                              case 4:
+                                value = "2019";
+                                break;
+                              case 6:
+                                value = "12.5";
+                                break;
+                              default:
+                                value = std::string(f.width, '1');
+                            }
+                            records::store(f, value, campicu, campicu2);
+                          }
+                        });
 }
 
 struct Run {

@@ -82,8 +82,10 @@ std::string writeCompanions(const fs::path& yearFolder) {
     script.close();
     if (!script) return "cannot write " + path.string();
     std::error_code ec;
-    fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                              fs::perms::others_read | fs::perms::others_exec, ec);
+    fs::permissions(path,
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                        fs::perms::others_exec,
+                    ec);
     if (ec) return "cannot make " + path.string() + " executable: " + ec.message();
   }
   return {};
@@ -114,6 +116,8 @@ bool writeRecords(const fs::path& file, std::size_t length, const std::vector<st
   return static_cast<bool>(out);
 }
 
+// the demo records are laid out as they read
+// clang-format off
 // The 770 frontispiece record of set 1: a company's ordinary return,
 // prepared by the intermediary that transmits it.
 std::string frontespizio770() {
@@ -342,6 +346,7 @@ std::string writeSuiteTables(const fs::path& morvane) {
   return {};
 }
 
+// clang-format on
 }  // namespace
 
 std::string writeInstallation(const Options& options) {
@@ -349,9 +354,8 @@ std::string writeInstallation(const Options& options) {
   const fs::path morvane = drive / "morvane";
   const fs::path year = morvane / "mv770" / "2019";
   std::error_code ec;
-  for (const fs::path& dir : {year / "DATI", morvane / "tabcom",
-                              morvane / "paghe", morvane / "pagmar", morvane / "coge",
-                              morvane / "mv770" / "programma"}) {
+  for (const fs::path& dir : {year / "DATI", morvane / "tabcom", morvane / "paghe", morvane / "pagmar",
+                              morvane / "coge", morvane / "mv770" / "programma"}) {
     fs::create_directories(dir, ec);
     if (ec) return "cannot create " + dir.string() + ": " + ec.message();
   }

@@ -9,8 +9,10 @@ int main(int argc, char* argv[]) {
   options.dataDir = CU2020_DATA_DIR;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string opt = argv[i];
-    if (opt == "--root") options.root = argv[i + 1];
-    else if (opt == "--data") options.dataDir = argv[i + 1];
+    if (opt == "--root")
+      options.root = argv[i + 1];
+    else if (opt == "--data")
+      options.dataDir = argv[i + 1];
   }
   if (options.root.empty()) {
     std::cerr << "usage: cu2020-demo --root DIR [--data DIR]\n";

@@ -16,12 +16,18 @@ using records::trimBlanks;
 
 const records::Layout* layoutDi(Archivio archivio) {
   switch (archivio) {
-    case Archivio::nessuno: return nullptr;
-    case Archivio::sostituto: return &archives::frontespiziocuLayout();
-    case Archivio::dipendente: return &archives::cudipLayout();
-    case Archivio::autonomo: return &archives::cuautLayout();
-    case Archivio::dichiarazione770: return &archives::frontespizio770Layout();
-    case Archivio::quadrosx: return &archives::quadrosxLayout();
+    case Archivio::nessuno:
+      return nullptr;
+    case Archivio::sostituto:
+      return &archives::frontespiziocuLayout();
+    case Archivio::dipendente:
+      return &archives::cudipLayout();
+    case Archivio::autonomo:
+      return &archives::cuautLayout();
+    case Archivio::dichiarazione770:
+      return &archives::frontespizio770Layout();
+    case Archivio::quadrosx:
+      return &archives::quadrosxLayout();
   }
   return nullptr;
 }
@@ -53,15 +59,24 @@ double Lettore::valore(const Sorgente& sorgente) const { return textValue(testo(
 
 bool passa(Prova prova, const std::string& testo, double valore, std::string_view caratteri) {
   switch (prova) {
-    case Prova::sempre: return true;
-    case Prova::positivo: return textValue(testo) > 0;
-    case Prova::nonVuoto: return !trimBlanks(testo).empty();
-    case Prova::dueCaratteri: return trimBlanks(testo).size() >= 2;
-    case Prova::unCarattere: return trimBlanks(testo).size() == 1;
-    case Prova::segnato: return testo == "X";
-    case Prova::esclusione: return testo == "1" || testo == "2";
-    case Prova::vale: return textValue(testo) == valore;
-    case Prova::calcolata: return false;
+    case Prova::sempre:
+      return true;
+    case Prova::positivo:
+      return textValue(testo) > 0;
+    case Prova::nonVuoto:
+      return !trimBlanks(testo).empty();
+    case Prova::dueCaratteri:
+      return trimBlanks(testo).size() >= 2;
+    case Prova::unCarattere:
+      return trimBlanks(testo).size() == 1;
+    case Prova::segnato:
+      return testo == "X";
+    case Prova::esclusione:
+      return testo == "1" || testo == "2";
+    case Prova::vale:
+      return textValue(testo) == valore;
+    case Prova::calcolata:
+      return false;
     case Prova::unoDi:
     case Prova::nessunoDi: {
       const std::string t = trimBlanks(testo);

@@ -18,10 +18,10 @@ namespace fields {
 
 // The record a source field belongs to.
 enum class Archivio : std::uint8_t {
-  nessuno,     // a constant or a computed value
-  sostituto,   // the agent record frontespiziocu, as campifcu holds it
-  dipendente,  // the employee record cudip, in campicu and campicu2
-  autonomo,    // the self-employed record cuaut, in campicu
+  nessuno,           // a constant or a computed value
+  sostituto,         // the agent record frontespiziocu, as campifcu holds it
+  dipendente,        // the employee record cudip, in campicu and campicu2
+  autonomo,          // the self-employed record cuaut, in campicu
   dichiarazione770,  // the 770 frontispiece record frontespizio770, as campifcu holds it
   quadrosx,          // the quadro SX record, staged in campicu
 };

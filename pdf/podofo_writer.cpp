@@ -23,11 +23,16 @@ constexpr double kPointsPerCentimetre = 72.0 / 2.54;
 // Points in one unit of SetScale.
 double unitPoints(int unit) {
   switch (unit) {
-    case 0: return 1;
-    case 1: return 72;
-    case 2: return kPointsPerCentimetre / 10;
-    case kScaleCentimetres: return kPointsPerCentimetre;
-    default: return 0;
+    case 0:
+      return 1;
+    case 1:
+      return 72;
+    case 2:
+      return kPointsPerCentimetre / 10;
+    case kScaleCentimetres:
+      return kPointsPerCentimetre;
+    default:
+      return 0;
   }
 }
 
@@ -49,8 +54,7 @@ std::string base14Courier(bool bold, bool italic) {
 bool equalsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 
@@ -87,7 +91,7 @@ struct PodofoWriter::Document {
   std::vector<PoDoFo::PdfObject*> pages;  // ended pages, put into the tree at EndDoc
   std::unique_ptr<PoDoFo::PdfPage> page;  // the open page
   PoDoFo::PdfPainter painter;
-  bool colourSet = false;  // on the open page
+  bool colourSet = false;                         // on the open page
   std::map<std::string, PoDoFo::PdfFont*> fonts;  // base-14 name -> font of this document
   // host path and page -> the imported form, null when it could not be read
   std::map<std::pair<std::string, int>, std::unique_ptr<PoDoFo::PdfXObject>> templates;
@@ -105,9 +109,9 @@ struct PodofoWriter::Document {
     auto it = fonts.find(base14);
     if (it != fonts.end()) return it->second;
     // Asked for by its base-14 name: "Courier" with the bold flag gives plain Courier.
-    PoDoFo::PdfFont* f = pdf.CreateFont(base14.c_str(), false, false, false,
-                                        PoDoFo::PdfEncodingFactory::GlobalWinAnsiEncodingInstance(),
-                                        PoDoFo::PdfFontCache::eFontCreationFlags_AutoSelectBase14, false);
+    PoDoFo::PdfFont* f =
+        pdf.CreateFont(base14.c_str(), false, false, false, PoDoFo::PdfEncodingFactory::GlobalWinAnsiEncodingInstance(),
+                       PoDoFo::PdfFontCache::eFontCreationFlags_AutoSelectBase14, false);
     fonts.emplace(base14, f);
     return f;
   }
@@ -117,9 +121,7 @@ PodofoWriter::PodofoWriter() { quietLibrary(); }
 
 PodofoWriter::~PodofoWriter() { abandon(); }
 
-void PodofoWriter::fail(Kind kind, std::string subject) {
-  errors_.push_back({kind, std::move(subject)});
-}
+void PodofoWriter::fail(Kind kind, std::string subject) { errors_.push_back({kind, std::move(subject)}); }
 
 bool PodofoWriter::fatal() const {
   for (const WriterError& e : errors_)
@@ -195,8 +197,7 @@ void PodofoWriter::SetMargins(double left, double top, double, double, int) {
 }
 
 void PodofoWriter::SetViewerPreferences(int preferences) {
-  if (preferences != kViewerPreferencesNone)
-    fail(Kind::Unsupported, callText("SetViewerPreferences", preferences));
+  if (preferences != kViewerPreferencesNone) fail(Kind::Unsupported, callText("SetViewerPreferences", preferences));
 }
 
 int PodofoWriter::BeginPage(int page) {
@@ -211,8 +212,7 @@ int PodofoWriter::BeginPage(int page) {
     return 0;
   }
   try {
-    doc_->page = std::make_unique<PoDoFo::PdfPage>(PoDoFo::PdfRect(0, 0, pageWidth_, pageHeight_),
-                                                   &doc_->pdf);
+    doc_->page = std::make_unique<PoDoFo::PdfPage>(PoDoFo::PdfRect(0, 0, pageWidth_, pageHeight_), &doc_->pdf);
     doc_->painter.SetPage(doc_->page.get());
     doc_->colourSet = false;
   } catch (const PoDoFo::PdfError& e) {
@@ -223,8 +223,8 @@ int PodofoWriter::BeginPage(int page) {
   return next;
 }
 
-void PodofoWriter::ImportPage(std::string_view templatePath, int page, double x, double y,
-                              double width, double height) {
+void PodofoWriter::ImportPage(std::string_view templatePath, int page, double x, double y, double width,
+                              double height) {
   if (!doc_ || !doc_->page) {
     fail(Kind::OutOfOrder, "ImportPage(\"" + std::string(templatePath) + "\")");
     return;
@@ -253,8 +253,7 @@ void PodofoWriter::ImportPage(std::string_view templatePath, int page, double x,
     const double scaleY = height > 0 ? height * unit_ / box.GetHeight() : 1;
     // the form's box may not start at the origin: its corner goes to the point
     const double left = marginLeft_ + x * unit_ - box.GetLeft() * scaleX;
-    const double bottom =
-        pageHeight_ - (marginTop_ + y * unit_) - box.GetHeight() * scaleY - box.GetBottom() * scaleY;
+    const double bottom = pageHeight_ - (marginTop_ + y * unit_) - box.GetHeight() * scaleY - box.GetBottom() * scaleY;
     doc_->painter.DrawXObject(left, bottom, form, scaleX, scaleY);
   } catch (const PoDoFo::PdfError& e) {
     fail(Kind::Failed, libraryFailure("ImportPage", e));
@@ -353,8 +352,7 @@ std::string PodofoWriter::notWrittenMessage() const {
   if (!begun_) return "Nessun documento PDF da aprire";
   const std::string head = "Il file " + path_ + " non e' stato scritto";
   const std::string number = std::to_string(platform::errorNumber(writeError_));
-  if (writeError_ == platform::FileError::DiskFull)
-    return head + ": spazio su disco esaurito (errore " + number + ")";
+  if (writeError_ == platform::FileError::DiskFull) return head + ": spazio su disco esaurito (errore " + number + ")";
   if (writeError_ != platform::FileError::None) return head + ": errore " + number + " nella scrittura sul disco";
   for (const WriterError& e : errors_) {
     if (e.kind == Kind::NoPages) return head + ": nessuna pagina da stampare";

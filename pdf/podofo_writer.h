@@ -32,8 +32,7 @@ class PodofoWriter : public Writer {
   void SetMargins(double left, double top, double right, double bottom, int pages) override;
   void SetViewerPreferences(int preferences) override;
   int BeginPage(int page) override;
-  void ImportPage(std::string_view templatePath, int page, double x, double y, double width,
-                  double height) override;
+  void ImportPage(std::string_view templatePath, int page, double x, double y, double width, double height) override;
   void SetColorText(std::string_view colour) override;
   void DrawText(double x, double y, std::string_view text, int align) override;
   void EndPage() override;
@@ -64,7 +63,7 @@ class PodofoWriter : public Writer {
   // settings kept across pages and documents
   std::string fontName_ = "Courier";  // base-14 name
   double fontSize_ = 10;
-  double unit_ = 1;  // points per unit
+  double unit_ = 1;                        // points per unit
   double marginLeft_ = 0, marginTop_ = 0;  // points
   double pageWidth_ = kA4Width, pageHeight_ = kA4Height;
 };

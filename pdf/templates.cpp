@@ -30,9 +30,9 @@ std::string writeTemplatePage(const std::filesystem::path& file, const std::stri
     painter.SetStrokeWidth(0.5);
     painter.Rectangle(14, 14, kA4Width - 28, kA4Height - 28);
     painter.Stroke();
-    PoDoFo::PdfFont* font = doc.CreateFont("Helvetica", false, false, false,
-                                           PoDoFo::PdfEncodingFactory::GlobalWinAnsiEncodingInstance(),
-                                           PoDoFo::PdfFontCache::eFontCreationFlags_AutoSelectBase14, false);
+    PoDoFo::PdfFont* font =
+        doc.CreateFont("Helvetica", false, false, false, PoDoFo::PdfEncodingFactory::GlobalWinAnsiEncodingInstance(),
+                       PoDoFo::PdfFontCache::eFontCreationFlags_AutoSelectBase14, false);
     font->SetFontSize(9);
     painter.SetFont(font);
     painter.SetColor(0.4, 0.4, 0.4);

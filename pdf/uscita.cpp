@@ -127,8 +127,7 @@ size_t Uscita::Read(char* buffer, size_t length) {
 
 void Uscita::Seek(size_t offset) {
   Flush();
-  if (errore_ == FileError::None && descriptor_ >= 0 &&
-      ::lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) < 0)
+  if (errore_ == FileError::None && descriptor_ >= 0 && ::lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) < 0)
     fallisceErrno(errno);
   position_ = offset;
 }

@@ -19,13 +19,13 @@
 namespace pdf {
 
 // The argument values the prints pass.
-inline constexpr int kPageViewNone = 0;        // SetPageView: the viewer's default
-inline constexpr int kScaleCentimetres = 3;    // SetScale: unit of 72 / 2.54 points
-inline constexpr int kPaperA4 = 0;             // SetPaperSize: A4 portrait
-inline constexpr int kMarginsAllPages = -1;    // SetMargins: last argument
+inline constexpr int kPageViewNone = 0;      // SetPageView: the viewer's default
+inline constexpr int kScaleCentimetres = 3;  // SetScale: unit of 72 / 2.54 points
+inline constexpr int kPaperA4 = 0;           // SetPaperSize: A4 portrait
+inline constexpr int kMarginsAllPages = -1;  // SetMargins: last argument
 inline constexpr int kViewerPreferencesNone = 0;
-inline constexpr int kAlignLeft = 1;           // DrawText: text starts at x
-inline constexpr double kA4Width = 596;        // points
+inline constexpr int kAlignLeft = 1;     // DrawText: text starts at x
+inline constexpr double kA4Width = 596;  // points
 inline constexpr double kA4Height = 842;
 
 struct WriterError {
@@ -73,8 +73,7 @@ class Writer {
   // Draws page `page` (from 1) of the template PDF as the current page's
   // background, its top-left corner at (x, y); width and height 0 keep the
   // template page's own size. A template is read once per document.
-  virtual void ImportPage(std::string_view templatePath, int page, double x, double y,
-                          double width, double height) = 0;
+  virtual void ImportPage(std::string_view templatePath, int page, double x, double y, double width, double height) = 0;
   // "Black" is the colour the prints use (and the default).
   virtual void SetColorText(std::string_view colour) = 0;
   // The text's baseline starts x across and y down from the page's top-left

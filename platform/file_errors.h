@@ -6,15 +6,15 @@ namespace platform {
 
 enum class FileError : int {
   None = 0,
-  NotOpen = 52,          // no file open under that number
+  NotOpen = 52,  // no file open under that number
   FileNotFound = 53,
-  DeviceIo = 57,         // the device reported an input/output error
+  DeviceIo = 57,  // the device reported an input/output error
   DiskFull = 61,
   BadRecordNumber = 63,  // record number below 1
   TooManyFiles = 67,
   PermissionDenied = 70,
-  PathFileAccess = 75,   // the path names something that is not a file
-  PathNotFound = 76,     // the folder of the path does not exist
+  PathFileAccess = 75,  // the path names something that is not a file
+  PathNotFound = 76,    // the folder of the path does not exist
 };
 
 inline int errorNumber(FileError e) { return static_cast<int>(e); }

@@ -26,8 +26,7 @@ Locations& current() {
 fs::path defaultRoot() {
   if (const char* env = std::getenv("CU2020_ROOT"); env && *env) return env;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "cu2020";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return fs::path(home) / ".local" / "share" / "cu2020";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "cu2020";
   return fs::current_path() / "cu2020";
 }
 
@@ -143,8 +142,8 @@ std::filesystem::path hostPath(std::string_view windowsPath) {
   std::string_view rest = windowsPath;
   fs::path base;
   fs::path floor;  // ".." stops here
-  const bool hasDrive = rest.size() >= 2 && rest[1] == ':' &&
-                        ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z'));
+  const bool hasDrive =
+      rest.size() >= 2 && rest[1] == ':' && ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z'));
   if (hasDrive) {
     base = loc.root / std::string(1, static_cast<char>(rest[0] | 0x20));
     floor = base;
@@ -172,8 +171,10 @@ std::filesystem::path hostPath(std::string_view windowsPath) {
     if (namesNothing(part)) return floor / std::string(kNoName, '_');
     if (part == ".") continue;
     if (part == "..") {
-      if (!stack.empty()) stack.pop_back();
-      else if (base != floor) base = base.parent_path();
+      if (!stack.empty())
+        stack.pop_back();
+      else if (base != floor)
+        base = base.parent_path();
       continue;
     }
     const fs::path dir = stack.empty() ? base : stack.back();

@@ -51,8 +51,7 @@ Answer QtDialogs::show(const MessageBox& box) {
   return Answer::Ok;
 }
 
-bool QtLauncher::startProgram(const std::filesystem::path& program,
-                              const std::filesystem::path& workingDir) {
+bool QtLauncher::startProgram(const std::filesystem::path& program, const std::filesystem::path& workingDir) {
   return QProcess::startDetached(QString::fromStdString(program.string()), {},
                                  QString::fromStdString(workingDir.string()));
 }

@@ -32,8 +32,7 @@ class QtDialogs : public Dialogs {
 
 class QtLauncher : public Launcher {
  public:
-  bool startProgram(const std::filesystem::path& program,
-                    const std::filesystem::path& workingDir) override;
+  bool startProgram(const std::filesystem::path& program, const std::filesystem::path& workingDir) override;
   bool openInViewer(const std::filesystem::path& file) override;
 };
 

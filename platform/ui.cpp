@@ -47,17 +47,14 @@ void setDialogs(std::shared_ptr<Dialogs> d) { dialogsSlot() = std::move(d); }
 std::shared_ptr<Picker> setPicker(std::shared_ptr<Picker> p) { return std::exchange(pickerSlot(), std::move(p)); }
 void setLauncher(std::shared_ptr<Launcher> l) { launcherSlot() = std::move(l); }
 
-void msgbox(const std::string& text, const std::string& title) {
-  showBox(text, title, Icon::None, Buttons::Ok);
-}
+void msgbox(const std::string& text, const std::string& title) { showBox(text, title, Icon::None, Buttons::Ok); }
 
 void msgboxCritical(const std::string& text, const std::string& title) {
   showBox(text, title, Icon::Critical, Buttons::Ok);
 }
 
 bool askYesNo(const std::string& text, const std::string& title, bool questionIcon) {
-  return showBox(text, title, questionIcon ? Icon::Question : Icon::None, Buttons::YesNo) ==
-         Answer::Yes;
+  return showBox(text, title, questionIcon ? Icon::Question : Icon::None, Buttons::YesNo) == Answer::Yes;
 }
 
 }  // namespace platform

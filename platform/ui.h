@@ -33,8 +33,7 @@ class Launcher {
  public:
   virtual ~Launcher() = default;
   // Starts the program detached, in workingDir, without arguments.
-  virtual bool startProgram(const std::filesystem::path& program,
-                            const std::filesystem::path& workingDir) = 0;
+  virtual bool startProgram(const std::filesystem::path& program, const std::filesystem::path& workingDir) = 0;
   // Opens a written file in the system's default viewer, without waiting.
   virtual bool openInViewer(const std::filesystem::path& file) = 0;
 };

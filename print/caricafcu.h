@@ -10,8 +10,8 @@ namespace print {
 
 // The two records as the prints read them; blank until loaded.
 struct DatiSostituto {
-  records::Record sostituto{archives::frontespiziocuLayout()};         // record 1, frontespiziocu
-  records::Record dichiarazione{archives::frontespizio770Layout()};   // record 3, frontespizio770
+  records::Record sostituto{archives::frontespiziocuLayout()};       // record 1, frontespiziocu
+  records::Record dichiarazione{archives::frontespizio770Layout()};  // record 3, frontespizio770
 };
 
 // The prints' loader: records 1 and 3 of the FCU archive open on `fcu`, each

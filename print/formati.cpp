@@ -56,8 +56,7 @@ std::string formattaimporto(std::string_view amount) {
   if (magnitude == 0) return std::string(kAmountWidth, ' ');
   if (!(magnitude < 1e10)) return records::padTo(amount, kAmountWidth);
   const long long cents = std::llround(magnitude * 100);
-  const char decimals[] = {'.', static_cast<char>('0' + cents % 100 / 10),
-                           static_cast<char>('0' + cents % 10), 0};
+  const char decimals[] = {'.', static_cast<char>('0' + cents % 100 / 10), static_cast<char>('0' + cents % 10), 0};
   std::string digits(value < 0 ? "-" : "");
   digits += std::to_string(cents / 100);
   digits += decimals;
@@ -80,15 +79,20 @@ std::string importoStampato(std::string_view stored) {
 
 std::string formatta(const Formato& formato, std::string_view testo) {
   switch (formato.genere) {
-    case Genere::testo: return std::string(testo);
-    case Genere::spaziato: return spaced(testo, formato.n);
-    case Genere::dataPezzi: return formato.n == 2 ? dateSecondForm(testo) : dateFirstForm(testo);
+    case Genere::testo:
+      return std::string(testo);
+    case Genere::spaziato:
+      return spaced(testo, formato.n);
+    case Genere::dataPezzi:
+      return formato.n == 2 ? dateSecondForm(testo) : dateFirstForm(testo);
     case Genere::pezzoData: {
       const DateTexts pezzi = dateTexts(testo);
       return formato.n == 1 ? pezzi.day : formato.n == 2 ? pezzi.month : pezzi.year;
     }
-    case Genere::importo770: return importoStampato(testo);
-    case Genere::formaCorta: return shortForm(testo);
+    case Genere::importo770:
+      return importoStampato(testo);
+    case Genere::formaCorta:
+      return shortForm(testo);
   }
   return std::string(testo);
 }

@@ -11,9 +11,7 @@ constexpr const char* kFont = "CourierNew";
 constexpr int kBold = 1;
 }  // namespace
 
-std::string percorsoModello(std::string_view modello) {
-  return records::basew().cartellaanno() + std::string(modello);
-}
+std::string percorsoModello(std::string_view modello) { return records::basew().cartellaanno() + std::string(modello); }
 
 void apriPagina(pdf::Writer& writer, std::string_view modello, std::optional<double> punti) {
   writer.BeginPage(0);
@@ -51,7 +49,8 @@ std::vector<Testo> PaginaRisolta::testi(const fields::Lettore& dati) const {
     }
     if (!aperto) continue;
     const std::string testo = dati.testo(v.sorgente, r.sorgente);
-    if (dati.vale(v.condizione, r.provato, testo)) out.push_back({v.x, v.y, double(v.punti), formatta(v.formato, testo)});
+    if (dati.vale(v.condizione, r.provato, testo))
+      out.push_back({v.x, v.y, double(v.punti), formatta(v.formato, testo)});
   }
   return out;
 }
@@ -68,7 +67,8 @@ std::vector<const records::Field*> PaginaRisolta::campiInForma(Genere genere) co
     if (pagina_.voci[i].formato.genere == genere && risolte_[i].sorgente &&
         std::find(campi.begin(), campi.end(), risolte_[i].sorgente) == campi.end())
       campi.push_back(risolte_[i].sorgente);
-  std::sort(campi.begin(), campi.end(), [](const records::Field* a, const records::Field* b) { return a->pos < b->pos; });
+  std::sort(campi.begin(), campi.end(),
+            [](const records::Field* a, const records::Field* b) { return a->pos < b->pos; });
   return campi;
 }
 

@@ -17,8 +17,8 @@
 namespace print {
 
 struct Voce {
-  double x = 0, y = 0;        // centimetres from the page's top-left corner
-  std::uint8_t punti = 0;     // point size; 0: the row opens a group (see gruppo)
+  double x = 0, y = 0;     // centimetres from the page's top-left corner
+  std::uint8_t punti = 0;  // point size; 0: the row opens a group (see gruppo)
   fields::Sorgente sorgente;
   Formato formato = kTesto;
   fields::Condizione condizione{};

@@ -24,8 +24,8 @@ using records::basew;
 using records::cut;
 using records::trimBlanks;
 
-const VarianteImpegno kImpe77{
-    "Impe77", "Dichiarazione Sostituti d'Imposta - Modello 770/2020 - Anno d'imposta 2019", false, true};
+const VarianteImpegno kImpe77{"Impe77", "Dichiarazione Sostituti d'Imposta - Modello 770/2020 - Anno d'imposta 2019",
+                              false, true};
 const VarianteImpegno kImpeCU{"ImpeCU", "Certificazione Unica 2020 - Anno d'imposta 2019", true, false};
 
 namespace {
@@ -60,15 +60,15 @@ void intermediario(CaselleImpegno& tx, const std::string& codinter) {
   tx[1].clear();
   const double numero = records::textValue(codinter);
   // the suite's table is only read: a missing one is not created
-  const std::optional<std::string> record =
-      numero >= 1 && numero <= archives::kMaxSoggetti ? archives::leggisoggetto(static_cast<int>(numero))
-                                                      : std::nullopt;
+  const std::optional<std::string> record = numero >= 1 && numero <= archives::kMaxSoggetti
+                                                ? archives::leggisoggetto(static_cast<int>(numero))
+                                                : std::nullopt;
   if (!record || record->empty() || (*record)[0] != records::kMarker) {
     platform::msgbox(std::string(kControllaIntermediario));
     return;
   }
-  tx[1] = trimBlanks(archives::camposoggetto(*record, "cognomesogg")) + " " +
-          archives::camposoggetto(*record, "nomesogg");
+  tx[1] =
+      trimBlanks(archives::camposoggetto(*record, "cognomesogg")) + " " + archives::camposoggetto(*record, "nomesogg");
 }
 
 void impostazioni() {
@@ -144,9 +144,8 @@ bool stampabile(const VarianteImpegno& variante, bool letto) {
 bool stampaimpegno(const VarianteImpegno& variante, const CaselleImpegno& tx, bool letto) {
   using fields::costante;
   const print::Voce voci[] = {
-      {1.1, 4.2, 10, costante(tx[1])},           {1.1, 5.9, 10, costante(variante.titolo)},
-      {1.1, 6.7, 10, costante(tx[6])},           {1.1, 5.0, 10, costante(tx[2])},
-      {1.1, 9.2, 10, costante(tx[3])},           {1.1, 10.0, 10, costante(tx[4])},
+      {1.1, 4.2, 10, costante(tx[1])},  {1.1, 5.9, 10, costante(variante.titolo)}, {1.1, 6.7, 10, costante(tx[6])},
+      {1.1, 5.0, 10, costante(tx[2])},  {1.1, 9.2, 10, costante(tx[3])},           {1.1, 10.0, 10, costante(tx[4])},
       {1.1, 14.7, 10, costante(tx[7])},
   };
   print::Documento documento;

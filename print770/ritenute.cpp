@@ -66,18 +66,12 @@ struct VoceRiga {
   std::array<double, 4> x;
 };
 constexpr VoceRiga kVociRiga[] = {
-    {"rit1", kTesto, 1, {4.9, 4.9, 4.9, 4.9}},
-    {"rit2", kTesto, 1, {6.1, 6.1, 6.0, 6.0}},
-    {"rit3", kImporto770, 1, {7.8, 7.8, 7.8, 7.8}},
-    {"rit7", kImporto770, 1, {10.9, 10.9, 10.7, 10.7}},
-    {"rit8", kImporto770, 1, {13.8, 13.9, 13.9, 13.9}},
-    {"rit9", kImporto770, 2, {4.8, 4.8, 4.8, 4.8}},
-    {"rit10", kTesto, 2, {7.9, 7.9, 7.9, 7.9}},
-    {"rit13", kTesto, 2, {8.8, 8.8, 8.7, 8.7}},
-    {"rit14", kTesto, 2, {12.1, 12.1, 12.2, 12.3}},
-    {"rit12", kTesto, 2, {-1, -1, 13.9, -1}},
-    {"rit16", kGiorno, 2, {13.9, 13.8, 15.5, 14.0}},
-    {"rit16", kMese, 2, {14.7, 14.7, 16.3, 14.8}},
+    {"rit1", kTesto, 1, {4.9, 4.9, 4.9, 4.9}},          {"rit2", kTesto, 1, {6.1, 6.1, 6.0, 6.0}},
+    {"rit3", kImporto770, 1, {7.8, 7.8, 7.8, 7.8}},     {"rit7", kImporto770, 1, {10.9, 10.9, 10.7, 10.7}},
+    {"rit8", kImporto770, 1, {13.8, 13.9, 13.9, 13.9}}, {"rit9", kImporto770, 2, {4.8, 4.8, 4.8, 4.8}},
+    {"rit10", kTesto, 2, {7.9, 7.9, 7.9, 7.9}},         {"rit13", kTesto, 2, {8.8, 8.8, 8.7, 8.7}},
+    {"rit14", kTesto, 2, {12.1, 12.1, 12.2, 12.3}},     {"rit12", kTesto, 2, {-1, -1, 13.9, -1}},
+    {"rit16", kGiorno, 2, {13.9, 13.8, 15.5, 14.0}},    {"rit16", kMese, 2, {14.7, 14.7, 16.3, 14.8}},
     {"rit16", kAnno, 2, {15.5, 15.5, 17.1, 15.6}},
 };
 
@@ -146,9 +140,8 @@ bool stampaTipo(Corsa770& corsa, const TipoPagina& tipo, const fields::Lettore& 
       const double y1 = n == 1 ? tipo.primaLinea1 : tipo.base1 + kPasso * r;
       const double y2 = n == 1 ? tipo.primaLinea2 : tipo.base2 + kPasso * r;
       Riga& corrente = *righe[fatte];
-      punti = print::disegnaTesti(corsa.writer,
-                                  riga(corsa, corrente, n == 1 ? tipo.colonnaPrima : tipo.colonnaSeguenti, y1, y2),
-                                  punti);
+      punti = print::disegnaTesti(
+          corsa.writer, riga(corsa, corrente, n == 1 ? tipo.colonnaPrima : tipo.colonnaSeguenti, y1, y2), punti);
       if (!segna(corsa, corrente, 'X')) return false;
     }
     corsa.writer.EndPage();

@@ -57,8 +57,7 @@ std::vector<std::string> righeAnnotazioni(const fields::Lettore& dati) {
 
   std::string date = "   Data inizio rapporto " + conBarre(r.testo("datainizio"));
   if (cessato)
-    date += " Data fine rapporto " +
-            (r.valore("datafine") > 0 ? conBarre(r.testo("datafine")) : std::string(10, ' '));
+    date += " Data fine rapporto " + (r.valore("datafine") > 0 ? conBarre(r.testo("datafine")) : std::string(10, ' '));
   righe.push_back(date + " Giorni utili ai fini fiscali " + r.testo("ggdetraz"));
 
   righe.emplace_back("AN La detrazione di lavoro spettante e' stata ragguagliata al periodo di lavoro nell'anno.");
@@ -122,7 +121,8 @@ std::vector<std::string> righeAnnotazioni(const fields::Lettore& dati) {
                     n("irpefnontratt", "irpefnontrattcon") + " Add.Reg.le " + n("addregnontratt", "addregnontrattcon") +
                     " S/do Add.Com.le" + n("addcomnontratt", "addcomnontrattcon"));
     righe.push_back("    Cedolare" + n("cednontratt", "cednontrattcon") + " C.Solidarieta'" +
-                    n("solidnontratt", "solidnontrattcon") + " Tass.separata" + n("tassepnontratt", "tassepnontrattcon"));
+                    n("solidnontratt", "solidnontrattcon") + " Tass.separata" +
+                    n("tassepnontratt", "tassepnontrattcon"));
   }
 
   for (int i = 1; i <= 7; ++i)

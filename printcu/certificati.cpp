@@ -65,8 +65,8 @@ bool daStampare(std::string_view record) {
 }
 
 bool stampacus(const print::DatiSostituto& sostituto, const Scelte& scelte) {
-  static const print::PaginaRisolta cus2(paginaCus2()), cus3(paginaCus3()), cus4(paginaCus4()),
-      cus5(paginaCus5()), cus9(paginaCus9());
+  static const print::PaginaRisolta cus2(paginaCus2()), cus3(paginaCus3()), cus4(paginaCus4()), cus5(paginaCus5()),
+      cus9(paginaCus9());
   const print::PaginaRisolta& cus1 = paginaAnagrafica(Lavoratore::dipendente);
   auto& bw = basew();
   const bool extra = platform::upperCp1252(scelte.extra) == "S";

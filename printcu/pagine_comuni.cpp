@@ -20,7 +20,8 @@ constexpr auto kData1 = print::dataPezzi(1);  // gg mm  aaaa
 constexpr auto kData = print::dataPezzi(2);   // gg  mm aaaa
 
 // The agent's field at 10 or 11 points.
-constexpr Voce s(double x, double y, std::uint8_t punti, std::string_view nome, print::Formato formato = print::kTesto) {
+constexpr Voce s(double x, double y, std::uint8_t punti, std::string_view nome,
+                 print::Formato formato = print::kTesto) {
   return {x, y, punti, sostituto(nome), formato};
 }
 // The employee's field at 10 points.
@@ -76,7 +77,7 @@ constexpr Voce kCuo2[] = {
 // self-employed one (a row without the latter is the employee's alone).
 struct VoceCus1 {
   double x, y;
-  fields::Sorgente sostituto;           // the agent's field, or a literal
+  fields::Sorgente sostituto;             // the agent's field, or a literal
   std::string_view dipendente, autonomo;  // else the worker's field in each record
   print::Formato formato = print::kTesto;
 };
@@ -132,9 +133,12 @@ std::vector<Voce> vociCus1(Lavoratore lavoratore) {
   for (const VoceCus1& v : kCus1) {
     fields::Sorgente sorgente = v.sostituto;
     if (!v.dipendente.empty()) {
-      if (lavoratore == Lavoratore::dipendente) sorgente = dipendente(v.dipendente);
-      else if (!v.autonomo.empty()) sorgente = fields::autonomo(v.autonomo);
-      else continue;
+      if (lavoratore == Lavoratore::dipendente)
+        sorgente = dipendente(v.dipendente);
+      else if (!v.autonomo.empty())
+        sorgente = fields::autonomo(v.autonomo);
+      else
+        continue;
     }
     voci.push_back({v.x, v.y, 10, sorgente, v.formato});
   }
@@ -152,8 +156,10 @@ const print::PaginaRisolta& paginaQuadroCt() {
   return p;
 }
 const print::PaginaRisolta& paginaAnagrafica(Lavoratore lavoratore) {
-  static const std::vector<Voce> dipendenti = vociCus1(Lavoratore::dipendente), autonomi = vociCus1(Lavoratore::autonomo);
-  static const print::PaginaRisolta perDipendenti({"cus1.pdf", 10, dipendenti}), perAutonomi({"cus1.pdf", 10, autonomi});
+  static const std::vector<Voce> dipendenti = vociCus1(Lavoratore::dipendente),
+                                 autonomi = vociCus1(Lavoratore::autonomo);
+  static const print::PaginaRisolta perDipendenti({"cus1.pdf", 10, dipendenti}),
+      perAutonomi({"cus1.pdf", 10, autonomi});
   return lavoratore == Lavoratore::dipendente ? perDipendenti : perAutonomi;
 }
 

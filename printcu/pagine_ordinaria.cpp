@@ -20,7 +20,8 @@ constexpr auto kData1 = print::dataPezzi(1);  // gg mm  aaaa
 constexpr auto kData = print::dataPezzi(2);   // gg  mm aaaa
 
 // The agent's field at 10 or 11 points.
-constexpr Voce s(double x, double y, std::uint8_t punti, std::string_view nome, print::Formato formato = print::kTesto) {
+constexpr Voce s(double x, double y, std::uint8_t punti, std::string_view nome,
+                 print::Formato formato = print::kTesto) {
   return {x, y, punti, sostituto(nome), formato};
 }
 // The employee's field at 10 points.

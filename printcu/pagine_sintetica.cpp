@@ -18,11 +18,10 @@ constexpr auto kSecondaForma = print::dataPezzi(2);  // gg  mm aaaa
 constexpr Voce d(double x, double y, std::string_view nome, print::Formato formato = print::kTesto) {
   return {x, y, 10, dipendente(nome), formato};
 }
-constexpr Voce c(double x, double y, std::uint8_t carattere) {
-  return {x, y, 10, dipendente("indicatori", carattere)};
-}
+constexpr Voce c(double x, double y, std::uint8_t carattere) { return {x, y, 10, dipendente("indicatori", carattere)}; }
 
 // Pages cus2 to cus6 open with the employee's code and the module number.
+// clang-format off
 #define TESTATA d(5.3, 1.1, "cfdip"), {18.9, 1.1, 10, fields::costante("0 1")}
 
 constexpr Voce kCus2[] = {
@@ -133,6 +132,7 @@ constexpr Voce kCus9[] = {
     {4.6, 11.2, 14, dipendente("datanascdip"), kSecondaForma}, {8.6, 11.2, 14, dipendente("comnascdip")},
     {18.6, 11.2, 14, dipendente("provnascdip")},
 };
+// clang-format on
 
 constexpr Voce kTestata[] = {TESTATA};
 #undef TESTATA

@@ -25,9 +25,8 @@ Basew::~Basew() { chiuditutti(); }
 
 void Basew::erroreRecord(FileError e) const {
   const std::string path = slotValido() ? nomearc[canale] : std::string();
-  platform::msgbox("Errore di lettura tipo " + numberText(platform::errorNumber(e)) +
-                   " nel file binario " + path + " al record " +
-                   numberText(static_cast<double>(numrec)));
+  platform::msgbox("Errore di lettura tipo " + numberText(platform::errorNumber(e)) + " nel file binario " + path +
+                   " al record " + numberText(static_cast<double>(numrec)));
 }
 
 bool Basew::aperto(int slot) const { return slot >= 0 && slot < kSlots && fd_[slot] >= 0; }
@@ -112,7 +111,8 @@ bool Basew::trasferisci(char* data, std::size_t size, long long position, bool s
   std::size_t done = 0;
   while (done < size) {
     const auto at = static_cast<off_t>(position + static_cast<long long>(done));
-    const ssize_t n = scrittura ? ::pwrite(fd, data + done, size - done, at) : ::pread(fd, data + done, size - done, at);
+    const ssize_t n =
+        scrittura ? ::pwrite(fd, data + done, size - done, at) : ::pread(fd, data + done, size - done, at);
     if (n < 0 && errno == EINTR) continue;
     if (n > 0 && scrittura) scritto_[canale] = true;
     if (n < 0 || (n == 0 && scrittura)) {

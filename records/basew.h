@@ -18,20 +18,20 @@ inline constexpr char kMarker = '$';
 // Every variable starts empty or zero at each start of the program.
 struct BasewState {
   // --- slot table ---
-  std::array<std::string, kSlots> nomearc{};   // Windows path of each slot's file
-  std::array<std::int16_t, kSlots> lunrec{};   // record length of each slot's file
+  std::array<std::string, kSlots> nomearc{};    // Windows path of each slot's file
+  std::array<std::int16_t, kSlots> lunrec{};    // record length of each slot's file
   std::array<std::string, kSlots + 1> recin{};  // read buffers (entry 11 unused)
-  std::array<std::string, kSlots> recout{};    // write buffers
-  int canale = 0;                              // the current slot
-  long numrec = 0;                             // the current record number, from 1
+  std::array<std::string, kSlots> recout{};     // write buffers
+  int canale = 0;                               // the current slot
+  long numrec = 0;                              // the current record number, from 1
 
   // --- installation settings and shared values ---
-  std::string disco;        // installation drive, such as "C:"
-  std::string anno;         // year folder, "2019"
-  std::string estensione;   // ".019"
-  std::string percorso;     // scratch path
-  std::string codcu;        // current certificate set, "1" to "499"
-  std::string ragsoc;       // display name of the current agent
+  std::string disco;       // installation drive, such as "C:"
+  std::string anno;        // year folder, "2019"
+  std::string estensione;  // ".019"
+  std::string percorso;    // scratch path
+  std::string codcu;       // current certificate set, "1" to "499"
+  std::string ragsoc;      // display name of the current agent
   std::array<std::string, 1001> campicu{};
   std::array<std::string, 1001> campicu2{};
   std::array<std::string, 9001> elenco{};
@@ -79,14 +79,14 @@ class Basew : public BasewState {
   bool confmod();
 
   // --- path builders (Windows paths, as the messages show them) ---
-  std::string radice() const;                             // disco\morvane\  .
-  std::string cartellaanno() const;                       // disco\morvane\mv770\2019\  .
-  std::string cartelladati() const;                       // disco\morvane\mv770\<anno>\DATI
-  std::string archivio(const std::string& prefisso) const;  // data folder\FCU<codcu><estensione>
-  std::string archivio(const std::string& prefisso, int codice) const;  // the same for set `codice`
+  std::string radice() const;                                               // disco\morvane\  .
+  std::string cartellaanno() const;                                         // disco\morvane\mv770\2019\  .
+  std::string cartelladati() const;                                         // disco\morvane\mv770\<anno>\DATI
+  std::string archivio(const std::string& prefisso) const;                  // data folder\FCU<codcu><estensione>
+  std::string archivio(const std::string& prefisso, int codice) const;      // the same for set `codice`
   std::string nomearchivio(const std::string& prefisso, int codice) const;  // FCU<codice><estensione>
-  std::string filedcu() const;                            // disco\morvane\dcu.dat
-  std::string tabcom(const std::string& nome) const;      // disco\morvane\tabcom\<nome>
+  std::string filedcu() const;                                              // disco\morvane\dcu.dat
+  std::string tabcom(const std::string& nome) const;                        // disco\morvane\tabcom\<nome>
   static std::string fileinstallazione() { return "c:\\disco.ute"; }
 
   // estensione := "." followed by characters 2 to 4 of anno (".019").

@@ -13,8 +13,7 @@ Canale::Canale(int numero, std::string percorso, std::size_t lunghezza) : numero
   bw.lunrec[static_cast<std::size_t>(numero)] = static_cast<std::int16_t>(lunghezza);
 }
 
-Canale::Canale(Canale&& altro) noexcept
-    : numero_(altro.numero_), apertura_(altro.apertura_), lascia_(altro.lascia_) {
+Canale::Canale(Canale&& altro) noexcept : numero_(altro.numero_), apertura_(altro.apertura_), lascia_(altro.lascia_) {
   altro.apertura_ = 0;
 }
 

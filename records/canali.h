@@ -25,8 +25,8 @@ inline constexpr struct {
 
 // The worker registry pages.
 inline constexpr struct {
-  int lavoratori = 1;   // DCU or ACU, open while the pages are shown
-  int parametri = 2;    // FCU, for the maximum of workers
+  int lavoratori = 1;  // DCU or ACU, open while the pages are shown
+  int parametri = 2;   // FCU, for the maximum of workers
   int installazione = 10;
 } kAnagrafica;
 
@@ -45,10 +45,10 @@ inline constexpr struct {
 
 // The 770 print and the commitment prints.
 inline constexpr struct {
-  int sostituto = 1;       // FCU: records 1 to 3
-  int righe = 2;           // RCU, rewritten by the print
-  int quadroSx = 4;        // FCU again, for record 4
-  int installazione = 10;  // c:\disco.ute at the 770 print's load step
+  int sostituto = 1;             // FCU: records 1 to 3
+  int righe = 2;                 // RCU, rewritten by the print
+  int quadroSx = 4;              // FCU again, for record 4
+  int installazione = 10;        // c:\disco.ute at the 770 print's load step
   int installazioneImpegno = 5;  // c:\disco.ute at the commitment's load step
 } kStampe770;
 

@@ -100,8 +100,7 @@ bool ctrlcf(const std::string& codice) {
   char check = 0;
   if (count == 16) {
     int sum = 0;
-    for (int pos = 1; pos <= 15; ++pos)
-      sum += pos % 2 == 1 ? oddValue(codice[pos - 1]) : evenValue(codice[pos - 1]);
+    for (int pos = 1; pos <= 15; ++pos) sum += pos % 2 == 1 ? oddValue(codice[pos - 1]) : evenValue(codice[pos - 1]);
     check = static_cast<char>(65 + sum % 26);
     if (codice[15] == check) return true;
   }

@@ -46,8 +46,7 @@ Layout::Layout(std::string_view name, std::size_t recordLength, std::span<const 
 
 std::size_t Layout::imageLength(std::size_t count) const {
   std::size_t length = 1;  // the marker
-  for (const Field& f : fields_.first(std::min(count, fields_.size())))
-    length = std::max(length, f.end());
+  for (const Field& f : fields_.first(std::min(count, fields_.size()))) length = std::max(length, f.end());
   return length;
 }
 
@@ -60,8 +59,7 @@ const Field& Layout::at(std::string_view key) const { return fields_[indexOf(key
 
 std::size_t Layout::indexOf(std::string_view key) const {
   const auto it = byKey_.find(key);
-  if (it == byKey_.end())
-    throw std::out_of_range("no field " + std::string(key) + " in " + std::string(name_));
+  if (it == byKey_.end()) throw std::out_of_range("no field " + std::string(key) + " in " + std::string(name_));
   return it->second;
 }
 
@@ -74,13 +72,12 @@ void split(const Layout& layout, std::string_view record, std::span<std::string>
   for (const Field& f : layout.fields()) entry(f, campicu, campicu2) = cut(f, record);
 }
 
-std::string image(const Layout& layout, std::span<const std::string> campicu,
-                  std::span<const std::string> campicu2, std::size_t count) {
+std::string image(const Layout& layout, std::span<const std::string> campicu, std::span<const std::string> campicu2,
+                  std::size_t count) {
   std::string out(layout.imageLength(count), ' ');
   out[0] = kMarker;
   const auto fields = layout.fields().first(std::min(count, layout.fields().size()));
-  for (const Field& f : fields)
-    out.replace(f.pos - 1, f.width, padTo(entry(f, campicu, campicu2), f.width));
+  for (const Field& f : fields) out.replace(f.pos - 1, f.width, padTo(entry(f, campicu, campicu2), f.width));
   return out;
 }
 

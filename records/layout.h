@@ -23,8 +23,8 @@ struct Field {
   std::string_view label;  // "A1", "B3", "14": how the program refers to the field
   std::string_view name;   // its name, empty for a field that nothing uses
   FieldArray array;
-  std::uint16_t index;     // entry in its field array
-  std::uint16_t pos;       // first column, from 1
+  std::uint16_t index;  // entry in its field array
+  std::uint16_t pos;    // first column, from 1
   std::uint16_t width;
   std::string_view code;   // telematic field code, empty when the file does not carry it
   std::string_view code2;  // a second code, for the few fields that carry two

@@ -20,9 +20,12 @@ std::optional<double> plainNumber(std::string_view text) {
   bool digits = false, point = false;
   for (std::size_t i = text[0] == '-' ? 1 : 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c >= '0' && c <= '9') digits = true;
-    else if (c == '.' && !point) point = true;
-    else return std::nullopt;
+    if (c >= '0' && c <= '9')
+      digits = true;
+    else if (c == '.' && !point)
+      point = true;
+    else
+      return std::nullopt;
   }
   if (!digits) return 0.0;  // a sign or a point alone
   double value = 0;
@@ -63,8 +66,7 @@ double textValue(std::string_view text) {
   if (!digits) return 0.0;
   if (exponent && !exponentDigits) {
     // "1E" or "1E-" count as the mantissa alone
-    while (!number.empty() && (number.back() == 'E' || number.back() == '+' || number.back() == '-'))
-      number.pop_back();
+    while (!number.empty() && (number.back() == 'E' || number.back() == '+' || number.back() == '-')) number.pop_back();
   }
   // from_chars rounds as strtod does, much faster; it takes no "+" and
   // leaves a value out of range to strtod
@@ -122,9 +124,7 @@ std::string padTo(std::string_view text, std::size_t width) {
   return out;
 }
 
-std::string fieldText(std::string_view value, std::size_t width) {
-  return padTo(trimBlanks(value), width);
-}
+std::string fieldText(std::string_view value, std::size_t width) { return padTo(trimBlanks(value), width); }
 
 std::string zeroPad(std::string_view text, std::size_t width) {
   std::string out = trimBlanks(text);

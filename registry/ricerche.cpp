@@ -18,6 +18,7 @@ namespace comune = records::comune;
 
 namespace {
 
+// clang-format off
 constexpr std::string_view kStati[] = {
     "238 ABU DHABI", "002 AFGHANISTAN", "239 AJMAN (EMIRATI ARABI UNITI)", "292 ALAND ISOLE", "087 ALBANIA",
     "794 ALDERNEY C.I.", "003 ALGERIA", "148 AMERICAN SAMOA", "004 ANDORRA", "133 ANGOLA",
@@ -81,10 +82,9 @@ constexpr std::string_view kStati[] = {
     "062 VIETNAM", "178 WAKE, ISLAND", "218 WALLIS e FUTUNA (ISOLE)", "042 YEMEN", "058 ZAMBIA",
     "073 ZIMBABWE",
 };
+// clang-format on
 
-records::Canale tabella() {
-  return {records::canali::kInsieme.comuni, basew().tabcom("comici.dat"), comune::kLength};
-}
+records::Canale tabella() { return {records::canali::kInsieme.comuni, basew().tabcom("comici.dat"), comune::kLength}; }
 
 void risultati(std::string_view record) {
   auto& bw = basew();
@@ -136,8 +136,8 @@ bool cercacomune(const std::string& testo) {
   if (!archives::mostraScrol()) return false;
   // the pick is read again from the table, as it stands now
   records::Canale comuni = tabella();
-  const auto record = comuni.apri() ? comuni.leggi(reccomuni[static_cast<std::size_t>(bw.indscelta - 1)])
-                                    : std::nullopt;
+  const auto record =
+      comuni.apri() ? comuni.leggi(reccomuni[static_cast<std::size_t>(bw.indscelta - 1)]) : std::nullopt;
   if (!record) {
     bw.esito = 1;  // a pick that could not be read fills nothing
     return false;

@@ -9,14 +9,36 @@ namespace shell {
 
 enum class Ruolo {
   // employee menu
-  Familiari, FiscaliDipendenti, AssistenzaFiscale, Tfr, PrevidenzaInps, PrevidenzaCococo,
-  RapportoBonus, Annotazioni, PrelievoPaghe, PrelievoMarittimi, TabulatoDipendenti,
-  DistintaDipendenti, Arretrati,
+  Familiari,
+  FiscaliDipendenti,
+  AssistenzaFiscale,
+  Tfr,
+  PrevidenzaInps,
+  PrevidenzaCococo,
+  RapportoBonus,
+  Annotazioni,
+  PrelievoPaghe,
+  PrelievoMarittimi,
+  TabulatoDipendenti,
+  DistintaDipendenti,
+  Arretrati,
   // self-employed menu
-  FiscaliAutonomi, TelematicoAutonomi, DistintaAutonomi, TabulatoAutonomi, PrelievoContabilita,
+  FiscaliAutonomi,
+  TelematicoAutonomi,
+  DistintaAutonomi,
+  TabulatoAutonomi,
+  PrelievoContabilita,
   // 770 menu
-  Frontespizio770, ProspettoSx, RitenuteStSv, Blocco770, Telematico770, VerificaTelematico,
-  Quadratura770, ElencoSostituti, Indici770, Elimina770,
+  Frontespizio770,
+  ProspettoSx,
+  RitenuteStSv,
+  Blocco770,
+  Telematico770,
+  VerificaTelematico,
+  Quadratura770,
+  ElencoSostituti,
+  Indici770,
+  Elimina770,
 };
 
 // Program file of a role, in the year folder.

@@ -29,21 +29,15 @@ constexpr Campo kCampiAnnotazioni[] = {
 
 // Rows 2 and 3 of the heirs' data, each in a G module of its own.
 constexpr Campo kCampiEredi2[] = {
-    {"DB001520", dipendente("ered2det"), kImporto},
-    {"DB001521", dipendente("ered2nodet"), kImporto},
-    {"DB001522", dipendente("ered2ritop"), kImporto},
-    {"DB001523", dipendente("ered2ritsosp"), kImporto},
-    {"DB001524", dipendente("ered2detraz"), kImporto},
-    {"DB001525", dipendente("ered2periodo"), kIntero},
+    {"DB001520", dipendente("ered2det"), kImporto},          {"DB001521", dipendente("ered2nodet"), kImporto},
+    {"DB001522", dipendente("ered2ritop"), kImporto},        {"DB001523", dipendente("ered2ritsosp"), kImporto},
+    {"DB001524", dipendente("ered2detraz"), kImporto},       {"DB001525", dipendente("ered2periodo"), kIntero},
     {"DB001526", dipendente("ered2cfsost"), kCodiceFiscale},
 };
 constexpr Campo kCampiEredi3[] = {
-    {"DB001520", dipendente("ered3det"), kImporto},
-    {"DB001521", dipendente("ered3nodet"), kImporto},
-    {"DB001522", dipendente("ered3ritop"), kImporto},
-    {"DB001523", dipendente("ered3ritsosp"), kImporto},
-    {"DB001524", dipendente("ered3detraz"), kImporto},
-    {"DB001525", dipendente("ered3periodo"), kIntero},
+    {"DB001520", dipendente("ered3det"), kImporto},          {"DB001521", dipendente("ered3nodet"), kImporto},
+    {"DB001522", dipendente("ered3ritop"), kImporto},        {"DB001523", dipendente("ered3ritsosp"), kImporto},
+    {"DB001524", dipendente("ered3detraz"), kImporto},       {"DB001525", dipendente("ered3periodo"), kIntero},
     {"DB001526", dipendente("ered3cfsost"), kCodiceFiscale},
 };
 

@@ -145,8 +145,7 @@ std::string recordB(const records::Record& f, Fornitura fornitura) {
     r += blanks(16) + "00" + blanks(44) + std::string(11, '0');
   } else {
     const std::string societa = textValue(f["codfissoc"]) == 0 ? std::string(11, '0') : largo(f, "codfissoc");
-    r += largo(f, "codfisrapp") + largo(f, "codcarica") + largo(f, "cognomerapp") +
-         padTo(f["nomerapp"], 20) + societa;
+    r += largo(f, "codfisrapp") + largo(f, "codcarica") + largo(f, "cognomerapp") + padTo(f["nomerapp"], 20) + societa;
   }
   r += blanks(19) + padTo(zeroPad(f["numcertdip"], 8), 8);
   r += f["quadroct"] == "X" ? "1" : "0";
@@ -164,8 +163,10 @@ void recordC(StatoTelematico& s) {
   if (textValue(f["cellsost"]) > 0) campo("CT001002", f["cellsost"]);
   aggiungicampi(s, Forma::CD, campiEmail("CT001003", f["emailsost"]));
   if (f["tiposcelta"] != "B") {
-    if (f["fisconline"] == "X") campo("CT002001", valoreFlag());
-    else campo("CT002002", f["sedeentratel"]);
+    if (f["fisconline"] == "X")
+      campo("CT002001", valoreFlag());
+    else
+      campo("CT002002", f["sedeentratel"]);
     return;
   }
   campo("CT003001", f["codfisinter"]);
@@ -195,9 +196,12 @@ Createlematico::Createlematico(ScrittoreDipendente scrittore, Report report)
 
 std::string Createlematico::letteraFornitura() const {
   switch (fornitura_) {
-    case Fornitura::annullamento: return "A";
-    case Fornitura::sostituzione: return "S";
-    default: return " ";
+    case Fornitura::annullamento:
+      return "A";
+    case Fornitura::sostituzione:
+      return "S";
+    default:
+      return " ";
   }
 }
 
@@ -209,7 +213,8 @@ bool Createlematico::confermaDipendente() const {
                            nomedip = archives::cudipLayout().at("nomedip").index;
   const auto& campicu = basew().campicu;
   return platform::askYesNo(
-      "Confermi la funzione di Annul/Sostit. del dipendente " + campicu[cognomedip] + campicu[nomedip] + " ?", {}, false);
+      "Confermi la funzione di Annul/Sostit. del dipendente " + campicu[cognomedip] + campicu[nomedip] + " ?", {},
+      false);
 }
 
 Esito Createlematico::createlematico(const Caselle& tx, bool singola, bool conreport) {
@@ -288,8 +293,7 @@ bool Createlematico::caricaSostituto() {
   // the loop goes while its number is not above the maximum; a count
   // written as an exponent ("9D15") must not make it run for hours
   maxdip_ = static_cast<long>(std::floor(std::clamp(textValue(parametri.maxdip), -1.0, kMassimoDipendenti)));
-  if (textValue(parametri.tipologiacu) == 2)
-    return ferma("La CU deve essere per LD, quella selezionata e' per LA ");
+  if (textValue(parametri.tipologiacu) == 2) return ferma("La CU deve essere per LD, quella selezionata e' per LA ");
 
   // typed commitments go into fixed columns of record B: fitted to them
   if (textValue(f["tipoimpegno"]) == 0) f["tipoimpegno"] = records::fieldText(tx_[8], larghezza("tipoimpegno"));
@@ -339,8 +343,7 @@ Createlematico::Lettura Createlematico::dipendente(long numero) {
 Createlematico::Lettura Createlematico::dipendenteSingolo() {
   // a number below 1, with a fraction, or past every record names no employee
   const double numero = textValue(tx_[4]);
-  if (maxdip_ < 1 || numero < 1 || numero >= kMassimoRecord || numero != std::floor(numero))
-    return Lettura::saltata;
+  if (maxdip_ < 1 || numero < 1 || numero >= kMassimoRecord || numero != std::floor(numero)) return Lettura::saltata;
   return dipendente(static_cast<long>(numero));
 }
 

@@ -51,7 +51,7 @@ class Createlematico {
   Esito createlematico(const Caselle& tx, bool singola, bool conreport);
 
   // --- what the record builders and the report read ---
-  StatoTelematico stato;          // campifcu and the counters of the file
+  StatoTelematico stato;  // campifcu and the counters of the file
   Totali totali{};
   const Caselle& tx() const { return tx_; }
   Fornitura fornitura() const { return fornitura_; }
@@ -90,7 +90,7 @@ class Createlematico {
   long maxdip_ = 0;
   std::optional<records::Canale> dipendenti_;  // the employee archive, open during the build
   std::optional<records::Canale> uscita_;      // the telematic file under its temporary name
-  std::string temporaneo_;  // the file being written
+  std::string temporaneo_;                     // the file being written
 };
 
 }  // namespace telematic

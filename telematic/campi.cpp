@@ -18,9 +18,7 @@ namespace {
 constexpr double kGiorniAnno = 365;
 
 // The days of the year as DB001006 carries them: trimmed, 365 at most.
-std::string giorni(const std::string& testo) {
-  return textValue(testo) > kGiorniAnno ? "365" : trimBlanks(testo);
-}
+std::string giorni(const std::string& testo) { return textValue(testo) > kGiorniAnno ? "365" : trimBlanks(testo); }
 
 // Amounts and integers: encoded and appended by their own operation, then
 // added to their totals as that operation leaves them.
@@ -46,20 +44,33 @@ void codiceFiscale(StatoTelematico& s, Forma forma, const Campo& campo, const st
 void aggiungiCampo(StatoTelematico& s, Totali& totali, Forma forma, const Campo& campo, const std::string& testo) {
   const auto valore = [&](const std::string& v) { aggiungi(s, forma, campo.codice, v); };
   switch (campo.codifica.genere) {
-    case Genere::testo: return valore(testo);
-    case Genere::rifilato: return valore(trimBlanks(testo));
-    case Genere::testoLungo: return aggiungicampi(s, forma, campiTestoLungo(campo.codice, testo));
-    case Genere::email: return aggiungicampi(s, forma, campiEmail(campo.codice, testo));
-    case Genere::flag: return valore(valoreFlag());
-    case Genere::data: return valore(valoreData(testo));
-    case Genere::allineato: return valore(valoreAllineato(testo, campo.codifica.n));
-    case Genere::zeri: return valore(valoreZeri(testo, campo.codifica.n));
-    case Genere::zeriTagliato: return valore(valoreZeri(testo, campo.codifica.n, true));
-    case Genere::aDestra: return valore(valoreAllineato(valoreADestra(testo, campo.codifica.n), campo.codifica.n));
-    case Genere::giorni: return valore(valoreZeri(giorni(testo), 3));
+    case Genere::testo:
+      return valore(testo);
+    case Genere::rifilato:
+      return valore(trimBlanks(testo));
+    case Genere::testoLungo:
+      return aggiungicampi(s, forma, campiTestoLungo(campo.codice, testo));
+    case Genere::email:
+      return aggiungicampi(s, forma, campiEmail(campo.codice, testo));
+    case Genere::flag:
+      return valore(valoreFlag());
+    case Genere::data:
+      return valore(valoreData(testo));
+    case Genere::allineato:
+      return valore(valoreAllineato(testo, campo.codifica.n));
+    case Genere::zeri:
+      return valore(valoreZeri(testo, campo.codifica.n));
+    case Genere::zeriTagliato:
+      return valore(valoreZeri(testo, campo.codifica.n, true));
+    case Genere::aDestra:
+      return valore(valoreAllineato(valoreADestra(testo, campo.codifica.n), campo.codifica.n));
+    case Genere::giorni:
+      return valore(valoreZeri(giorni(testo), 3));
     case Genere::importo:
-    case Genere::intero: return numero(s, totali, campo, testo);
-    case Genere::codiceFiscale: return codiceFiscale(s, forma, campo, testo);
+    case Genere::intero:
+      return numero(s, totali, campo, testo);
+    case Genere::codiceFiscale:
+      return codiceFiscale(s, forma, campo, testo);
   }
   throw std::logic_error("no telematic encoding for the form of " + std::string(campo.codice));
 }
@@ -82,8 +93,8 @@ std::size_t ElencoCampi::posizione(std::string_view codice) const {
   return campi_.size();
 }
 
-void ElencoCampi::aggiungi(const fields::Lettore& dati, StatoTelematico& s, Totali& totali, Forma forma,
-                           std::size_t da, std::size_t a) const {
+void ElencoCampi::aggiungi(const fields::Lettore& dati, StatoTelematico& s, Totali& totali, Forma forma, std::size_t da,
+                           std::size_t a) const {
   // the gate of the group that row `da` stands in
   bool aperto = true;
   for (std::size_t i = 0; i < da && i < campi_.size(); ++i)

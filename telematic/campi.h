@@ -19,10 +19,10 @@ namespace telematic {
 
 using fields::Archivio;
 using fields::Condizione;
-using fields::Prova;
-using fields::Sorgente;
 using fields::dipendente;
 using fields::kCostante;
+using fields::Prova;
+using fields::Sorgente;
 using fields::sostituto;
 
 // How a field's value is encoded in the file.
@@ -47,8 +47,8 @@ struct Codifica {
   std::uint8_t n = 0;  // width where the encoding needs one
 };
 inline constexpr Codifica kTesto{Genere::testo}, kRifilato{Genere::rifilato}, kTestoLungo{Genere::testoLungo},
-    kEmail{Genere::email}, kFlag{Genere::flag}, kData{Genere::data}, kGiorni{Genere::giorni},
-    kImporto{Genere::importo}, kIntero{Genere::intero}, kCodiceFiscale{Genere::codiceFiscale};
+    kEmail{Genere::email}, kFlag{Genere::flag}, kData{Genere::data}, kGiorni{Genere::giorni}, kImporto{Genere::importo},
+    kIntero{Genere::intero}, kCodiceFiscale{Genere::codiceFiscale};
 constexpr Codifica allineato(std::uint8_t n) { return {Genere::allineato, n}; }
 constexpr Codifica zeri(std::uint8_t n) { return {Genere::zeri, n}; }
 constexpr Codifica zeriTagliato(std::uint8_t n) { return {Genere::zeriTagliato, n}; }
@@ -61,12 +61,10 @@ constexpr Sorgente calcolatoDa(std::string_view nome, fields::Calcolo calcolo) {
 }
 
 // The conditions the tables use most.
-inline constexpr Condizione sempre{}, positivo = fields::quando(Prova::positivo),
-                            nonVuoto = fields::quando(Prova::nonVuoto),
-                            dueCaratteri = fields::quando(Prova::dueCaratteri),
-                            unCarattere = fields::quando(Prova::unCarattere),
-                            segnato = fields::quando(Prova::segnato),
-                            esclusione = fields::quando(Prova::esclusione);
+inline constexpr Condizione sempre{},
+    positivo = fields::quando(Prova::positivo), nonVuoto = fields::quando(Prova::nonVuoto),
+    dueCaratteri = fields::quando(Prova::dueCaratteri), unCarattere = fields::quando(Prova::unCarattere),
+    segnato = fields::quando(Prova::segnato), esclusione = fields::quando(Prova::esclusione);
 
 struct Campo {
   std::string_view codice;  // empty: the row opens a group (see gruppo)

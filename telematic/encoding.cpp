@@ -16,8 +16,8 @@ namespace telematic {
 using records::basew;
 using records::mid;
 using records::padTo;
-using records::zeroPad;
 using records::trimBlanks;
+using records::zeroPad;
 
 namespace {
 
@@ -90,8 +90,7 @@ std::string intestazione(char tipo, const StatoTelematico& s) {
   static const std::size_t cfdip = archives::cudipLayout().at("cfdip").index;
   static const records::Field& codfissost = archives::frontespiziocuLayout().at("codfissost");
   return std::string(1, tipo) + padTo(s.campifcu[codfissost], 16) + padTo(s.modulo, 8) +
-         padTo(basew().campicu[cfdip], 16) +
-         padTo(s.progressivo, 5);
+         padTo(basew().campicu[cfdip], 16) + padTo(s.progressivo, 5);
 }
 
 std::string parteFissaG(const StatoTelematico& s) { return intestazione('G', s) + std::string(43, ' '); }
@@ -106,7 +105,6 @@ void continuarecord(StatoTelematico& s) {
   scrivirecord(s);
   iniziarecordg(s);
 }
-
 
 namespace {
 
@@ -186,9 +184,7 @@ std::string valoreAllineato(std::string_view valore, std::size_t n) {
   return std::string(kLunghezzaValore - n, ' ') + padTo(valore, n);
 }
 
-std::string valoreADestra(std::string_view valore, std::size_t n) {
-  return aDestra(mid(trimBlanks(valore), 1, n), n);
-}
+std::string valoreADestra(std::string_view valore, std::size_t n) { return aDestra(mid(trimBlanks(valore), 1, n), n); }
 
 std::string valoreZeri(std::string_view valore, std::size_t n, bool taglia) {
   std::string testo = zeroPad(valore, n);

@@ -28,19 +28,19 @@ inline constexpr int kMaxCampi = 75;
 
 // What the builders of one file share.
 struct StatoTelematico {
-  long numrecord = 0;         // records written so far
-  int campid = 0;             // fields of the C or D record under way
-  int campig = 0;             // fields of the G record under way
-  std::string campo;          // the field to append: code and value
-  std::string codicecampo;    // code for campoimporto and campointero
-  double valorecampo = 0;     // number for campoimporto and campointero
-  std::string cfcampo;        // fiscal code for normalizzacf, encoded in place
-  int cferrato = 0;           // 1 when cfcampo may not be written
+  long numrecord = 0;       // records written so far
+  int campid = 0;           // fields of the C or D record under way
+  int campig = 0;           // fields of the G record under way
+  std::string campo;        // the field to append: code and value
+  std::string codicecampo;  // code for campoimporto and campointero
+  double valorecampo = 0;   // number for campoimporto and campointero
+  std::string cfcampo;      // fiscal code for normalizzacf, encoded in place
+  int cferrato = 0;         // 1 when cfcampo may not be written
   std::string modulo = "00000001";
   std::string progressivo = "00000";  // the employee's number, 5 digits
   long numrecd = 0, numrecg = 0;
   records::Record campifcu{archives::frontespiziocuLayout()};  // the agent record as the build prepares it
-  records::Canale* uscita = nullptr;  // the file being written
+  records::Canale* uscita = nullptr;                           // the file being written
   // A record could not be written: the file is lost, nothing more is written.
   bool fallito = false;
 };

@@ -44,8 +44,8 @@ std::string mesiEmens(const Lettore& d) {
                   "emensset", "emensott", "emensnov", "emensdic"});
 }
 std::string mesiCoco(const Lettore& d) {
-  return mesi(d, {"cocogen", "cocofeb", "cocomar", "cocoapr", "cocomag", "cocogiu", "cocolug", "cocoago",
-                  "cocoset", "cocoott", "coconov", "cocodic"});
+  return mesi(d, {"cocogen", "cocofeb", "cocomar", "cocoapr", "cocomag", "cocogiu", "cocolug", "cocoago", "cocoset",
+                  "cocoott", "coconov", "cocodic"});
 }
 
 // A day and a month of the INAIL period, ggmm.

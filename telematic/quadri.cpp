@@ -29,8 +29,7 @@ const TabelleG& tabelleG() {
 
 void campiG(Createlematico& build) {
   const fields::Lettore dati = datiDipendente(build.stato);
-  for (const ElencoCampi& elenco : tabelleG().primoModulo)
-    elenco.aggiungi(dati, build.stato, build.totali, Forma::G);
+  for (const ElencoCampi& elenco : tabelleG().primoModulo) elenco.aggiungi(dati, build.stato, build.totali, Forma::G);
 }
 
 bool scrivimoduliEredi(Createlematico& build) {

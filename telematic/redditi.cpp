@@ -20,7 +20,6 @@ bool annoParziale(const fields::Lettore& dati) {
   return giorni < 365;
 }
 
-
 constexpr Campo kCampiRedditi[] = {
     gruppo(fields::se(conRedditi)),
     // income and the days and dates of the employment

@@ -32,8 +32,8 @@ bool scriviIntero(const std::string& percorso, const std::string& testo) {
 
 std::string numeroReport(std::int64_t centesimi) {
   std::string testo = centesimi < 0 ? "-" : " ";
-  const std::uint64_t valore = centesimi < 0 ? 0 - static_cast<std::uint64_t>(centesimi)
-                                             : static_cast<std::uint64_t>(centesimi);
+  const std::uint64_t valore =
+      centesimi < 0 ? 0 - static_cast<std::uint64_t>(centesimi) : static_cast<std::uint64_t>(centesimi);
   const std::uint64_t intero = valore / 100, cent = valore % 100;
   if (intero != 0 || cent == 0) testo += std::to_string(intero);
   if (cent != 0) {

@@ -113,21 +113,29 @@ QPixmap scritta(QSize dimensione, const QString& testo, const QColor& colore, in
 
 QIcon iconaDisegnata(Disegno disegno) {
   switch (disegno) {
-    case Disegno::stampante: return QIcon(stampante(48));
-    case Disegno::lente: return QIcon(lente());
-    default: return {};
+    case Disegno::stampante:
+      return QIcon(stampante(48));
+    case Disegno::lente:
+      return QIcon(lente());
+    default:
+      return {};
   }
 }
 
 QPixmap figuraDisegnata(Disegno disegno, QSize dimensione) {
   switch (disegno) {
-    case Disegno::sigilloCu: return sigilloCu();
-    case Disegno::insegnaCu: return insegnaCu(dimensione);
-    case Disegno::emblemaCu: return emblemaCu(dimensione.width());
-    case Disegno::cifre770: return scritta(dimensione, "770", QColor(0, 140, 60), dimensione.height() / 2, false);
+    case Disegno::sigilloCu:
+      return sigilloCu();
+    case Disegno::insegnaCu:
+      return insegnaCu(dimensione);
+    case Disegno::emblemaCu:
+      return emblemaCu(dimensione.width());
+    case Disegno::cifre770:
+      return scritta(dimensione, "770", QColor(0, 140, 60), dimensione.height() / 2, false);
     case Disegno::modello770:
       return scritta(dimensione, "Modello 770", QColor(0, 0, 128), dimensione.height() / 3, true);
-    default: return {};
+    default:
+      return {};
   }
 }
 

@@ -155,8 +155,10 @@ QWidget* Finestra::crea(const Controllo& c, QWidget* dentro, const Maschera& m) 
       b->setAutoDefault(false);
       b->setDefault(false);
       if (*c.suggerimento) b->setToolTip(qt(c.suggerimento));
-      if (c.disegno != Disegno::nessuno) b->setIcon(iconaDisegnata(c.disegno));
-      else if (c.icona != QStyle::SP_CustomBase) b->setIcon(style()->standardIcon(c.icona));
+      if (c.disegno != Disegno::nessuno)
+        b->setIcon(iconaDisegnata(c.disegno));
+      else if (c.icona != QStyle::SP_CustomBase)
+        b->setIcon(style()->standardIcon(c.icona));
       b->setGeometry(posto);
       if (!b->icon().isNull()) b->setIconSize(c.lato > 0 ? QSize(c.lato, c.lato) : b->size() - QSize(8, 8));
       if (c.opzioni & inPannello) pannello_ = pannello_.united(b->geometry());
@@ -275,7 +277,8 @@ void Finestra::etichettaAccanto(const Controllo& c, const Maschera& m) {
 }
 
 void Finestra::collega(std::string_view nome, std::function<void()> azione) {
-  connect(controllo<QAbstractButton>(nome), &QAbstractButton::clicked, this, [azione = std::move(azione)] { azione(); });
+  connect(controllo<QAbstractButton>(nome), &QAbstractButton::clicked, this,
+          [azione = std::move(azione)] { azione(); });
 }
 
 Casella* Finestra::Tx(int i) const {

@@ -50,7 +50,6 @@ class Finestra : public QDialog {
   // A print run: under the wait cursor, then the window closes.
   void stampaEChiudi(const std::function<void()>& stampa);
 
-
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -53,12 +53,12 @@ enum Opzione : unsigned {
   soloLettura = 1u << 0,
   disattivo = 1u << 1,
   nascosto = 1u << 2,
-  aCapo = 1u << 3,          // a label that breaks its text into lines
-  soloClic = 1u << 4,       // takes the focus from a click only
-  senzaScrittura = 1u << 5, // a drop-down list whose line shows the choice but takes no typing
+  aCapo = 1u << 3,           // a label that breaks its text into lines
+  soloClic = 1u << 4,        // takes the focus from a click only
+  senzaScrittura = 1u << 5,  // a drop-down list whose line shows the choice but takes no typing
   spuntato = 1u << 6,
-  inPannello = 1u << 7,     // a button on the rounded panel of the bottom row
-  riquadro = 1u << 8,       // a frame drawn as a plain box (else the style's panel)
+  inPannello = 1u << 7,  // a button on the rounded panel of the bottom row
+  riquadro = 1u << 8,    // a frame drawn as a plain box (else the style's panel)
 };
 
 struct Posto {
@@ -76,21 +76,21 @@ struct Carattere {
 struct Controllo {
   Genere genere{};
   const char* nome = "";
-  int indice = -1;          // the index in Tx or Check
-  const char* testo = "";   // a caption, a label, a title, lines; on a box: its label, beside it
-  Posto posto{};            // a label of width 0 is as wide as its text
-  int caratteri = 0;        // a box as wide as so many letters, by the one width rule
-  int limite = 0;           // the most characters a box takes (0: any)
-  std::string_view campo{}; // the record field a box shows, by its layout name
-  const char* aiuto = nullptr;     // the status-bar help of a box
-  const char* suggerimento = "";   // tooltip
+  int indice = -1;                // the index in Tx or Check
+  const char* testo = "";         // a caption, a label, a title, lines; on a box: its label, beside it
+  Posto posto{};                  // a label of width 0 is as wide as its text
+  int caratteri = 0;              // a box as wide as so many letters, by the one width rule
+  int limite = 0;                 // the most characters a box takes (0: any)
+  std::string_view campo{};       // the record field a box shows, by its layout name
+  const char* aiuto = nullptr;    // the status-bar help of a box
+  const char* suggerimento = "";  // tooltip
   QStyle::StandardPixmap icona = QStyle::SP_CustomBase;
   Disegno disegno = Disegno::nessuno;
-  int lato = 0;             // a picture's side in pixels; 0: the button's less 8
+  int lato = 0;  // a picture's side in pixels; 0: the button's less 8
   Carattere carattere{};
-  unsigned fondo = 0;       // a frame's fill, 0xAARRGGBB; 0: none
-  int gruppoCaratteri = 0;  // labels of one group shrink together until each fits
-  const char* cornice = ""; // the frame the control stands in
+  unsigned fondo = 0;        // a frame's fill, 0xAARRGGBB; 0: none
+  int gruppoCaratteri = 0;   // labels of one group shrink together until each fits
+  const char* cornice = "";  // the frame the control stands in
   Comando comando = Comando::nessuno;
   unsigned opzioni = 0;
 };
@@ -121,9 +121,9 @@ struct Maschera {
   Navigazione navigazione{};
   Aspetto aspetto = Aspetto::normale;
   Sfondo sfondo = Sfondo::nessuno;
-  Carattere carattere{};  // the window's letters
-  bool centrata = false;  // in the middle of the screen
-  bool bordoFisso = true; // a fixed border without minimise or maximise button
+  Carattere carattere{};   // the window's letters
+  bool centrata = false;   // in the middle of the screen
+  bool bordoFisso = true;  // a fixed border without minimise or maximise button
 };
 
 // One table of controls from several (arrays of either kind), in their order.
@@ -144,26 +144,51 @@ constexpr Controllo barraStato(int larghezza, int altezza, int alta = 330, const
 
 // The common buttons, the same on every window.
 constexpr Controllo pulsanteMemorizza(Posto posto, const char* nome = "conferma", unsigned opzioni = 0) {
-  return {.genere = Genere::pulsante, .nome = nome, .posto = posto, .suggerimento = "Memorizza il record modificato",
-          .icona = QStyle::SP_DialogSaveButton, .lato = 32, .opzioni = opzioni};
+  return {.genere = Genere::pulsante,
+          .nome = nome,
+          .posto = posto,
+          .suggerimento = "Memorizza il record modificato",
+          .icona = QStyle::SP_DialogSaveButton,
+          .lato = 32,
+          .opzioni = opzioni};
 }
 constexpr Controllo pulsanteMenu(Posto posto, const char* nome = "esci", const char* cornice = "") {
-  return {.genere = Genere::pulsante, .nome = nome, .posto = posto, .suggerimento = "Torna al Menu' principale",
-          .icona = QStyle::SP_DirHomeIcon, .lato = 32, .cornice = cornice, .comando = Comando::chiudi};
+  return {.genere = Genere::pulsante,
+          .nome = nome,
+          .posto = posto,
+          .suggerimento = "Torna al Menu' principale",
+          .icona = QStyle::SP_DirHomeIcon,
+          .lato = 32,
+          .cornice = cornice,
+          .comando = Comando::chiudi};
 }
 constexpr Controllo pulsanteIndietro(Posto posto) {
-  return {.genere = Genere::pulsante, .nome = "indietro", .posto = posto, .suggerimento = "Indietro",
-          .icona = QStyle::SP_ArrowBack, .lato = 32, .comando = Comando::indietro};
+  return {.genere = Genere::pulsante,
+          .nome = "indietro",
+          .posto = posto,
+          .suggerimento = "Indietro",
+          .icona = QStyle::SP_ArrowBack,
+          .lato = 32,
+          .comando = Comando::indietro};
 }
 constexpr Controllo pulsanteStampa(Posto posto, const char* cornice = "") {
-  return {.genere = Genere::pulsante, .nome = "Command1", .posto = posto, .disegno = Disegno::stampante, .lato = 40,
+  return {.genere = Genere::pulsante,
+          .nome = "Command1",
+          .posto = posto,
+          .disegno = Disegno::stampante,
+          .lato = 40,
           .cornice = cornice};
 }
 // A picture button with a tooltip: 32 pixels in a row of buttons, 16 beside a box.
 constexpr Controllo pulsanteFigura(const char* nome, Posto posto, const char* suggerimento,
                                    QStyle::StandardPixmap icona, int lato = 16, const char* cornice = "") {
-  return {.genere = Genere::pulsante, .nome = nome, .posto = posto, .suggerimento = suggerimento, .icona = icona,
-          .lato = lato, .cornice = cornice};
+  return {.genere = Genere::pulsante,
+          .nome = nome,
+          .posto = posto,
+          .suggerimento = suggerimento,
+          .icona = icona,
+          .lato = lato,
+          .cornice = cornice};
 }
 constexpr Controllo etichetta(const char* testo, Posto posto, const char* cornice = "", Carattere carattere = {}) {
   return {.genere = Genere::etichetta, .testo = testo, .posto = posto, .carattere = carattere, .cornice = cornice};

@@ -33,7 +33,11 @@ constexpr ui::Controllo campo(std::string_view nome, ui::Posto posto, const char
 }
 // a box of text shown only, beside the box it describes
 constexpr ui::Controllo descrizione(const char* nome, ui::Posto posto, int caratteri, const char* cornice = "") {
-  return {.genere = Genere::riga, .nome = nome, .posto = posto, .caratteri = caratteri, .cornice = cornice,
+  return {.genere = Genere::riga,
+          .nome = nome,
+          .posto = posto,
+          .caratteri = caratteri,
+          .cornice = cornice,
           .opzioni = ui::soloLettura | ui::soloClic};
 }
 // a list that puts the code of the chosen line into its box and keeps the words
@@ -48,18 +52,26 @@ constexpr ui::Controllo freccia(const char* nome, ui::Posto posto, const char* c
 constexpr ui::Controllo kControlli[] = {
     ui::etichetta("Seleziona CU", {165, 165, 1185, 360}),
     freccia("Command3", {1440, 165, 420, 360}),
-    {.genere = Genere::casella, .indice = kCasellaCodice, .posto = {1950, 180, 0, 330}, .caratteri = 4,
+    {.genere = Genere::casella,
+     .indice = kCasellaCodice,
+     .posto = {1950, 180, 0, 330},
+     .caratteri = 4,
      .aiuto = " Selezionare la CU"},
     descrizione("Text1", {2715, 180, 0, 330}, 40),
     ui::etichetta("Preleva dati da", {8130, 165, 1350, 360}),
-    {.genere = Genere::elenco, .nome = "Combo1", .testo = "Vrendo Paghe\nVrendo Marittimi\nZanfir Contabilita'",
+    {.genere = Genere::elenco,
+     .nome = "Combo1",
+     .testo = "Vrendo Paghe\nVrendo Marittimi\nZanfir Contabilita'",
      .posto = {9570, 180, 2070, 330}},
 
     ui::etichetta("Procedura", {165, 615, 915, 360}),
     campo("procedura", {1170, 630, 0, 330}, " Codice procedura prelievo dati"),
     ui::etichetta("Codice Ditta", {1770, 615, 1110, 360}),
     freccia("Command4", {2970, 615, 420, 360}),
-    {.genere = Genere::casella, .indice = kCasellaDitta, .posto = {3480, 630, 0, 330}, .caratteri = 4,
+    {.genere = Genere::casella,
+     .indice = kCasellaDitta,
+     .posto = {3480, 630, 0, 330},
+     .caratteri = 4,
      .aiuto = " Codice ditta prelievo dati"},
     ui::etichetta("Pagina 1/3", {4455, 615, 1080, 360}, "", {.grassetto = true}),
 
@@ -100,7 +112,9 @@ constexpr ui::Controllo kControlli[] = {
     freccia("Command1", {13110, 2325, 420, 360}),
     descrizione("ateco", {13620, 2340, 0, 330}, 30),
 
-    {.genere = Genere::gruppo, .nome = "rappresentante", .testo = "Dati del rappresentante",
+    {.genere = Genere::gruppo,
+     .nome = "rappresentante",
+     .testo = "Dati del rappresentante",
      .posto = {165, 2775, 17340, 1395}},
     ui::etichetta("Codice fiscale ", {180, 435, 1305, 360}, "rappresentante"),
     campo("codfisrapp", {1575, 450, 0, 330}, " Rappresentante : Codice fiscale", "rappresentante"),
@@ -131,8 +145,7 @@ constexpr ui::Controllo kControlli[] = {
     ui::etichetta("Data Consegna CU", {1830, 4680, 1695, 360}),
     campo("dataconsegna", {3615, 4695, 0, 330},
           " Data consegna CU gg+mm+aaaa - Premi il pulsante per inserire la data odierna"),
-    ui::pulsanteFigura("Command5", {4875, 4680, 420, 360}, "Inserisce data odierna",
-                       QStyle::SP_FileDialogDetailedView),
+    ui::pulsanteFigura("Command5", {4875, 4680, 420, 360}, "Inserisce data odierna", QStyle::SP_FileDialogDetailedView),
     ui::etichetta("Eventi eccezionali", {5595, 4680, 1620, 360}),
     campo("eventisost", {7305, 4695, 0, 330}, " Presenza di Eventi Eccezionali"),
     ui::etichetta("Cod.fiscale Operazioni Straordinarie", {7905, 4680, 3240, 360}),
@@ -235,7 +248,9 @@ void Bascu::cercacarica() {
   svuotaelenco();
 }
 
-void Bascu::selezionacu() { ui::scegliInsieme([this] { mostrainsieme(); }, ui::Dcu::scrivi); }
+void Bascu::selezionacu() {
+  ui::scegliInsieme([this] { mostrainsieme(); }, ui::Dcu::scrivi);
+}
 
 void Bascu::importaditta() {
   auto& bw = basew();

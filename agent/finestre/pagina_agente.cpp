@@ -26,7 +26,9 @@ std::vector<ui::Controllo> campiAgente(std::span<const ui::Controllo> controlli,
   if (nascosti)
     for (const records::Field& f : layout.fields())
       if (!mostrato[static_cast<std::size_t>(f.index)])
-        tutti.push_back({.genere = ui::Genere::casella, .indice = f.index, .limite = static_cast<int>(f.width),
+        tutti.push_back({.genere = ui::Genere::casella,
+                         .indice = f.index,
+                         .limite = static_cast<int>(f.width),
                          .opzioni = ui::nascosto});
   return tutti;
 }
@@ -41,13 +43,9 @@ PaginaAgente::PaginaAgente(QWidget* parent, const std::string& caption, const ui
   collega("Command1", [this] { cercacu(); });
 }
 
-const records::Field& PaginaAgente::campo(std::string_view nome) {
-  return archives::frontespiziocuLayout().at(nome);
-}
+const records::Field& PaginaAgente::campo(std::string_view nome) { return archives::frontespiziocuLayout().at(nome); }
 
-std::string PaginaAgente::nome() const {
-  return archives::nomeSpaziato(basew().campicu);
-}
+std::string PaginaAgente::nome() const { return archives::nomeSpaziato(basew().campicu); }
 
 void PaginaAgente::carica() {
   auto& bw = basew();
@@ -64,7 +62,9 @@ void PaginaAgente::carica() {
   mostra();
 }
 
-void PaginaAgente::cercacu() { ui::scegliInsieme([this] { carica(); }); }
+void PaginaAgente::cercacu() {
+  ui::scegliInsieme([this] { carica(); });
+}
 
 bool PaginaAgente::memorizza(const Valori& valori) {
   if (insieme_.empty()) return false;

@@ -26,10 +26,18 @@ std::vector<ui::Controllo> campiAgente(std::span<const ui::Controllo> controlli,
 constexpr std::array<ui::Controllo, 5> testataAgente(const char* pagina, int x) {
   return {ui::etichetta("Codice CU", {165, 165, 930, 360}),
           ui::pulsanteFigura("Command1", {1185, 165, 420, 360}, "Cerca CU", QStyle::SP_FileDialogContentsView),
-          ui::Controllo{.genere = ui::Genere::casella, .indice = 1, .posto = {1695, 180, 0, 330}, .caratteri = 4,
-                        .aiuto = " Codice della CU", .opzioni = ui::soloLettura},
-          ui::Controllo{.genere = ui::Genere::casella, .indice = 2, .posto = {2460, 180, 0, 330}, .caratteri = 40,
-                        .aiuto = " Denominazione", .opzioni = ui::soloLettura},
+          ui::Controllo{.genere = ui::Genere::casella,
+                        .indice = 1,
+                        .posto = {1695, 180, 0, 330},
+                        .caratteri = 4,
+                        .aiuto = " Codice della CU",
+                        .opzioni = ui::soloLettura},
+          ui::Controllo{.genere = ui::Genere::casella,
+                        .indice = 2,
+                        .posto = {2460, 180, 0, 330},
+                        .caratteri = 40,
+                        .aiuto = " Denominazione",
+                        .opzioni = ui::soloLettura},
           ui::etichetta(pagina, {x, 165, 1080, 360}, "", {.grassetto = true})};
 }
 

@@ -18,7 +18,7 @@ constexpr ui::Controllo kCaselle1[] = {
     casella(3, "Nome", 9720, 360, 2160, "A3", " Nome del dipendente (24 caratteri)"),
     casella(4, "Sesso", 1920, 1080, 2160, "A4", " M = Maschile     F = Femminile"),
     casella(5, "Data di nascita", 6120, 1080, 2160, "A5",
-     " Data di nascita nel formato ggmmaaaa o digitare otto zeri se mancante", 8),
+            " Data di nascita nel formato ggmmaaaa o digitare otto zeri se mancante", 8),
     casella(6, "Comune di nascita", 9720, 1080, 2160, "A6", " Comune o Stato Estero di nascita"),
     casella(7, "Prov.", 14280, 1080, 480, "A7", " Provincia di nascita"),
     casella(8, "Archivio paghe", 1920, 1800, 2160, "A51", " Codice ditta paghe "),
@@ -27,7 +27,7 @@ constexpr ui::Controllo kCaselle1[] = {
     casella(11, "Prov.", 14280, 1800, 480, "A12", " Inserire la Provincia"),
     casella(12, "Previdenza complementare", 1920, 2640, 2160, "A176", " Codice Previdenza complementare "),
     casella(13, "Data iscrizione al fondo", 6120, 2640, 2160, "A180",
-     " Data iscrizione Fondo di Previdenza complementare   ggmmaaaa"),
+            " Data iscrizione Fondo di Previdenza complementare   ggmmaaaa"),
     casella(14, "Categorie Particolari", 12120, 2640, 360, "A8", " Codice Categorie particolari "),
     casella(15, "Eventi Eccezionali", 14280, 2640, 480, "A9", " Codice Eventi eccezionali "),
     casella(16, "Esclusione", 9720, 2640, 360, "A10", " Causa di esclusione dalla precompilata"),
@@ -43,22 +43,22 @@ constexpr int kSalva1[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 14, 15
 constexpr int kConservate1[] = {12};
 constexpr int kInvio1[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
 constexpr std::string_view kTab1[] = {
-    "Tx(1)",  "Tx(2)",  "Tx(3)",  "recop",  "recos",  "esci",  "avanti",   "conferma", "Tx(4)",
-    "Tx(5)",  "Tx(6)",  "Tx(7)",  "Tx(8)",  "Tx(9)",  "Tx(10)", "Tx(11)",  "Tx(12)",   "Tx(13)",
-    "Tx(14)", "Tx(15)", "Tx(16)", "Tx(17)", "Tx(18)", "Tx(19)", "Tx(20)",  "Tx(21)",   "Tx(22)",
+    "Tx(1)",  "Tx(2)",  "Tx(3)",    "recop",    "recos",    "esci",     "avanti",   "conferma", "Tx(4)",
+    "Tx(5)",  "Tx(6)",  "Tx(7)",    "Tx(8)",    "Tx(9)",    "Tx(10)",   "Tx(11)",   "Tx(12)",   "Tx(13)",
+    "Tx(14)", "Tx(15)", "Tx(16)",   "Tx(17)",   "Tx(18)",   "Tx(19)",   "Tx(20)",   "Tx(21)",   "Tx(22)",
     "record", "ureco",  "indietro", "Command1", "Command4", "Command2", "Command3",
 };
 
 // the top row's record buttons and the bottom row of a first page
-#define RECORD_BUTTONS                                                                            \
-  comando("recop", 12120, 360, 495, 375, "Record precedente", S::SP_ArrowLeft),                   \
-  comando("recos", 12720, 360, 495, 375, "Record successivo", S::SP_ArrowRight)
-#define BOTTOM_BUTTONS(top)                                                                       \
-  comando("indietro", 11880, top, 495, 495, "Pagina 1", S::SP_ArrowBack, true),                   \
-  comando("conferma", 12480, top, 480, 495, "Memorizza il record modificato", S::SP_DialogSaveButton, true), \
-  comando("esci", 13080, top, 495, 495, "Esci", S::SP_DialogCloseButton, true),                   \
-  comando("Command1", 13680, top, 490, 500, "", S::SP_TrashIcon, true),                           \
-  comando("avanti", 14280, top, 495, 495, "Pagina 2", S::SP_ArrowForward, true)
+#define RECORD_BUTTONS                                                          \
+  comando("recop", 12120, 360, 495, 375, "Record precedente", S::SP_ArrowLeft), \
+      comando("recos", 12720, 360, 495, 375, "Record successivo", S::SP_ArrowRight)
+#define BOTTOM_BUTTONS(top)                                                                                      \
+  comando("indietro", 11880, top, 495, 495, "Pagina 1", S::SP_ArrowBack, true),                                  \
+      comando("conferma", 12480, top, 480, 495, "Memorizza il record modificato", S::SP_DialogSaveButton, true), \
+      comando("esci", 13080, top, 495, 495, "Esci", S::SP_DialogCloseButton, true),                              \
+      comando("Command1", 13680, top, 490, 500, "", S::SP_TrashIcon, true),                                      \
+      comando("avanti", 14280, top, 495, 495, "Pagina 2", S::SP_ArrowForward, true)
 
 constexpr ui::Controllo kComandi1[] = {
     RECORD_BUTTONS,
@@ -77,10 +77,16 @@ constexpr ui::Controllo kNumeri1[] = {numero("record", 13800), numero("ureco", 1
 constexpr auto kControlli1 = ui::unisci(kCaselle1, kComandi1, kNumeri1);
 
 constexpr Pagina kAnagrafica1{
-    .maschera = {.nome = "anagrafica1", .larghezza = 15000, .altezza = 6555, .controlli = kControlli1,
-                 .tab = kTab1, .primo = "Tx(1)",
+    .maschera = {.nome = "anagrafica1",
+                 .larghezza = 15000,
+                 .altezza = 6555,
+                 .controlli = kControlli1,
+                 .tab = kTab1,
+                 .primo = "Tx(1)",
                  .navigazione = {.primo = 1, .ultimo = 22, .taglia = true, .esc = true},
-                 .aspetto = ui::Aspetto::pagina, .sfondo = ui::Sfondo::pagina, .centrata = true},
+                 .aspetto = ui::Aspetto::pagina,
+                 .sfondo = ui::Sfondo::pagina,
+                 .centrata = true},
     .titolo = "quelba2020 - Anagrafica dipendente - pagina 1 Ditta ",
     .archivio = "DCU",
     .prima = true,
@@ -115,14 +121,14 @@ constexpr ui::Controllo kCaselle2[] = {
     casella(21, "Codice Stato estero", 7560, 1080, 840, "A21", kAiuto21),
 };
 constexpr int kSalva2[] = {17, 18, 19, 20, 21};
-constexpr std::string_view kTab2[] = {"Tx(19)", "Tx(17)", "Command2", "Tx(18)", "Tx(21)",
-                                      "Tx(20)", "indietro", "esci", "conferma", "record"};
+constexpr std::string_view kTab2[] = {"Tx(19)", "Tx(17)",   "Command2", "Tx(18)",   "Tx(21)",
+                                      "Tx(20)", "indietro", "esci",     "conferma", "record"};
 
-#define SECOND_PAGE_BUTTONS(top)                                                                  \
-  cerca("Command2", 10320, 360, 375, "Cerca"),                                                    \
-  comando("indietro", 10560, top, 495, 495, "Pagina 1", S::SP_ArrowBack, true),                   \
-  comando("conferma", 11160, top, 495, 495, "Memorizza il record modificato", S::SP_DialogSaveButton, true), \
-  comando("esci", 11760, top, 495, 495, "Esci", S::SP_DialogCloseButton, true)
+#define SECOND_PAGE_BUTTONS(top)                                                                                 \
+  cerca("Command2", 10320, 360, 375, "Cerca"),                                                                   \
+      comando("indietro", 10560, top, 495, 495, "Pagina 1", S::SP_ArrowBack, true),                              \
+      comando("conferma", 11160, top, 495, 495, "Memorizza il record modificato", S::SP_DialogSaveButton, true), \
+      comando("esci", 11760, top, 495, 495, "Esci", S::SP_DialogCloseButton, true)
 
 constexpr ui::Controllo kComandi2[] = {SECOND_PAGE_BUTTONS(2160)};
 constexpr ui::Controllo kNumeri2[] = {numero("record", 11760), ui::etichetta("Record", {10800, 360, 0, 390}),
@@ -130,10 +136,16 @@ constexpr ui::Controllo kNumeri2[] = {numero("record", 11760), ui::etichetta("Re
 constexpr auto kControlli2 = ui::unisci(kCaselle2, kComandi2, kNumeri2);
 
 constexpr Pagina kAnagrafica2{
-    .maschera = {.nome = "anagrafica2", .larghezza = 12330, .altezza = 3165, .controlli = kControlli2,
-                 .tab = kTab2, .primo = "Tx(19)",
+    .maschera = {.nome = "anagrafica2",
+                 .larghezza = 12330,
+                 .altezza = 3165,
+                 .controlli = kControlli2,
+                 .tab = kTab2,
+                 .primo = "Tx(19)",
                  .navigazione = {.primo = 1, .ultimo = 21, .taglia = true, .esc = true},
-                 .aspetto = ui::Aspetto::pagina, .sfondo = ui::Sfondo::pagina, .centrata = true},
+                 .aspetto = ui::Aspetto::pagina,
+                 .sfondo = ui::Sfondo::pagina,
+                 .centrata = true},
     .titolo = "Anagrafica dipendente pagina 2  Ditta ",
     .archivio = "DCU",
     .prima = false,
@@ -165,9 +177,9 @@ constexpr ui::Controllo kCaselle3[] = {
     casella(3, "Nome", 1920, 1080, 2400, "3", " Nome"),
     casella(4, "Sesso", 5760, 1080, 480, "4", " M = Maschile     F = Femminile"),
     casella(5, "Data di nascita", 7920, 1080, 1200, "5",
-     " Data di nascita nel formato ggmmaaaa o digitare otto zeri se mancante", 8),
+            " Data di nascita nel formato ggmmaaaa o digitare otto zeri se mancante", 8),
     casella(6, "Comune di nascita", 10680, 1080, 2160, "6",
-     " Comune o Stato Estero di nascita - Inserire i caratteri iniziali e premere il tasto ricerca"),
+            " Comune o Stato Estero di nascita - Inserire i caratteri iniziali e premere il tasto ricerca"),
     casella(7, "Prov.", 14280, 1080, 480, "7", " Provincia di nascita"),
     casella(27, "Record percettore", 1920, 1800, 480, "27", " Record archivio zanfir"),
     casella(11, "Comune domicilio fiscale al 01 Gennaio 2019", 6000, 2520, 4080, "11", kCerca),
@@ -179,9 +191,9 @@ constexpr ui::Controllo kCaselle3[] = {
 };
 constexpr int kSalva3[] = {1, 2, 3, 4, 5, 6, 7, 27, 20, 11, 12, 13, 14, 15, 16};
 constexpr std::string_view kTab3[] = {
-    "Tx(20)", "Tx(1)",  "Tx(2)",  "Tx(3)",  "recop",  "recos",  "esci",     "avanti",   "conferma",
-    "Tx(4)",  "Tx(5)",  "Tx(6)",  "Tx(7)",  "Tx(27)", "Tx(11)", "Tx(14)",   "Tx(12)",   "Tx(13)",
-    "Tx(15)", "Tx(16)", "record", "ureco",  "indietro", "Command1", "Command4", "Command2", "Command3",
+    "Tx(20)", "Tx(1)",  "Tx(2)",  "Tx(3)", "recop",    "recos",    "esci",     "avanti",   "conferma",
+    "Tx(4)",  "Tx(5)",  "Tx(6)",  "Tx(7)", "Tx(27)",   "Tx(11)",   "Tx(14)",   "Tx(12)",   "Tx(13)",
+    "Tx(15)", "Tx(16)", "record", "ureco", "indietro", "Command1", "Command4", "Command2", "Command3",
 };
 constexpr ui::Controllo kComandi3[] = {
     RECORD_BUTTONS,
@@ -201,10 +213,16 @@ constexpr ui::Controllo kNumeri3[] = {numero("record", 13800), numero("ureco", 1
 constexpr auto kControlli3 = ui::unisci(kCaselle3, kComandi3, kNumeri3);
 
 constexpr Pagina kAnagrafica3{
-    .maschera = {.nome = "anagrafica3", .larghezza = 15000, .altezza = 5400, .controlli = kControlli3,
-                 .tab = kTab3, .primo = "Tx(20)",
+    .maschera = {.nome = "anagrafica3",
+                 .larghezza = 15000,
+                 .altezza = 5400,
+                 .controlli = kControlli3,
+                 .tab = kTab3,
+                 .primo = "Tx(20)",
                  .navigazione = {.primo = 1, .ultimo = 27, .taglia = true, .esc = true},
-                 .aspetto = ui::Aspetto::pagina, .sfondo = ui::Sfondo::pagina, .centrata = true},
+                 .aspetto = ui::Aspetto::pagina,
+                 .sfondo = ui::Sfondo::pagina,
+                 .centrata = true},
     .titolo = "quelba 2020 - Anagrafica lavoro autonomo pagina 1 Certificazione ",
     .archivio = "ACU",
     .prima = true,
@@ -234,8 +252,8 @@ constexpr ui::Controllo kCaselle4[] = {
     casella(21, "Codice Stato estero", 7560, 1080, 840, "21", kAiuto21),
 };
 constexpr int kSalva4[] = {17, 18, 19, 21};
-constexpr std::string_view kTab4[] = {"Tx(19)", "Tx(17)", "Command2", "Tx(18)", "Tx(21)",
-                                      "indietro", "esci", "conferma", "record"};
+constexpr std::string_view kTab4[] = {"Tx(19)",   "Tx(17)", "Command2", "Tx(18)", "Tx(21)",
+                                      "indietro", "esci",   "conferma", "record"};
 constexpr ui::Controllo kComandi4[] = {SECOND_PAGE_BUTTONS(1560)};
 
 constexpr ui::Controllo kNumeri4[] = {numero("record", 11760), ui::etichetta("Record", {10800, 360, 0, 390}),
@@ -243,10 +261,16 @@ constexpr ui::Controllo kNumeri4[] = {numero("record", 11760), ui::etichetta("Re
 constexpr auto kControlli4 = ui::unisci(kCaselle4, kComandi4, kNumeri4);
 
 constexpr Pagina kAnagrafica4{
-    .maschera = {.nome = "anagrafica4", .larghezza = 12330, .altezza = 2715, .controlli = kControlli4,
-                 .tab = kTab4, .primo = "Tx(19)",
+    .maschera = {.nome = "anagrafica4",
+                 .larghezza = 12330,
+                 .altezza = 2715,
+                 .controlli = kControlli4,
+                 .tab = kTab4,
+                 .primo = "Tx(19)",
                  .navigazione = {.primo = 1, .ultimo = 21, .taglia = true, .esc = true},
-                 .aspetto = ui::Aspetto::pagina, .sfondo = ui::Sfondo::pagina, .centrata = true},
+                 .aspetto = ui::Aspetto::pagina,
+                 .sfondo = ui::Sfondo::pagina,
+                 .centrata = true},
     .titolo = "quelba 2020 - Anagrafica lavoro autonomo pagina 2 Certificazione ",
     .archivio = "ACU",
     .prima = false,

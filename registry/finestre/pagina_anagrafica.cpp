@@ -131,7 +131,8 @@ bool PaginaAnagrafica::salva() {
     const ui::Controllo& c = casella(box);
     const std::size_t width = layout.at(c.campo).width;
     std::string valore = copiacampo(testo(Tx(box)), width, pagina_.maiuscole);
-    const bool conserva = std::find(pagina_.conservate.begin(), pagina_.conservate.end(), box) != pagina_.conservate.end();
+    const bool conserva =
+        std::find(pagina_.conservate.begin(), pagina_.conservate.end(), box) != pagina_.conservate.end();
     // a field of NULs hides nothing to keep: it gets the box like any other
     if (conserva && valore == copiacampo(mostrato_[box], width, pagina_.maiuscole) &&
         records::blankIfNul(campo(c.campo)) == campo(c.campo))

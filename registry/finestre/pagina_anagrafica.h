@@ -24,21 +24,33 @@ namespace registry {
 
 // A box of a page, 390 twips high, with its label beside it and the record
 // field it shows; places and sizes in twips.
-constexpr ui::Controllo casella(int box, const char* etichetta, int left, int top, int width,
-                                std::string_view campo, const char* aiuto, int caratteri = 0) {
-  return {.genere = ui::Genere::casella, .indice = box, .testo = etichetta, .posto = {left, top, width, 390},
-          .limite = caratteri, .campo = campo, .aiuto = aiuto};
+constexpr ui::Controllo casella(int box, const char* etichetta, int left, int top, int width, std::string_view campo,
+                                const char* aiuto, int caratteri = 0) {
+  return {.genere = ui::Genere::casella,
+          .indice = box,
+          .testo = etichetta,
+          .posto = {left, top, width, 390},
+          .limite = caratteri,
+          .campo = campo,
+          .aiuto = aiuto};
 }
 
 // A picture button of a page; a search button carries the page's magnifier,
 // the bottom ones stand on the rounded panel.
 constexpr ui::Controllo comando(const char* nome, int left, int top, int width, int height, const char* tooltip,
                                 QStyle::StandardPixmap icona, bool basso = false) {
-  return {.genere = ui::Genere::pulsante, .nome = nome, .posto = {left, top, width, height}, .suggerimento = tooltip,
-          .icona = icona, .opzioni = basso ? ui::inPannello : 0u};
+  return {.genere = ui::Genere::pulsante,
+          .nome = nome,
+          .posto = {left, top, width, height},
+          .suggerimento = tooltip,
+          .icona = icona,
+          .opzioni = basso ? ui::inPannello : 0u};
 }
 constexpr ui::Controllo cerca(const char* nome, int left, int top, int width, const char* tooltip) {
-  return {.genere = ui::Genere::pulsante, .nome = nome, .posto = {left, top, width, 375}, .suggerimento = tooltip,
+  return {.genere = ui::Genere::pulsante,
+          .nome = nome,
+          .posto = {left, top, width, 375},
+          .suggerimento = tooltip,
           .disegno = ui::Disegno::lente};
 }
 
@@ -58,15 +70,15 @@ struct Pagina {
   ui::Maschera maschera;
   std::string_view titolo;  // followed by ragsoc
   std::string_view archivio;
-  bool prima;               // page 1: reads the count, moves, blanks
+  bool prima;  // page 1: reads the count, moves, blanks
   Massimo massimo;
   const records::Layout& (*layout)();
   void (*carica)(std::string_view record);   // loads a record as read into the field arrays
   void (*rileggi)(std::string_view record);  // the record as it stands, before a store
   std::string (*immagine)();                 // the page's record image, from the field arrays
   std::string (*vuoto)();                    // the blank record (page 1)
-  bool maiuscole;           // the store upper-cases the boxes
-  std::span<const int> salva;  // boxes in the order of the store
+  bool maiuscole;                            // the store upper-cases the boxes
+  std::span<const int> salva;                // boxes in the order of the store
   // boxes that, unchanged, leave their field as stored (the loader blanks
   // A176 in memory only), unless the field holds only NULs
   std::span<const int> conservate;

@@ -4,7 +4,6 @@
 #include "ui/finestra.h"
 #include "ui/maschera.h"
 
-
 namespace shell {
 
 // The labels "TIPO ARCHIVIO" / "RECORDS" of the archive windows at `y`, the
@@ -17,7 +16,6 @@ constexpr std::array<ui::Controllo, 5> etichetteArchivi(int y, int x, int larghe
           ui::etichetta("3   Ritenute ST\\SV", {165, y + 1140, 2250, 330})};
 }
 
-
 // "Creazioni Archivi CU/770": proposes a free code and creates its archives.
 class Crearchivio : public ui::Finestra {
   Q_OBJECT
@@ -27,7 +25,6 @@ class Crearchivio : public ui::Finestra {
   void proponi();  // "Crea Nuova Certificazione"
   void crea();     // "Memorizza il record modificato"
   void elenca();   // "Visualizza codici CU caricate"
-
 };
 
 }  // namespace shell

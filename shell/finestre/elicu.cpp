@@ -24,9 +24,12 @@ constexpr ui::Controllo kControlli[] = {
     ui::pulsanteMenu({5130, 615, 660, 570}),
 };
 
-constexpr ui::Maschera kMaschera{
-    .nome = "Elicu", .larghezza = 5955, .altezza = 1350, .controlli = kControlli, .primo = "codice",
-    .bordoFisso = false};
+constexpr ui::Maschera kMaschera{.nome = "Elicu",
+                                 .larghezza = 5955,
+                                 .altezza = 1350,
+                                 .controlli = kControlli,
+                                 .primo = "codice",
+                                 .bordoFisso = false};
 
 }  // namespace
 
@@ -41,7 +44,9 @@ Elicu::Elicu(QWidget* parent) : Finestra(parent, "Elimina Certificazione", kMasc
   ui::imposta(codice_, basew().codcu);
 }
 
-void Elicu::scegli() { ui::scegliInsieme([this] { mostraInsieme(); }); }
+void Elicu::scegli() {
+  ui::scegliInsieme([this] { mostraInsieme(); });
+}
 
 void Elicu::mostraInsieme() {
   records::Canale fcu = archives::archivio(records::canali::kInsieme.archivio, "FCU");

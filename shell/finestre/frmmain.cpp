@@ -30,9 +30,12 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     ui::NomeFinestra window;
   };
   const Voce voci[] = {
-      {"archivi", "Creazione archivi", ui::NomeFinestra::crearchivio}, {"tabarchivi", "Tabella archivi", ui::NomeFinestra::tabella},
-      {"frontespizio", "Frontespizio", ui::NomeFinestra::bascu},      {"dipendente", "Lavoro dipendente", ui::NomeFinestra::mendip},
-      {"autonomo", "Lavoro autonomo", ui::NomeFinestra::menlap},      {"impt", "Impegno Trasmissione ", ui::NomeFinestra::ImpeCU},
+      {"archivi", "Creazione archivi", ui::NomeFinestra::crearchivio},
+      {"tabarchivi", "Tabella archivi", ui::NomeFinestra::tabella},
+      {"frontespizio", "Frontespizio", ui::NomeFinestra::bascu},
+      {"dipendente", "Lavoro dipendente", ui::NomeFinestra::mendip},
+      {"autonomo", "Lavoro autonomo", ui::NomeFinestra::menlap},
+      {"impt", "Impegno Trasmissione ", ui::NomeFinestra::ImpeCU},
       {"eli", "Elimina Certificazione", ui::NomeFinestra::Elicu},
   };
   for (const Voce& v : voci) {

@@ -33,7 +33,9 @@ std::vector<ui::Controllo> controlliMenu(std::span<const VoceMenu> voci) {
   int y = kPrimaAzione;
   for (std::size_t i = 0; i < voci.size(); ++i) {
     y = kPrimaAzione + kRigaAzioni * static_cast<int>(i / 2);
-    c.push_back({.genere = Genere::pulsante, .nome = voci[i].nome, .testo = voci[i].testo,
+    c.push_back({.genere = Genere::pulsante,
+                 .nome = voci[i].nome,
+                 .testo = voci[i].testo,
                  .posto = {i % 2 ? 4845 : 165, y, 4590, 510}});
   }
   y += kRigaAzioni;
@@ -44,11 +46,14 @@ std::vector<ui::Controllo> controlliMenu(std::span<const VoceMenu> voci) {
 
 }  // namespace
 
-MenuLavoro::MenuLavoro(QWidget* parent, const std::string& caption, const char* name,
-                       std::span<const VoceMenu> voci)
+MenuLavoro::MenuLavoro(QWidget* parent, const std::string& caption, const char* name, std::span<const VoceMenu> voci)
     : Finestra(parent, caption, name), controlli_(controlliMenu(voci)) {
   const int altezza = controlli_.back().posto.y + 735;
-  costruisci({.nome = name, .larghezza = kLarghezza, .altezza = altezza, .controlli = controlli_, .primo = "Tx(1)",
+  costruisci({.nome = name,
+              .larghezza = kLarghezza,
+              .altezza = altezza,
+              .controlli = controlli_,
+              .primo = "Tx(1)",
               .sfondo = ui::Sfondo::menu});
   collega("Command10", [this] { cercacu(); });
   for (const VoceMenu& voce : voci) collega(voce.nome, [this, &voce] { premuto(voce); });
@@ -60,9 +65,15 @@ void MenuLavoro::premuto(const VoceMenu& voce) {
     return;
   }
   switch (voce.apre) {
-    case VoceMenu::Apre::finestra: ui::apriFinestra(voce.finestra, this); break;
-    case VoceMenu::Apre::programma: lanciaprogramma(voce.ruolo); break;
-    case VoceMenu::Apre::propria: esegui(voce.nome); break;
+    case VoceMenu::Apre::finestra:
+      ui::apriFinestra(voce.finestra, this);
+      break;
+    case VoceMenu::Apre::programma:
+      lanciaprogramma(voce.ruolo);
+      break;
+    case VoceMenu::Apre::propria:
+      esegui(voce.nome);
+      break;
   }
 }
 

@@ -24,15 +24,27 @@ constexpr ui::Controllo kControlli[] = {
     ui::pulsanteFigura("Command1", {4470, 165, 2520, 360}, "Pagina avanti", QStyle::SP_ArrowForward),
     {.genere = Genere::riga, .nome = "nome", .posto = {165, 615, 6825, 330}},
     ui::etichetta("Tipologia", {165, 1035, 2250, 330}),
-    {.genere = Genere::casella, .indice = 1, .posto = {2505, 1035, 1875, 330}, .limite = 1,
+    {.genere = Genere::casella,
+     .indice = 1,
+     .posto = {2505, 1035, 1875, 330},
+     .limite = 1,
      .aiuto = " Selezionare la tipologia (1,2,3)"},
     // as wide as the longest description, "Lavoro Dip+Autonomo"
     {.genere = Genere::riga, .nome = "descrizione", .posto = {4470, 1035, 0, 330}, .caratteri = 19},
-    {.genere = Genere::casella, .indice = 2, .posto = {2505, 1755, 1875, 330}, .limite = 4,
+    {.genere = Genere::casella,
+     .indice = 2,
+     .posto = {2505, 1755, 1875, 330},
+     .limite = 4,
      .aiuto = " Numero Max Lavoratori Dipendenti"},
-    {.genere = Genere::casella, .indice = 3, .posto = {2505, 2175, 1875, 330}, .limite = 4,
+    {.genere = Genere::casella,
+     .indice = 3,
+     .posto = {2505, 2175, 1875, 330},
+     .limite = 4,
      .aiuto = " Numero Max Lavoratori Autonomi"},
-    {.genere = Genere::casella, .indice = 4, .posto = {2505, 2595, 1875, 330}, .limite = 4,
+    {.genere = Genere::casella,
+     .indice = 4,
+     .posto = {2505, 2595, 1875, 330},
+     .limite = 4,
      .aiuto = " Numero Max versamenti ritenute in F24"},
     ui::pulsanteIndietro({165, 3015, 660, 570}),
     ui::pulsanteMemorizza({915, 3015, 660, 570}),
@@ -70,9 +82,12 @@ Tabella::Tabella(QWidget* parent) : Finestra(parent, "Tabella archivi", kMascher
 
 void Tabella::descrivi() {
   const double tipo = records::textValue(ui::testo(Tx(1)));
-  if (tipo == 1) ui::imposta(descrizione_, "Lavoro Dipendente");
-  else if (tipo == 2) ui::imposta(descrizione_, "Lavoro Autonomo");
-  else if (tipo == 3) ui::imposta(descrizione_, "Lavoro Dip+Autonomo");
+  if (tipo == 1)
+    ui::imposta(descrizione_, "Lavoro Dipendente");
+  else if (tipo == 2)
+    ui::imposta(descrizione_, "Lavoro Autonomo");
+  else if (tipo == 3)
+    ui::imposta(descrizione_, "Lavoro Dip+Autonomo");
 }
 
 void Tabella::mostraInsieme() {
@@ -90,7 +105,9 @@ void Tabella::mostraInsieme() {
   ui::imposta(codice_, basew().codcu);
 }
 
-void Tabella::scegli() { ui::scegliInsieme([this] { mostraInsieme(); }); }
+void Tabella::scegli() {
+  ui::scegliInsieme([this] { mostraInsieme(); });
+}
 
 void Tabella::conferma() {
   if (!archives::insiemeCorrente()) {

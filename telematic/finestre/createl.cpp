@@ -49,7 +49,8 @@ using ui::Genere;
 
 constexpr ui::Carattere kTestata{.punti = 18, .grassetto = true};
 
-constexpr ui::Controllo casella(int i, ui::Posto posto, const char* aiuto, int limite = 0, const char* cornice = "Frame1") {
+constexpr ui::Controllo casella(int i, ui::Posto posto, const char* aiuto, int limite = 0,
+                                const char* cornice = "Frame1") {
   return {.genere = Genere::casella, .indice = i, .posto = posto, .limite = limite, .aiuto = aiuto, .cornice = cornice};
 }
 
@@ -71,8 +72,12 @@ constexpr ui::Controllo kControlli[] = {
     ui::etichetta("Certificazione", {150, 150, 1245, 570}, "Banda"),
     casella(0, {1485, 270, 900, 330}, "Inserire il codice della CU", 60, "Banda"),
     {.genere = Genere::casella, .indice = 12, .posto = {2475, 270, 5805, 330}, .cornice = "Banda"},
-    {.genere = Genere::pulsante, .nome = "Command2", .testo = "Elabora", .posto = {8370, 270, 1200, 330},
-     .suggerimento = "Crea file telematico della CU", .cornice = "Banda"},
+    {.genere = Genere::pulsante,
+     .nome = "Command2",
+     .testo = "Elabora",
+     .posto = {8370, 270, 1200, 330},
+     .suggerimento = "Crea file telematico della CU",
+     .cornice = "Banda"},
     ui::pulsanteMenu({9660, 150, 660, 570}, "command3", "Banda"),
 
     // the supply and the file
@@ -92,7 +97,10 @@ constexpr ui::Controllo kControlli[] = {
     casella(6, {3345, 2250, 5400, 330}, "Nome del file"),
     ui::etichetta("N.totale dipendenti", {150, 2670, 3105, 330}, "Frame1"),
     {.genere = Genere::casella, .indice = 13, .posto = {3345, 2670, 750, 330}, .cornice = "Frame1"},
-    {.genere = Genere::cornice, .nome = "Frame2", .posto = {150, 3090, 10170, 2100}, .fondo = 0xFFEBE1BE,
+    {.genere = Genere::cornice,
+     .nome = "Frame2",
+     .posto = {150, 3090, 10170, 2100},
+     .fondo = 0xFFEBE1BE,
      .cornice = "Frame1"},
     ui::etichetta("Cod.fiscale Intermediario", {150, 150, 2265, 300}, "Frame2"),
     casella(7, {2505, 150, 4035, 300}, "Codice fiscale Intermediario", 0, "Frame2"),
@@ -105,8 +113,13 @@ constexpr ui::Controllo kControlli[] = {
     casella(10, {2505, 1290, 4035, 285}, "Cellulare", 60, "Frame2"),
     ui::etichetta("Email Intermediario", {150, 1665, 2265, 285}, "Frame2"),
     // disabled, so it cannot be scrolled: room for the whole address
-    {.genere = Genere::casella, .indice = 11, .posto = {2505, 1665, 0, 285}, .caratteri = 45, .limite = 60,
-     .aiuto = "Indirizzo email", .cornice = "Frame2"},
+    {.genere = Genere::casella,
+     .indice = 11,
+     .posto = {2505, 1665, 0, 285},
+     .caratteri = 45,
+     .limite = 60,
+     .aiuto = "Indirizzo email",
+     .cornice = "Frame2"},
 
     // the disclaimer
     {.genere = Genere::cornice, .nome = "Frame3", .posto = {165, 7725, 10470, 1320}},
@@ -116,10 +129,16 @@ constexpr ui::Controllo kControlli[] = {
      .posto = {150, 150, 10170, 420},
      .cornice = "Frame3",
      .opzioni = ui::aCapo},
-    {.genere = Genere::etichetta, .testo = "L'uso del programma implica l'accettazione di queste condizioni.",
-     .posto = {150, 660, 10170, 210}, .cornice = "Frame3", .opzioni = ui::aCapo},
-    {.genere = Genere::etichetta, .testo = "Certificazione Unica 2020 - programma di uso libero",
-     .posto = {150, 960, 10170, 210}, .cornice = "Frame3", .opzioni = ui::aCapo},
+    {.genere = Genere::etichetta,
+     .testo = "L'uso del programma implica l'accettazione di queste condizioni.",
+     .posto = {150, 660, 10170, 210},
+     .cornice = "Frame3",
+     .opzioni = ui::aCapo},
+    {.genere = Genere::etichetta,
+     .testo = "Certificazione Unica 2020 - programma di uso libero",
+     .posto = {150, 960, 10170, 210},
+     .cornice = "Frame3",
+     .opzioni = ui::aCapo},
     {.genere = Genere::barra, .posto = {165, 9135, 10470, 285}},
 };
 
@@ -183,8 +202,10 @@ void Createl::caricamento() {
     ui::imposta(Tx(9), f["dataimpegno"]);
     ui::imposta(Tx(10), f["cellinter"]);
     ui::imposta(Tx(11), f["emailinter"]);
-    if (f["tipocomunicazione"] == "1") ui::imposta(Tx(1), "A");
-    else if (f["tipocomunicazione"] == "2") ui::imposta(Tx(1), "S");
+    if (f["tipocomunicazione"] == "1")
+      ui::imposta(Tx(1), "A");
+    else if (f["tipocomunicazione"] == "2")
+      ui::imposta(Tx(1), "S");
   }
   const std::string fornitura = ui::testo(Tx(1));
   abilitaProtocolli(fornitura == "A" || fornitura == "S");

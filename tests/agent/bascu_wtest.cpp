@@ -28,10 +28,10 @@
 #include "tests/support/records_fixture.h"
 
 using records::basew;
-using ui::imposta;
 using testing_support::child;
 using testing_support::fullRecord;
 using testing_support::whenShown;
+using ui::imposta;
 
 using testing_support::showActive;
 
@@ -113,8 +113,8 @@ TEST_F(BascuTest, OpensOnTheCurrentSetWithEveryFieldInItsBox) {
   // every field different, hidden ones included
   records::Fields campicu;
   for (const records::Field& f : layout().fields())
-    campicu[f.index] = records::padTo(
-        std::string(1, static_cast<char>('A' + f.index % 26)) + std::to_string(f.index), f.width);
+    campicu[f.index] =
+        records::padTo(std::string(1, static_cast<char>('A' + f.index % 26)) + std::to_string(f.index), f.width);
   campicu[17] = " ";
   campicu[24] = "2";  // a payroll source
   campicu[25] = "123";
@@ -220,10 +220,9 @@ TEST_F(BascuTest, StoreWritesRecordOneFromTheBoxesByteForByte) {
   expectAllSlotsClosed();
 
   // leaving recounts: the count typed and stored gives way to the archives'
-  writeFile(archive("DCU"),
-            fullRecord(archives::cudipLayout(), {{"reddind", "100"}}) +
-                fullRecord(archives::cudipLayout(), {{"reddind", "100"}, {"imponprev", "-100"}}) +
-                fullRecord(archives::cudipLayout(), {{"impostalorda", "20"}}));
+  writeFile(archive("DCU"), fullRecord(archives::cudipLayout(), {{"reddind", "100"}}) +
+                                fullRecord(archives::cudipLayout(), {{"reddind", "100"}, {"imponprev", "-100"}}) +
+                                fullRecord(archives::cudipLayout(), {{"impostalorda", "20"}}));
   writeFile(archive("ACU"), fullRecord(archives::cuautLayout(), {{"aut22", "5"}}));
   const std::string stored = recordOne();
   click(&page, "indietro");
@@ -320,8 +319,7 @@ TEST_F(BascuTest, TheSetCodeBoxTakesOnlyACodeFromOneTo499) {
     imposta(page.Tx(47), code);
     imposta(page.Tx(5), "CHANGED");
     click(&page, "conferma");
-    EXPECT_EQ(fake.dialogs->texts(),
-              std::vector<std::string>{"Codice CU non valido: indicare un numero da 1 a 499"})
+    EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{"Codice CU non valido: indicare un numero da 1 a 499"})
         << code;
     EXPECT_EQ(basew().codcu, "3");
   }
@@ -337,8 +335,7 @@ TEST_F(BascuTest, ACodeTypedIntoTheSetBoxIsStoredIntoOnlyAfterAPick) {
   EXPECT_EQ(basew().codcu, "8");
   fake.dialogs->clear();
   click(&page, "conferma");  // the page still holds set 3's record
-  EXPECT_EQ(fake.dialogs->texts(),
-            std::vector<std::string>{"Selezionare la CU con Seleziona CU prima di memorizzare"});
+  EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{"Selezionare la CU con Seleziona CU prima di memorizzare"});
   EXPECT_FALSE(std::filesystem::exists(archive("FCU").parent_path() / "FCU8.019"));
 }
 
@@ -371,10 +368,9 @@ TEST_F(BascuTest, PickersFillTheirBoxesOnlyOnAConfirmedPick) {
   const auto attivita = [](const char* code, const char* description) {
     return fullRecord(agent::attivitaLayout(), {{"codateco", code}, {"descateco", description}});
   };
-  writeFile(host("c/morvane/mv770/2019/ateco.dat"),
-            attivita("011110", "Coltivazione di cereali (escluso il riso)") +
-                attivita("162320", "Fabbricazione di altri elementi in legno") +
-                attivita("477310", "Farmacie"));
+  writeFile(host("c/morvane/mv770/2019/ateco.dat"), attivita("011110", "Coltivazione di cereali (escluso il riso)") +
+                                                        attivita("162320", "Fabbricazione di altri elementi in legno") +
+                                                        attivita("477310", "Farmacie"));
   agent::Bascu page(nullptr);
   auto* ateco = child<QLineEdit>(&page, "ateco");
   auto* carica = child<QLineEdit>(&page, "carica");
@@ -420,8 +416,7 @@ TEST_F(BascuTest, PickersFillTheirBoxesOnlyOnAConfirmedPick) {
 
 TEST_F(BascuTest, SelezionaCuMakesThePickedSetCurrentAndShowsIt) {
   writeSet(storedRecord());
-  writeSet(fullRecord(layout(), {{"5", "ROSSI"}, {"6", "MARIO"}, {"24", "1"}, {"25", "5"}, {"44", "8"}}), 12,
-           "2");
+  writeSet(fullRecord(layout(), {{"5", "ROSSI"}, {"6", "MARIO"}, {"24", "1"}, {"25", "5"}, {"44", "8"}}), 12, "2");
   agent::Bascu page(nullptr);
   imposta(child<QLineEdit>(&page, "ateco"), "Farmacie");
   imposta(page.Tx(3), "UNSAVED");
@@ -442,8 +437,7 @@ TEST_F(BascuTest, SelezionaCuMakesThePickedSetCurrentAndShowsIt) {
   EXPECT_EQ(page.Tx(17)->text(), "X");
   EXPECT_EQ(text(page.Tx(0)), "5  ");
   EXPECT_EQ(text(page.Tx(44)), "   ");
-  EXPECT_EQ(text(child<QLineEdit>(&page, "Text1")),
-            records::padTo("ROSSI", 24) + " " + records::padTo("MARIO", 24));
+  EXPECT_EQ(text(child<QLineEdit>(&page, "Text1")), records::padTo("ROSSI", 24) + " " + records::padTo("MARIO", 24));
   EXPECT_EQ(page.tipologiacu(), 2);
   EXPECT_EQ(child<QLineEdit>(&page, "ateco")->text(), "Farmacie");
   EXPECT_EQ(readFile(archive("FCU")), storedRecord() + parameters());  // nothing stored
@@ -489,8 +483,7 @@ TEST_F(BascuTest, TodaysDateGoesIntoTheHandoverDate) {
   const QString before = QDate::currentDate().toString("ddMMyyyy");
   click(&page, "Command5");
   const QString after = QDate::currentDate().toString("ddMMyyyy");
-  EXPECT_TRUE(page.Tx(26)->text() == before || page.Tx(26)->text() == after)
-      << page.Tx(26)->text().toStdString();
+  EXPECT_TRUE(page.Tx(26)->text() == before || page.Tx(26)->text() == after) << page.Tx(26)->text().toStdString();
   EXPECT_EQ(basew().campicu[26], text(page.Tx(26)));
 }
 
@@ -535,8 +528,7 @@ TEST_F(BascuTest, AWindowOpenedWithoutBlockingComesAfterTheCallerAndDeletesItsel
   ui::mostraFinestra(ui::NomeFinestra::tabella, &main);
   EXPECT_EQ(testing_support::visibleWindow("tabella"), nullptr);  // not yet: the caller closes first
   QPointer<QWidget> window;
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return (window = testing_support::visibleWindow("tabella")) != nullptr; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (window = testing_support::visibleWindow("tabella")) != nullptr; }));
   EXPECT_FALSE(window->isModal());
   EXPECT_EQ(window->parentWidget(), &main);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

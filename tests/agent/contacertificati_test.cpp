@@ -31,14 +31,14 @@ class ContacertificatiTest : public testing_support::InstallationTest {
   // Record 1 with fields that other pages own, and old counts.
   static std::string agentRecord() {
     return fullRecord(archives::frontespiziocuLayout(), {{"3", "02847160161"},
-                                                      {"5", "ROSSI"},
-                                                      {"14", "99"},
-                                                      {"15", "88"},
-                                                      {"17", "X"},
-                                                      {"18", "4"},
-                                                      {"40", "R"},
-                                                      {"42", " PROT 1"},
-                                                      {"46", "E"}});
+                                                         {"5", "ROSSI"},
+                                                         {"14", "99"},
+                                                         {"15", "88"},
+                                                         {"17", "X"},
+                                                         {"18", "4"},
+                                                         {"40", "R"},
+                                                         {"42", " PROT 1"},
+                                                         {"46", "E"}});
   }
   void writeSet(const std::string& tipo, const std::string& maxdip, const std::string& maxaut) {
     writeFile(archive("FCU"), agentRecord() + archives::immagineParametri({tipo, maxdip, maxaut, "100"}));
@@ -58,8 +58,7 @@ class ContacertificatiTest : public testing_support::InstallationTest {
   static std::string counted(const std::string& dipendenti, const std::string& autonomi) {
     std::string expected = agentRecord();
     const auto& layout = archives::frontespiziocuLayout();
-    for (const auto& [key, value] :
-         {std::pair{"numcertdip", dipendenti}, std::pair{"numcertaut", autonomi}}) {
+    for (const auto& [key, value] : {std::pair{"numcertdip", dipendenti}, std::pair{"numcertaut", autonomi}}) {
       const records::Field& f = layout.at(key);
       expected.replace(f.pos - 1, f.width, records::padTo(value, f.width));
     }
@@ -87,8 +86,7 @@ TEST_F(ContacertificatiTest, CountsRecordsInUseWhoseAmountsDoNotAddUpToNothing) 
   writeFile(archive("DCU"), join(dipendenti));
 
   std::vector<std::string> autonomi;
-  for (const char* amount : {"aut22", "aut23", "aut24", "aut25", "aut26"})
-    autonomi.push_back(aut({{amount, "12.50"}}));
+  for (const char* amount : {"aut22", "aut23", "aut24", "aut25", "aut26"}) autonomi.push_back(aut({{amount, "12.50"}}));
   autonomi.push_back(aut({{"aut28", "1000"}}));
   autonomi.push_back(aut({{"aut22", "50"}, {"aut26", "-50"}}));
   autonomi.push_back(aut({{"aut22", "50"}}, ' '));

@@ -33,17 +33,16 @@ class ImportaTest : public testing_support::InstallationTest {
   }
   static std::string unoPaghe(const std::string& flag, const std::string& nome, const std::string& codfis,
                               const std::string& piva) {
-    std::string r = fullRecord(archives::dittpLayout(),
-                               {{"denomditta", nome},
-                                {"indirizzoditta", "VIA ROMA 1"},
-                                {"capditta", "24121"},
-                                {"comuneditta", "BERGAMO"},
-                                {"provditta", "BG"},
-                                {"codfisditta", codfis},
-                                {"pivaditta", piva},
-                                {"atecoditta", "162320"},
-                                {"emailditta", "info@ditta.example"},
-                                {"telditta", "035 111222"}});
+    std::string r = fullRecord(archives::dittpLayout(), {{"denomditta", nome},
+                                                         {"indirizzoditta", "VIA ROMA 1"},
+                                                         {"capditta", "24121"},
+                                                         {"comuneditta", "BERGAMO"},
+                                                         {"provditta", "BG"},
+                                                         {"codfisditta", codfis},
+                                                         {"pivaditta", piva},
+                                                         {"atecoditta", "162320"},
+                                                         {"emailditta", "info@ditta.example"},
+                                                         {"telditta", "035 111222"}});
     r[1] = flag[0];
     return r;
   }
@@ -71,7 +70,7 @@ TEST(Dividinome, SplitsAnIndividualsNameAtItsFirstSeparator) {
       {"DI-MARTINO ANNA", "DI", "MARTINO ANNA"},
       {"-ANNA", "", "ANNA"},
       {"ABCDEFGHIJKLMNOPQRSTUVW MARIA LUIS", "ABCDEFGHIJKLMNOPQRSTUVW", "MARIA LUIS"},  // separator at 24
-      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ MARIA", "ABCDEFGHIJKLMNOPQRSTUVWX", "YZ MARIA"},       // none within 24
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ MARIA", "ABCDEFGHIJKLMNOPQRSTUVWX", "YZ MARIA"},     // none within 24
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -85,8 +84,8 @@ TEST(Dividinome, SplitsAnIndividualsNameAtItsFirstSeparator) {
 }
 
 TEST(Caricadabyte, TwoDigitsForTheOfficeCode) {
-  const std::pair<unsigned char, std::string> casi[] = {{0, ""}, {5, "05"}, {9, "09"}, {12, "12"}, {99, "99"},
-                                                        {100, ""}, {255, ""}};
+  const std::pair<unsigned char, std::string> casi[] = {{0, ""},    {5, "05"}, {9, "09"}, {12, "12"},
+                                                        {99, "99"}, {100, ""}, {255, ""}};
   for (const auto& [byte, atteso] : casi) EXPECT_EQ(agent::caricadabyte(byte), atteso) << int{byte};
 }
 
@@ -220,7 +219,7 @@ TEST_F(ImportaTest, AMissingOrChangedCompanyFileChangesNothing) {
 
 TEST_F(ImportaTest, AShortFileKeepsTheRepresentativeAndForeignControlBytesBecomeBlanks) {
   std::string uno = unoPaghe("\x01", "ROSSI\r\nSRL", "", "12345678903");
-  uno[40] = '\0';  // inside the address
+  uno[40] = '\0';          // inside the address
   ditta("paghe", 3, uno);  // ends before record 7
   records::Fields c = caricato();
   std::string codice;

@@ -23,7 +23,8 @@ namespace {
 class IntermediarioTest : public testing_support::InstallationTest {
  protected:
   std::filesystem::path soggetto() const { return host("c/morvane/tabcom/SOGGETO"); }
-  static std::string persona(const std::string& cognome, const std::string& nome, const std::string& cell = "3331112223") {
+  static std::string persona(const std::string& cognome, const std::string& nome,
+                             const std::string& cell = "3331112223") {
     return fullRecord(archives::soggettoLayout(), {{"tipofornsogg", "10"},
                                                    {"codfissogg", "BNCLRA70B41F205D"},
                                                    {"cognomesogg", cognome},
@@ -32,9 +33,9 @@ class IntermediarioTest : public testing_support::InstallationTest {
                                                    {"cellsogg", cell}});
   }
   static std::string societa() {
-    std::string r = fullRecord(archives::soggettoLayout(), {{"cognomesogg", "CAF"},
-                                                            {"nomesogg", "NORD"},
-                                                            {"denomsogg", "CAF SERVIZI FISCALI DEL NORD S.R.L."}});
+    std::string r = fullRecord(
+        archives::soggettoLayout(),
+        {{"cognomesogg", "CAF"}, {"nomesogg", "NORD"}, {"denomsogg", "CAF SERVIZI FISCALI DEL NORD S.R.L."}});
     r[420] = '\x01';
     return r;
   }
@@ -124,12 +125,9 @@ TEST(OfficeCodes, TheChosenSectionGets000OnlyWhenBlank) {
     const char* scelta;
     agent::Sedi prima, entrando, uscendo;
   } casi[] = {
-      {"B", {"123", "   "}, {"123", "000"}, {"   ", "000"}},
-      {"b", {"123", "456"}, {"123", "456"}, {"   ", "456"}},
-      {"A", {"", "456"}, {"000", "456"}, {"000", "   "}},
-      {"a", {"001", "456"}, {"001", "456"}, {"001", "   "}},
-      {"", {"001", "456"}, {"001", "456"}, {"001", "456"}},
-      {"C", {"", ""}, {"", ""}, {"", ""}},
+      {"B", {"123", "   "}, {"123", "000"}, {"   ", "000"}}, {"b", {"123", "456"}, {"123", "456"}, {"   ", "456"}},
+      {"A", {"", "456"}, {"000", "456"}, {"000", "   "}},    {"a", {"001", "456"}, {"001", "456"}, {"001", "   "}},
+      {"", {"001", "456"}, {"001", "456"}, {"001", "456"}},  {"C", {"", ""}, {"", ""}, {"", ""}},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.scelta);
@@ -149,8 +147,9 @@ class MemorizzaPaginaTest : public testing_support::InstallationTest {
 };
 
 TEST_F(MemorizzaPaginaTest, OnlyThePagesFieldsChangeInTheSetItShows) {
-  std::string record = fullRecord(archives::frontespiziocuLayout(), {{"cognomesost", "ROSSI"}, {"codinter", "4"},
-                                                                     {"protocollo1", "PROT"}, {"eventisost", "X"}});
+  std::string record =
+      fullRecord(archives::frontespiziocuLayout(),
+                 {{"cognomesost", "ROSSI"}, {"codinter", "4"}, {"protocollo1", "PROT"}, {"eventisost", "X"}});
   record.replace(500, 3, "old");  // past the fields: written blank
   const std::string secondo = std::string(1200, 'p');
   writeFile(fcu(8), record + secondo);

@@ -61,7 +61,8 @@ TEST_F(PagineTelematicoTest, TheStoredPagesReachRecordsABAndC) {
     type(quact, 38, "456");
     child<QPushButton>(&quact, "conferma")->click();
   }
-  EXPECT_EQ(fake.dialogs->texts(), (std::vector<std::string>{"Memorizzazione effettuata", "Memorizzazione effettuata"}));
+  EXPECT_EQ(fake.dialogs->texts(),
+            (std::vector<std::string>{"Memorizzazione effettuata", "Memorizzazione effettuata"}));
   fake.dialogs->clear();
 
   telematic::Createl createl(nullptr);
@@ -71,7 +72,9 @@ TEST_F(PagineTelematicoTest, TheStoredPagesReachRecordsABAndC) {
   const auto r = records();
   ASSERT_GE(r.size(), 3u);
   EXPECT_EQ(r[0].substr(15, 23), "CUR2010BNCLRA70B41F205D");
-  EXPECT_NE(r[1].find("1BNCLRA70B41F205D201032020" "1"), std::string::npos);
+  EXPECT_NE(r[1].find("1BNCLRA70B41F205D201032020"
+                      "1"),
+            std::string::npos);
   ASSERT_EQ(r[2][0], 'C');
   const std::pair<const char*, std::string> ct[] = {
       {"CT001002", "3471234567      "},

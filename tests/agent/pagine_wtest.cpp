@@ -56,8 +56,10 @@ class PagineTest : public testing_support::InstallationTest {
     writeFile(fcu(code), record + archives::immagineParametri({"1", "5", "5", "5"}));
   }
   std::string recordOne(int code) const { return readFile(fcu(code)).substr(0, 1200); }
-  static std::string sostituisci(std::string record, std::initializer_list<std::pair<std::string_view, std::string>> v) {
-    for (const auto& [nome, valore] : v) record.replace(campo(nome).pos - 1, campo(nome).width, padTo(valore, campo(nome).width));
+  static std::string sostituisci(std::string record,
+                                 std::initializer_list<std::pair<std::string_view, std::string>> v) {
+    for (const auto& [nome, valore] : v)
+      record.replace(campo(nome).pos - 1, campo(nome).width, padTo(valore, campo(nome).width));
     return record;
   }
   void soggetti() {
@@ -101,7 +103,8 @@ TEST_F(PagineTest, InterShowsTheRecordAndStoresExactlyItsOwnFields) {
   EXPECT_EQ(page.objectName(), "inter");
   EXPECT_EQ(page.windowTitle(), "Dati dell'Intermediario");
   EXPECT_EQ(testo(page.Tx(1)), "3");
-  EXPECT_EQ(testo(page.Tx(2)), records::cut(campo("cognomesost"), record) + " " + records::cut(campo("nomesost"), record));
+  EXPECT_EQ(testo(page.Tx(2)),
+            records::cut(campo("cognomesost"), record) + " " + records::cut(campo("nomesost"), record));
   EXPECT_EQ(testo(page.Tx(0)), padTo("CAF DEL NORD S.R.L.", 44));  // a company: its name
   EXPECT_EQ(testo(page.Tx(7)), "Dichiarazione predisposta dal Soggetto che invia");
   EXPECT_EQ(testo(page.Tx(23)), "X");  // the signature is always proposed
@@ -141,8 +144,8 @@ TEST_F(PagineTest, InterShowsTheRecordAndStoresExactlyItsOwnFields) {
 }
 
 TEST_F(PagineTest, QuactStoresExactlyItsOwnFieldsInUpperCaseWhereTheyAreMarks) {
-  std::string record = sostituisci(ognicampo('c'), {{"quadroct", "x"}, {"tiposcelta", "a"}, {"sedeentratel", "001"},
-                                                    {"sedeinter", "   "}});
+  std::string record = sostituisci(
+      ognicampo('c'), {{"quadroct", "x"}, {"tiposcelta", "a"}, {"sedeentratel", "001"}, {"sedeinter", "   "}});
   insieme(3, record);
   agent::Quact page(nullptr);
   EXPECT_EQ(page.objectName(), "quact");
@@ -178,8 +181,9 @@ TEST_F(PagineTest, QuactStoresExactlyItsOwnFieldsInUpperCaseWhereTheyAreMarks) {
 TEST_F(PagineTest, QuactWarnsWithoutTheCtChoiceAndProposes000OnlyWhereBlank) {
   insieme(3, "$" + std::string(1199, ' '));
   agent::Quact page(nullptr);
-  EXPECT_EQ(fake.dialogs->texts(),
-            std::vector<std::string>{"Non e' stata effettuata la scelta di presentazione del quadro CT nel Frontespizio"});
+  EXPECT_EQ(
+      fake.dialogs->texts(),
+      std::vector<std::string>{"Non e' stata effettuata la scelta di presentazione del quadro CT nel Frontespizio"});
   EXPECT_EQ(testo(page.Tx(2)), "Nuova Certificazione");
   showActive(&page);
   type(page, 33, "B");
@@ -208,8 +212,10 @@ TEST_F(PagineTest, CercaCuReloadsThePageFromThePickedSetAndStoresIntoIt) {
     insieme(7, sette);
     basew().codcu = "3";
     std::unique_ptr<agent::PaginaAgente> page;
-    if (std::string(nome) == "inter") page = std::make_unique<agent::Inter>(nullptr);
-    else page = std::make_unique<agent::Quact>(nullptr);
+    if (std::string(nome) == "inter")
+      page = std::make_unique<agent::Inter>(nullptr);
+    else
+      page = std::make_unique<agent::Quact>(nullptr);
     showActive(page.get());
     const int mio = std::string(nome) == "inter" ? 41 : 34;
     type(*page, mio, "3470000000");  // not stored: the pick discards it
@@ -296,14 +302,18 @@ class ImportTest : public PagineTest {
   void ditta(const std::string& cartella, int n, bool societa, const std::string& nome, const std::string& cf) {
     const bool coge = cartella == "coge";
     const records::Layout& l = coge ? archives::dittgLayout() : archives::dittpLayout();
-    std::string uno = fullRecord(l, {{"denomditta", nome}, {"codfisditta", cf}, {"pivaditta", cf.substr(0, 11)},
-                                     {"comuneditta", "BERGAMO"}, {"atecoditta", "692011"}});
+    std::string uno = fullRecord(l, {{"denomditta", nome},
+                                     {"codfisditta", cf},
+                                     {"pivaditta", cf.substr(0, 11)},
+                                     {"comuneditta", "BERGAMO"},
+                                     {"atecoditta", "692011"}});
     uno[1] = societa ? '\x01' : 'D';
     std::string bytes = uno;
     const long rap = coge ? 10 : 7;
     for (long r = 2; r < rap; ++r) bytes += std::string(600, ' ');
-    std::string legale = fullRecord(archives::rapplegaleLayout(), {{"codfisleg", "BNCGPP70C12A794B"},
-                                                                   {"cognomeleg", "BIANCHI"}, {"nomeleg", "GIUSEPPE"}});
+    std::string legale =
+        fullRecord(archives::rapplegaleLayout(),
+                   {{"codfisleg", "BNCGPP70C12A794B"}, {"cognomeleg", "BIANCHI"}, {"nomeleg", "GIUSEPPE"}});
     legale[176] = '\x02';
     bytes += legale;
     writeFile(host("c/morvane/" + cartella + "/" + std::to_string(n) + "/" + (coge ? "dittg" : "dittp") +
@@ -325,7 +335,8 @@ TEST_F(ImportTest, TheFirstPageImportsFromTheThreeSourcesAndStoresOnlyOnConfirm)
   ui::imposta(page.Tx(24), "1");
   picks.picker->answers.push_back({true, 0});
   click(&page, "Command4");
-  EXPECT_EQ(picks.picker->shown.back(), std::vector<std::string>{"12  " + padTo("ROSSI COSTRUZIONI SRL DEL NORD SPA", 34)});
+  EXPECT_EQ(picks.picker->shown.back(),
+            std::vector<std::string>{"12  " + padTo("ROSSI COSTRUZIONI SRL DEL NORD SPA", 34)});
   EXPECT_EQ(testo(page.Tx(0)), "12");
   EXPECT_EQ(testo(page.Tx(2)), "S");
   EXPECT_EQ(testo(page.Tx(3)), "12345678903     ");

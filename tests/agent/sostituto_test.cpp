@@ -135,8 +135,7 @@ TEST_F(SostitutoTest, StoreRefusesASetCodeThatNamesNoSet) {
     agent::Caselle tx = agent::casellesostituto(basew().campicu, code);
     tx[5] = "CHANGED";
     EXPECT_FALSE(agent::memorizzasostituto(tx)) << code;
-    EXPECT_EQ(fake.dialogs->texts(),
-              std::vector<std::string>{"Codice CU non valido: indicare un numero da 1 a 499"})
+    EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{"Codice CU non valido: indicare un numero da 1 a 499"})
         << code;
     EXPECT_EQ(basew().codcu, "3") << code;
   }
@@ -163,10 +162,9 @@ class ElenchiTest : public testing_support::InstallationTest {
 
 TEST_F(ElenchiTest, TheActivityListEndsAtTheFirstRecordNotInUse) {
   const std::string description(50, 'D');
-  writeFile(ateco(), attivita("011110", "Coltivazione di cereali (escluso il riso)") +
-                         attivita("162320", description) + attivita("2562", "Lavori di meccanica generale") +
-                         attivita("477310", "Farmacie") + std::string(80, ' ') +
-                         attivita("551000", "Alberghi"));
+  writeFile(ateco(), attivita("011110", "Coltivazione di cereali (escluso il riso)") + attivita("162320", description) +
+                         attivita("2562", "Lavori di meccanica generale") + attivita("477310", "Farmacie") +
+                         std::string(80, ' ') + attivita("551000", "Alberghi"));
   basew().anno = "2020";  // the table lives in the 2019 folder all the same
   agent::elencoattivita();
   const auto& bw = basew();

@@ -19,9 +19,8 @@ namespace fs = std::filesystem;
 // each other's logic.
 const std::map<std::string, int>& strati() {
   static const std::map<std::string, int> s = {
-      {"platform", 0}, {"records", 1},   {"archives", 2},  {"pdf", 2},      {"fields", 3},
-      {"ui", 3},       {"print", 4},     {"shell", 5},     {"agent", 5},    {"registry", 5},
-      {"telematic", 5}, {"printcu", 5},  {"print770", 5},  {"app", 6},
+      {"platform", 0}, {"records", 1}, {"archives", 2}, {"pdf", 2},       {"fields", 3},  {"ui", 3},       {"print", 4},
+      {"shell", 5},    {"agent", 5},   {"registry", 5}, {"telematic", 5}, {"printcu", 5}, {"print770", 5}, {"app", 6},
   };
   return s;
 }

@@ -95,8 +95,7 @@ std::string aCapo(const QString& testo, const QFont& font, int larghezza, int& q
 
 std::string etichetta(const QLabel* l) {
   if (!l->pixmap().isNull() || l->text().isEmpty()) return {};
-  if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
-    return {};
+  if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()))) return {};
   const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
   const QFontMetrics fm(l->font());
   int quante = 0;
@@ -154,7 +153,8 @@ std::string casella(const QLineEdit* e) {
   // the box keeps two pixels either side of its text
   const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() - m.left() - m.right() - 4;
   const int serve = e->fontMetrics().horizontalAdvance(testo);
-  if (serve > room) return "\"" + testo.toStdString() + "\" needs " + std::to_string(serve) + " of " + std::to_string(room);
+  if (serve > room)
+    return "\"" + testo.toStdString() + "\" needs " + std::to_string(serve) + " of " + std::to_string(room);
   return {};
 }
 
@@ -166,10 +166,14 @@ std::vector<std::string> tagliati(QWidget* finestra) {
   };
   for (QWidget* w : finestra->findChildren<QWidget*>()) {
     if (!w->isVisible()) continue;
-    if (const auto* l = qobject_cast<QLabel*>(w)) nota(w, etichetta(l));
-    else if (const auto* b = qobject_cast<QAbstractButton*>(w)) nota(w, pulsante(b));
-    else if (const auto* g = qobject_cast<QGroupBox*>(w)) nota(w, riquadro(g));
-    else if (const auto* e = qobject_cast<QLineEdit*>(w)) nota(w, casella(e));
+    if (const auto* l = qobject_cast<QLabel*>(w))
+      nota(w, etichetta(l));
+    else if (const auto* b = qobject_cast<QAbstractButton*>(w))
+      nota(w, pulsante(b));
+    else if (const auto* g = qobject_cast<QGroupBox*>(w))
+      nota(w, riquadro(g));
+    else if (const auto* e = qobject_cast<QLineEdit*>(w))
+      nota(w, casella(e));
   }
   // the labels of one frame are drawn at one size
   for (const QFrame* frame : finestra->findChildren<QFrame*>()) {
@@ -177,7 +181,8 @@ std::vector<std::string> tagliati(QWidget* finestra) {
     const QLabel* prima = nullptr;
     for (const QLabel* l : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
       if (!l->isVisible() || l->text().isEmpty()) continue;
-      if (!prima) prima = l;
+      if (!prima)
+        prima = l;
       else if (l->font().pointSizeF() != prima->font().pointSizeF())
         trovati.push_back(nome(frame) + ": \"" + l->text().toStdString() + "\" at " +
                           std::to_string(l->font().pointSizeF()) + " points, \"" + prima->text().toStdString() +

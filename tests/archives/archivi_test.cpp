@@ -25,8 +25,7 @@ TEST_F(ArchiviTest, CreatesTheFourArchivesOfANewSet) {
   basew().codcu = "1";
   archives::creaArchivi({"3", "50", "50", "100"});
   EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{"Archivi correttamente creati"});
-  EXPECT_EQ(readFile(archive("FCU", 1)),
-            "$" + std::string(1199, ' ') + "$3" + "50  " + "50  " + "100 ");
+  EXPECT_EQ(readFile(archive("FCU", 1)), "$" + std::string(1199, ' ') + "$3" + "50  " + "50  " + "100 ");
   for (const char* p : {"DCU", "ACU", "RCU"}) EXPECT_EQ(std::filesystem::file_size(archive(p, 1)), 0u);
   EXPECT_FALSE(basew().aperto(1));
   EXPECT_EQ(archives::proponiCodice(), 2);
@@ -45,7 +44,11 @@ TEST_F(ArchiviTest, CreatesTheFourArchivesOfANewSet) {
 TEST_F(ArchiviTest, ParametersAreTrimmedAndFittedToTheirFields) {
   basew().codcu = "4";
   archives::creaArchivi({" 2 ", " 12345", "", "7"});
-  EXPECT_EQ(readFile(archive("FCU", 4)).substr(1200), "$2" "1234" "    " "7   ");
+  EXPECT_EQ(readFile(archive("FCU", 4)).substr(1200),
+            "$2"
+            "1234"
+            "    "
+            "7   ");
 }
 
 TEST_F(ArchiviTest, ADeletedSetIsProposedAgainAndKeepsItsWithholdingRows) {
@@ -133,7 +136,11 @@ TEST_F(ArchiviTest, WritesParametersAsRecordTwo) {
   EXPECT_TRUE(archives::insiemeCorrente());
   EXPECT_TRUE(archives::scriviParametri({"1", "", "20", "300"}));
   basew().chiuditutti();
-  EXPECT_EQ(readFile(archive("FCU", 6)).substr(1200), "$1" "    " "20  " "300 ");
+  EXPECT_EQ(readFile(archive("FCU", 6)).substr(1200),
+            "$1"
+            "    "
+            "20  "
+            "300 ");
   basew().codcu = "";
   EXPECT_FALSE(archives::insiemeCorrente());
   basew().codcu = "77";

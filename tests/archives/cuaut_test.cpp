@@ -85,8 +85,7 @@ TEST_F(CuautTest, LoadTurnsFieldsToUpperCaseAndNulFieldsToBlanks) {
   // a save stores the converted values
   EXPECT_TRUE(save());
   EXPECT_EQ(readFile(acu()).substr(0, 584),
-            recordImage(layout(), {{"2", "D\xC0RIO \x8A\x9F"}, {"42", std::string("AB\0", 3)},
-                                   {"49", "KEEP 12"}}));
+            recordImage(layout(), {{"2", "D\xC0RIO \x8A\x9F"}, {"42", std::string("AB\0", 3)}, {"49", "KEEP 12"}}));
 }
 
 TEST_F(CuautTest, RecordsNotInUseLoadAsBlankFields) {

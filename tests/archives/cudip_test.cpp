@@ -47,11 +47,10 @@ TEST(CudipLayoutTest, ColumnsThatOtherPartsOfTheProgramRelyOn) {
     const char* field;
     int pos, width;
   } const pins[] = {
-      {"A478", 3994, 1}, {"A477", 3982, 12}, {"A479", 3995, 12},  // a one-character field
-      {"B104", 5260, 6}, {"B105", 5266, 12},                      // end of page 2's image
-      {"A22", 234, 12},  {"A23", 246, 12},   {"A150", 1509, 12},  // read by the recount
-      {"A251", 2542, 12}, {"A252", 2554, 12}, {"A365", 3303, 12},
-      {"A176", 1786, 4},
+      {"A478", 3994, 1},  {"A477", 3982, 12}, {"A479", 3995, 12},  // a one-character field
+      {"B104", 5260, 6},  {"B105", 5266, 12},                      // end of page 2's image
+      {"A22", 234, 12},   {"A23", 246, 12},   {"A150", 1509, 12},  // read by the recount
+      {"A251", 2542, 12}, {"A252", 2554, 12}, {"A365", 3303, 12}, {"A176", 1786, 4},
   };
   for (const Pin& p : pins) {
     EXPECT_EQ(layout().at(p.field).pos, p.pos) << p.field;
@@ -113,16 +112,16 @@ TEST(CudipLayoutTest, EachCodeBelongsToOneFieldOutsideTheSharedGroups) {
     return labels;
   };
   std::map<std::string_view, Labels> shared = {
-      {"DC001008", run('A', 369, 380)}, {"DC001048", run('A', 386, 397)},
-      {"DC001073", run('A', 442, 443)}, {"DC001074", run('A', 444, 445)},
+      {"DC001008", run('A', 369, 380)},
+      {"DC001048", run('A', 386, 397)},
+      {"DC001073", run('A', 442, 443)},
+      {"DC001074", run('A', 444, 445)},
   };
   const char* rows[] = {"DB603001", "DB604001", "DB605001", "DB606001", "DB607001"};
   for (int row = 0; row < 5; ++row) shared[rows[row]] = run('A', 305 + 8 * row, 307 + 8 * row);
-  const char* heirs[] = {"DB001520", "DB001521", "DB001522", "DB001523",
-                         "DB001524", "DB001525", "DB001526"};
+  const char* heirs[] = {"DB001520", "DB001521", "DB001522", "DB001523", "DB001524", "DB001525", "DB001526"};
   for (int i = 0; i < 7; ++i)
-    shared[heirs[i]] = {"A" + std::to_string(256 + i), "B" + std::to_string(105 + i),
-                        "B" + std::to_string(112 + i)};
+    shared[heirs[i]] = {"A" + std::to_string(256 + i), "B" + std::to_string(105 + i), "B" + std::to_string(112 + i)};
   for (const auto& [code, labels] : fieldsOfCode) {
     const auto group = shared.find(code);
     if (group == shared.end())
@@ -191,9 +190,7 @@ class CudipTest : public testing_support::InstallationTest {
   std::optional<records::Canale> archivio;
   const std::string& a(const char* field) const { return basew().campicu[layout().at(field).index]; }
   const std::string& b(const char* field) const { return basew().campicu2[layout().at(field).index]; }
-  static std::string full(testing_support::FieldValues values) {
-    return testing_support::fullRecord(layout(), values);
-  }
+  static std::string full(testing_support::FieldValues values) { return testing_support::fullRecord(layout(), values); }
 };
 
 TEST_F(CudipTest, LoadsEveryFieldAndLeavesA49Alone) {
@@ -215,11 +212,8 @@ TEST_F(CudipTest, PensionCodeWithoutPensionAmountsLoadsBlank) {
   struct Case {
     std::string a177, a178, a179, a176;
   } const cases[] = {
-      {"", "", "", "    "},
-      {"0", "0.00", "", "    "},
-      {"10", "-10", "", "    "},
-      {"", "", "0.01", "1234"},
-      {"5", "", "", "1234"},
+      {"", "", "", "    "},     {"0", "0.00", "", "    "}, {"10", "-10", "", "    "},
+      {"", "", "0.01", "1234"}, {"5", "", "", "1234"},
   };
   for (const Case& c : cases) {
     writeFile(dcu(), full({{"A176", "1234"}, {"A177", c.a177}, {"A178", c.a178}, {"A179", c.a179}}));

@@ -55,9 +55,8 @@ TEST_F(CurrentSetTest, ReadsOnlyAPlainCodeFromDcuDat) {
     std::string bytes;
     std::string codcu;
   } cases[] = {
-      {"$7", "7"},      {"$123", "123"},  {"$12     ", "12"}, {"$ 12", "12"}, {"", ""},
-      {"$0", ""},       {"$500", ""},     {"$1a", ""},        {"#12", ""},    {"$..\\", ""},
-      {"$-1", ""},      {"$499", "499"},
+      {"$7", "7"},  {"$123", "123"}, {"$12     ", "12"}, {"$ 12", "12"}, {"", ""},    {"$0", ""},
+      {"$500", ""}, {"$1a", ""},     {"#12", ""},        {"$..\\", ""},  {"$-1", ""}, {"$499", "499"},
   };
   for (const auto& c : cases) {
     writeFile(host("c/morvane/dcu.dat"), c.bytes);
@@ -77,11 +76,11 @@ TEST_F(CurrentSetTest, WritesTheCodeAfterEmptyingTheFile) {
 }
 
 TEST_F(CurrentSetTest, ListsTheSetsWithAnAgentRecordInCodeOrder) {
-  writeFile(fcu(3), "");                 // present but empty: not listed
+  writeFile(fcu(3), "");  // present but empty: not listed
   writeAgent(5, "ROSSI", "MARIO");
   writeAgent(12, "BIANCHI SPA", "");
   writeFile(fcu(7), std::string(1200, ' '));  // record 1 not in use
-  writeAgent(500, "OLTRE", "");           // codes above 499 are never listed
+  writeAgent(500, "OLTRE", "");               // codes above 499 are never listed
   basew().codcu = "9";
   archives::costruisciElencoCu();
   const auto& bw = basew();

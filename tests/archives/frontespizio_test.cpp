@@ -78,8 +78,7 @@ TEST_F(FrontespizioTest, ANewSetsRecordParsesIntoBlankFields) {
   openFcu();
   const auto sostituto = archives::leggifrontespizio(*archivio);
   ASSERT_TRUE(sostituto);
-  for (const records::Field& f : layout().fields())
-    EXPECT_EQ((*sostituto)[f], std::string(f.width, ' ')) << f.label;
+  for (const records::Field& f : layout().fields()) EXPECT_EQ((*sostituto)[f], std::string(f.width, ' ')) << f.label;
 }
 
 TEST_F(FrontespizioTest, PageOnesWriterStoresTrimmedBoxesAndAlwaysSigns) {
@@ -97,12 +96,8 @@ TEST_F(FrontespizioTest, PageOnesWriterStoresTrimmedBoxesAndAlwaysSigns) {
   EXPECT_EQ(basew().codcu, "3");
   EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{"Memorizzazione effettuata"});
   EXPECT_FALSE(basew().aperto(1));
-  const std::string expected = fullRecord(layout(), {{"2", "S"},
-                                                     {"5", "ROSSI"},
-                                                     {"14", "5"},
-                                                     {"17", "X"},
-                                                     {"42", "PROT 1"},
-                                                     {"43", "000001"}});
+  const std::string expected =
+      fullRecord(layout(), {{"2", "S"}, {"5", "ROSSI"}, {"14", "5"}, {"17", "X"}, {"42", "PROT 1"}, {"43", "000001"}});
   EXPECT_EQ(recordOne(), expected);
   EXPECT_EQ(readFile(fcu()).substr(1200), "$350  50  100 ");  // record 2 untouched
   EXPECT_EQ(basew().campicu[14], "5   ");
@@ -114,8 +109,7 @@ TEST_F(FrontespizioTest, PageOnesWriterReportsNoSuccessWhenTheWriteFails) {
   std::array<std::string, 48> tx;
   tx[47] = "3";
   EXPECT_FALSE(archives::scrivifrontespizio(*archivio, tx));  // slot 1 was never opened
-  for (const std::string& text : fake.dialogs->texts())
-    EXPECT_NE(text, "Memorizzazione effettuata");
+  for (const std::string& text : fake.dialogs->texts()) EXPECT_NE(text, "Memorizzazione effettuata");
   EXPECT_FALSE(fake.dialogs->texts().empty());
   EXPECT_EQ(readFile(fcu()), storedRecord());
 }

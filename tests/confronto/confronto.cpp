@@ -148,9 +148,12 @@ std::string testoPdf(const fs::path& file) {
 
 const char* icona(platform::Icon i) {
   switch (i) {
-    case platform::Icon::None: return "-";
-    case platform::Icon::Critical: return "critical";
-    case platform::Icon::Question: return "question";
+    case platform::Icon::None:
+      return "-";
+    case platform::Icon::Critical:
+      return "critical";
+    case platform::Icon::Question:
+      return "question";
   }
   return "?";
 }
@@ -218,18 +221,19 @@ void passo(const std::string& nome, const std::function<void()>& azione, const s
 // A window's controls as text: what a user sees of each, and where.
 std::string struttura(QWidget* w) {
   std::ostringstream out;
-  out << "window " << w->objectName().toStdString() << " \"" << w->windowTitle().toStdString() << "\" "
-      << w->width() << "x" << w->height() << "\n";
+  out << "window " << w->objectName().toStdString() << " \"" << w->windowTitle().toStdString() << "\" " << w->width()
+      << "x" << w->height() << "\n";
   for (QWidget* c : w->findChildren<QWidget*>()) {
     if (!c->isVisibleTo(w)) continue;
     const QRect g(c->mapTo(w, QPoint(0, 0)), c->size());
-    out << c->metaObject()->className() << " " << c->objectName().toStdString() << " " << g.x() << "," << g.y()
-        << " " << g.width() << "x" << g.height() << " font " << c->font().family().toStdString() << " "
+    out << c->metaObject()->className() << " " << c->objectName().toStdString() << " " << g.x() << "," << g.y() << " "
+        << g.width() << "x" << g.height() << " font " << c->font().family().toStdString() << " "
         << c->font().pointSizeF() << (c->font().bold() ? " bold" : "") << (c->isEnabled() ? "" : " disabled");
     if (auto* l = qobject_cast<QLabel*>(c)) out << " text \"" << l->text().toStdString() << "\"";
     if (auto* b = qobject_cast<QAbstractButton*>(c)) out << " text \"" << b->text().toStdString() << "\"";
     if (auto* e = qobject_cast<QLineEdit*>(c))
-      out << " text \"" << e->text().toStdString() << "\" max " << e->maxLength() << (e->isReadOnly() ? " readonly" : "");
+      out << " text \"" << e->text().toStdString() << "\" max " << e->maxLength()
+          << (e->isReadOnly() ? " readonly" : "");
     if (auto* g2 = qobject_cast<QGroupBox*>(c)) out << " title \"" << g2->title().toStdString() << "\"";
     if (!c->toolTip().isEmpty()) out << " tip \"" << c->toolTip().toStdString() << "\"";
     out << "\n";
@@ -281,24 +285,28 @@ std::string anno(const std::string& nome) { return kAnno + nome; }
 
 void telematico(const std::string& nome, int voce, const std::string& file,
                 const std::vector<std::pair<int, std::string>>& caselle) {
-  passo(nome, [&] {
-    QPointer<QWidget> w = apri(NomeFinestra::createl);
-    if (voce > 0) scegli(w, voce);
-    for (const auto& [i, testo] : caselle) digita(w, i, testo);
-    digita(w, 6, file);
-    premi(w, "Command2");
-    chiudi(w);
-  }, {dati(file), dati("rept1.txt")});
+  passo(nome,
+        [&] {
+          QPointer<QWidget> w = apri(NomeFinestra::createl);
+          if (voce > 0) scegli(w, voce);
+          for (const auto& [i, testo] : caselle) digita(w, i, testo);
+          digita(w, 6, file);
+          premi(w, "Command2");
+          chiudi(w);
+        },
+        {dati(file), dati("rept1.txt")});
 }
 
 void stampa(const std::string& nome, NomeFinestra finestra, const std::vector<std::pair<int, std::string>>& caselle,
             const std::string& uscita) {
-  passo(nome, [&] {
-    QPointer<QWidget> w = apri(finestra);
-    for (const auto& [i, testo] : caselle) digita(w, i, testo);
-    premi(w, "Command1");
-    chiudi(w);
-  }, {uscita});
+  passo(nome,
+        [&] {
+          QPointer<QWidget> w = apri(finestra);
+          for (const auto& [i, testo] : caselle) digita(w, i, testo);
+          premi(w, "Command1");
+          chiudi(w);
+        },
+        {uscita});
 }
 
 // Opens the window, types into its boxes, presses its store button, closes it.
@@ -330,13 +338,15 @@ void tutto() {
   stampa("laser770", NomeFinestra::laser770, {}, anno("770out.pdf"));
   stampa("laser770-bis", NomeFinestra::laser770, {}, anno("770out.pdf"));
   stampa("Impe77", NomeFinestra::Impe77, {}, anno("impt.pdf"));
-  passo("ImpeCU", [] {
-    QPointer<QWidget> w = apri(NomeFinestra::ImpeCU);
-    corrente->scelte.picker->answers.push_back({true, 0});
-    premi(w, "Command10");
-    premi(w, "Command1");
-    chiudi(w);
-  }, {anno("impt.pdf")});
+  passo("ImpeCU",
+        [] {
+          QPointer<QWidget> w = apri(NomeFinestra::ImpeCU);
+          corrente->scelte.picker->answers.push_back({true, 0});
+          premi(w, "Command10");
+          premi(w, "Command1");
+          chiudi(w);
+        },
+        {anno("impt.pdf")});
 
   // a store through every window that stores
   memorizza("bascu", NomeFinestra::bascu, {{7, "035 4123457"}, {31, "VIA DEI MILLE 14"}});

@@ -15,7 +15,7 @@ TEST(FakePdfWriter, RecordsCallsAndReplaysThePagesWithTheWritersState) {
     w->BeginPage(0);
     w->ImportPage("C:\\morvane\\mv770\\2019\\770_4.pdf", 1, 0, 0, 0, 0);
     w->DrawText(9.3, 1.5, "A B ", 1);
-    w->BeginPage(0);  // ends the open page
+    w->BeginPage(0);                 // ends the open page
     w->DrawText(17.1, 3.1, "2", 1);  // the size stays in force
     w->SetFont("CourierNew", 10, 1, 0);
     w->DrawText(11.1, 4.5, "X", 1);

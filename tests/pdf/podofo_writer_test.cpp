@@ -127,8 +127,7 @@ TEST_F(PodofoWriterTest, WritesAnA4DocumentOverItsTemplates) {
     EXPECT_NEAR(word->xMin / kPointsPerCm, d.x, 0.05) << d.expected;
     EXPECT_NEAR((word->yMax - kCourierDescent * d.size) / kPointsPerCm, d.y, 0.05) << d.expected;
     // Courier is 0.6 of the size wide: the size in force shows in the width
-    EXPECT_NEAR(word->xMax - word->xMin, 0.6 * d.size * static_cast<double>(d.text.size()), 0.1)
-        << d.expected;
+    EXPECT_NEAR(word->xMax - word->xMin, 0.6 * d.size * static_cast<double>(d.text.size()), 0.1) << d.expected;
     EXPECT_NEAR((word->yMax - word->yMin) / d.size, 0.786, 0.01) << d.expected;
   }
 }
@@ -212,7 +211,7 @@ TEST_F(PodofoWriterTest, ADocumentThatCannotBeWrittenWholeKeepsTheEarlierFile) {
   const fs::path older = folder / "770out.pdf";
   struct Case {
     std::string name;
-    long limit;  // bytes a file may grow to
+    long limit;     // bytes a file may grow to
     bool diskFull;  // the temporary file lands on a device that takes nothing
   };
   const Case cases[] = {
@@ -236,8 +235,9 @@ TEST_F(PodofoWriterTest, ADocumentThatCannotBeWrittenWholeKeepsTheEarlierFile) {
       const std::vector<std::string> said = fake.dialogs->texts();
       for (const std::string& t : said) std::fprintf(stderr, "%s\n", t.c_str());
       return failed && fake.launcher->viewed.empty() &&
-             said == std::vector<std::string>{"Il file C:\\morvane\\mv770\\2019\\770out.pdf non e' stato scritto: "
-                                              "spazio su disco esaurito (errore 61)"};
+             said == std::vector<std::string>{
+                         "Il file C:\\morvane\\mv770\\2019\\770out.pdf non e' stato scritto: "
+                         "spazio su disco esaurito (errore 61)"};
     }));
     EXPECT_EQ(readFile(older), "%PDF-1.3 an older print");
     EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "770out.pdf.tmp")));

@@ -44,8 +44,6 @@ TEST_F(TemplatesTest, EveryTemplateThePrintsUseIsAPageShowingItsName) {
   }
 }
 
-TEST_F(TemplatesTest, ReportsAFolderItCannotWriteInto) {
-  EXPECT_NE(pdf::writeTemplates(host("c/nonesiste")), "");
-}
+TEST_F(TemplatesTest, ReportsAFolderItCannotWriteInto) { EXPECT_NE(pdf::writeTemplates(host("c/nonesiste")), ""); }
 
 }  // namespace

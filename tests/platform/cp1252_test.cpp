@@ -15,14 +15,14 @@ TEST(Cp1252, MapsTheCodePageAndReplacesWhatItCannotHold) {
     std::string utf8;
     std::string cp1252;
   } cases[] = {
-      {"\u20AC", "\x80"},            // euro sign
-      {"\u00C8", "\xC8"},            // È
-      {"\u017E", "\x9E"},            // ž
-      {"\u2019", "\x92"},            // right quote
-      {"\u6F22", "?"},               // outside the code page
-      {"\U0001F600", "?"},           // outside the BMP
-      {"a\xFFz", "a?z"},             // invalid UTF-8 byte
-      {"\xC3", "?"},                 // truncated sequence
+      {"\u20AC", "\x80"},   // euro sign
+      {"\u00C8", "\xC8"},   // È
+      {"\u017E", "\x9E"},   // ž
+      {"\u2019", "\x92"},   // right quote
+      {"\u6F22", "?"},      // outside the code page
+      {"\U0001F600", "?"},  // outside the BMP
+      {"a\xFFz", "a?z"},    // invalid UTF-8 byte
+      {"\xC3", "?"},        // truncated sequence
   };
   for (const auto& c : cases) EXPECT_EQ(utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
   EXPECT_EQ(cp1252ToUnicode(0x81), 0x81u);  // undefined byte keeps its value

@@ -48,9 +48,28 @@ TEST_F(PathsTest, NoGeneratedPathLeavesTheRootOrTheProgramFolder) {
   const fs::path outside = root.parent_path() / (root.filename().string() + "-programma");
   fs::create_directories(outside / "sub");
   fs::create_directories(root / "c" / "morvane" / "mv770" / "programma");
-  const std::string pieces[] = {"..", ".", "", "DATI", "dati", "morvane", "etc", "passwd", "C:", "d:", "a b",
-                                std::string("..\0", 3), std::string("\0", 1), std::string("..\0..", 5),
-                                "x\x01y", "\x7F", "\x1F..", "...", "..x", "\xC0", "tmp", "sub"};
+  const std::string pieces[] = {"..",
+                                ".",
+                                "",
+                                "DATI",
+                                "dati",
+                                "morvane",
+                                "etc",
+                                "passwd",
+                                "C:",
+                                "d:",
+                                "a b",
+                                std::string("..\0", 3),
+                                std::string("\0", 1),
+                                std::string("..\0..", 5),
+                                "x\x01y",
+                                "\x7F",
+                                "\x1F..",
+                                "...",
+                                "..x",
+                                "\xC0",
+                                "tmp",
+                                "sub"};
   const std::string starts[] = {"", "C:", "c:", "D:", "z:", "\\", "/", "..", "C:..", "\\\\"};
   std::mt19937 random(2019);
   const auto pick = [&](auto& list) { return list[random() % std::size(list)]; };

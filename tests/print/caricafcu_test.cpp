@@ -81,7 +81,8 @@ TEST_F(CaricafcuTest, LoadsTheAgentRecordAndRecordThreeAsStored) {
   scrivi(record1, record3);
   apri(2);
   carica();
-  for (const records::Field& f : agente().fields()) EXPECT_EQ(campifcu.sostituto[f], records::cut(f, record1)) << f.label;
+  for (const records::Field& f : agente().fields())
+    EXPECT_EQ(campifcu.sostituto[f], records::cut(f, record1)) << f.label;
   EXPECT_EQ(at(16), "x");
   EXPECT_EQ(at(26), "31032020");
   // a person: the company codes are blanked whatever record 3 holds
@@ -108,12 +109,12 @@ struct Predefinito {
 
 TEST_F(CaricafcuTest, CompanyDefaultsAndPersonBlanksByTheLengthOfTheCode) {
   const Predefinito casi[] = {
-      {"01234567890", " ", "12", "0", "1", "12", "6"},      // company: blank and 0 get defaults
-      {"  01234567890  ", "A", "  ", ".", "1", "  ", "6"},  // a letter or other character is 0; trimmed
-      {"01234567890", "2", "12", "9", "2", "12", "9"},      // codes 1 to 9 stay
+      {"01234567890", " ", "12", "0", "1", "12", "6"},       // company: blank and 0 get defaults
+      {"  01234567890  ", "A", "  ", ".", "1", "  ", "6"},   // a letter or other character is 0; trimmed
+      {"01234567890", "2", "12", "9", "2", "12", "9"},       // codes 1 to 9 stay
       {"RSSMRA80A01H501U", "3", "12", "4", " ", "  ", " "},  // a person
-      {"", " ", "12", "0", " ", "12", "0"},                 // no code: as read
-      {"0123456789", " ", "  ", " ", " ", "  ", " "},       // ten characters: as read
+      {"", " ", "12", "0", " ", "12", "0"},                  // no code: as read
+      {"0123456789", " ", "  ", " ", " ", "  ", " "},        // ten characters: as read
   };
   for (const Predefinito& c : casi) {
     SCOPED_TRACE(c.codfissost);

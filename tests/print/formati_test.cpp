@@ -87,9 +87,9 @@ TEST(PrintFormats, FormattaImporto) {
       {"  1 500,75", blanks(5) + "1500.00"},  // blanks ignored, a comma ends it
       {"1500.00     ", blanks(5) + "1500.00"},
       {"7.05", blanks(8) + "7.05"},
-      {"999999999.99", "999999999.99"},  // nine integer digits fill the field
+      {"999999999.99", "999999999.99"},     // nine integer digits fill the field
       {"-1234.5", blanks(4) + "-1234.50"},  // the sign is not lost
-      {"1234567890.5", "1234567890.5"},  // more than the field holds: as stored
+      {"1234567890.5", "1234567890.5"},     // more than the field holds: as stored
       {"-999999999.9", "-999999999.9"},
   };
   for (const auto& c : cases) {
@@ -107,12 +107,9 @@ TEST(PrintFormats, ShortForm) {
   struct Case {
     std::string stored, printed;
   } cases[] = {
-      {"1234.56", blanks(5) + "1234"},
-      {"  1234.56   ", blanks(5) + "1234"},
-      {"1234", blanks(8) + "1"},
-      {"123", blanks(9)},
-      {blanks(12), blanks(9)},
-      {"123456789012", "123456789"},
+      {"1234.56", blanks(5) + "1234"}, {"  1234.56   ", blanks(5) + "1234"},
+      {"1234", blanks(8) + "1"},       {"123", blanks(9)},
+      {blanks(12), blanks(9)},         {"123456789012", "123456789"},
   };
   for (const auto& c : cases) EXPECT_EQ(print::shortForm(c.stored), c.printed) << '"' << c.stored << '"';
 }

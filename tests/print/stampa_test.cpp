@@ -94,9 +94,9 @@ TEST_F(PrintLayerTest, TheRunSetsTheWriterUpAndOpensOnlyAWrittenDocument) {
   doc.inizia("cuo2020-1.pdf");
   EXPECT_TRUE(doc.concludi());
   const std::vector<std::string> atteso = {
-      R"(SetPageView(0))",         R"(BeginDoc("cuo2020-1.pdf"))", R"(SetFont("CourierNew", 8, 1, 0))",
-      R"(SetScale(3, 1))",         R"(SetPaperSize(0, 0, 0))",     R"(SetMargins(0, 0, 0, 0, -1))",
-      R"(SetPageView(0))",         R"(SetViewerPreferences(0))",   R"(EndDoc())",
+      R"(SetPageView(0))", R"(BeginDoc("cuo2020-1.pdf"))", R"(SetFont("CourierNew", 8, 1, 0))",
+      R"(SetScale(3, 1))", R"(SetPaperSize(0, 0, 0))",     R"(SetMargins(0, 0, 0, 0, -1))",
+      R"(SetPageView(0))", R"(SetViewerPreferences(0))",   R"(EndDoc())",
       R"(OpenDoc())",
   };
   EXPECT_EQ(fakes.recording->log(), atteso);
@@ -124,7 +124,8 @@ TEST_F(PrintLayerTest, AMissingTemplateIsReportedOnceAndOpensNoViewer) {
 TEST_F(PrintLayerTest, AnArchiveThatDoesNotExistIsNamedAndNotCreated) {
   records::basew().codcu = "7";
   EXPECT_FALSE(archives::archivioEsistente(1, "DCU"));
-  EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{"Archivio inesistente C:\\morvane\\mv770\\2019\\DATI\\DCU7.019"});
+  EXPECT_EQ(fake.dialogs->texts(),
+            std::vector<std::string>{"Archivio inesistente C:\\morvane\\mv770\\2019\\DATI\\DCU7.019"});
   EXPECT_FALSE(std::filesystem::exists(host("c/morvane/mv770/2019/DATI/DCU7.019")));
 }
 

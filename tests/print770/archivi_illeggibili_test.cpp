@@ -123,8 +123,7 @@ TEST_F(ArchiviIlleggibiliTest, AnArchiveThatCannotBeOpenedPrintsNothing) {
 // that the next row cannot be read.
 class WriterChiudeRcu : public pdf::PodofoWriter {
  public:
-  void ImportPage(std::string_view templatePath, int page, double x, double y, double width,
-                  double height) override {
+  void ImportPage(std::string_view templatePath, int page, double x, double y, double width, double height) override {
     if (templatePath.ends_with("770_4.pdf")) records::basew().chiudicanale(2);
     PodofoWriter::ImportPage(templatePath, page, x, y, width, height);
   }

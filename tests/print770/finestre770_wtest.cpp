@@ -41,14 +41,17 @@ class Finestre770Test : public testing_support::InstallationTest {
     scriviFcu(9, "ALTRO", "1");
   }
   void scriviFcu(int codice, const std::string& cognome, const std::string& tipoCu) {
-    writeFile(host("c/morvane/mv770/2019/DATI/FCU" + std::to_string(codice) + ".019"),
-              fullRecord(archives::frontespiziocuLayout(),
-                         {{"codfissost", "02847160161"}, {"cognomesost", cognome}, {"nomesost", " S.R.L."},
-                          {"codinter", "1"}, {"codfisinter", "BNCLRA70B41F205D"}, {"tipoimpegno", tipoCu},
-                          {"dataimpegno", "10032020"}}) +
-                  records::padTo(archives::immagineParametri({"3", "5", "5", "0"}), 1200) +
-                  fullRecord(archives::frontespizio770Layout(),
-                             {{"tipoimpegno770", "2"}, {"dataimpegno770", "31122019"}}));
+    writeFile(
+        host("c/morvane/mv770/2019/DATI/FCU" + std::to_string(codice) + ".019"),
+        fullRecord(archives::frontespiziocuLayout(), {{"codfissost", "02847160161"},
+                                                      {"cognomesost", cognome},
+                                                      {"nomesost", " S.R.L."},
+                                                      {"codinter", "1"},
+                                                      {"codfisinter", "BNCLRA70B41F205D"},
+                                                      {"tipoimpegno", tipoCu},
+                                                      {"dataimpegno", "10032020"}}) +
+            records::padTo(archives::immagineParametri({"3", "5", "5", "0"}), 1200) +
+            fullRecord(archives::frontespizio770Layout(), {{"tipoimpegno770", "2"}, {"dataimpegno770", "31122019"}}));
   }
   static QString testo(const ui::Finestra& w, int i) { return w.Tx(i)->text(); }
   // The frames' titles from top to bottom.
@@ -98,8 +101,9 @@ TEST_F(Finestre770Test, Impe77FillsItsBoxesAndPrintsOnePageThenCloses) {
   EXPECT_EQ(w.objectName(), "Impe77");
   EXPECT_EQ(w.windowTitle(), "Impegno alla presentazione telematica");
   EXPECT_EQ(child<QPushButton>(&w, "Command10"), nullptr);
-  const QStringList attesi = {"BIANCHI LAURA               ", "BNCLRA70B41F205D", "LEGNOARTE S.R.L.",
-                              "02847160161     ", "2", "Predisposta dal contribuente", "31/12/2019"};
+  const QStringList attesi = {
+      "BIANCHI LAURA               ", "BNCLRA70B41F205D", "LEGNOARTE S.R.L.", "02847160161     ", "2",
+      "Predisposta dal contribuente", "31/12/2019"};
   for (int i = 1; i <= 7; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(testo(w, i), attesi[i - 1]);
@@ -170,7 +174,8 @@ TEST_F(Finestre770Test, OverASetNotReadThePrintSaysWhyPrintsNothingAndTheWindowS
       {"laser770", [] { return std::make_unique<print770::Laser770>(nullptr); }, {perche}},
       {"Impe77", [] { return std::make_unique<print770::Impe>(nullptr, print770::kImpe77); }, {perche}},
       // no set picked yet
-      {"ImpeCU", [] { return std::make_unique<print770::Impe>(nullptr, print770::kImpeCU); },
+      {"ImpeCU",
+       [] { return std::make_unique<print770::Impe>(nullptr, print770::kImpeCU); },
        {std::string(print770::kScegliCu)}},
   };
   for (const Caso& c : casi) {

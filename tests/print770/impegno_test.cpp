@@ -57,8 +57,13 @@ class ImpegnoTest : public testing_support::InstallationTest {
 };
 
 TEST_F(ImpegnoTest, Impe77ShowsTheCurrentSetAndThe770Commitment) {
-  scriviFcu({{"codfissost", "02847160161"}, {"cognomesost", "  LEGNOARTE "}, {"nomesost", " ESEMPIO"},
-             {"codinter", "3"}, {"codfisinter", "BNCLRA70B41F205D"}, {"tipoimpegno", "2"}, {"dataimpegno", "01012020"}},
+  scriviFcu({{"codfissost", "02847160161"},
+             {"cognomesost", "  LEGNOARTE "},
+             {"nomesost", " ESEMPIO"},
+             {"codinter", "3"},
+             {"codfisinter", "BNCLRA70B41F205D"},
+             {"tipoimpegno", "2"},
+             {"dataimpegno", "01012020"}},
             {{"tipoimpegno770", "1"}, {"dataimpegno770", "31122019"}});
   const CaselleImpegno tx = impe77();
   EXPECT_EQ(tx[1], "CAF SERVIZI " + padTo("FISCALI", 20));
@@ -108,8 +113,8 @@ TEST_F(ImpegnoTest, WithoutAnIntermediaryTheBoxStaysBlankAfterTheWarning) {
       {"1", false, "BIANCHI " + padTo("LAURA", 20)},
       {"  ", true, ""},
       {"0", true, ""},
-      {"2", true, ""},   // a blanked record
-      {"9", true, ""},   // past the end of the table
+      {"2", true, ""},  // a blanked record
+      {"9", true, ""},  // past the end of the table
       {"-1", true, ""},
   };
   for (const Case& c : cases) {
@@ -132,9 +137,8 @@ TEST_F(ImpegnoTest, WithoutAnIntermediaryTheBoxStaysBlankAfterTheWarning) {
 }
 
 TEST_F(ImpegnoTest, ImpeCUTakesTheNameAsStoredAndSetsTheAgent) {
-  scriviFcu({{"codfissost", "RSSMRA80A01H501U"}, {"cognomesost", "  ROSSI"}, {"nomesost", "  MARIO"},
-             {"codinter", "1"}},
-            {});
+  scriviFcu(
+      {{"codfissost", "RSSMRA80A01H501U"}, {"cognomesost", "  ROSSI"}, {"nomesost", "  MARIO"}, {"codinter", "1"}}, {});
   const CaselleImpegno tx = impeCU();
   EXPECT_EQ(tx[3], "  ROSSI " + padTo("MARIO", 22));
   EXPECT_EQ(tx[4], "RSSMRA80A01H501U");
@@ -167,8 +171,7 @@ TEST_F(ImpegnoTest, OnePageWithItsTextsInOrderOnDriveCWhateverTheInstallationDri
                                                        {1.1, 14.7, "10/03/2020", 10, 1}}));
     EXPECT_EQ(writers.recording->log()[1], R"(BeginDoc("c:\morvane\mv770\2019\impt.pdf"))");
   }
-  EXPECT_EQ(print770::kImpe77.titolo,
-            "Dichiarazione Sostituti d'Imposta - Modello 770/2020 - Anno d'imposta 2019");
+  EXPECT_EQ(print770::kImpe77.titolo, "Dichiarazione Sostituti d'Imposta - Modello 770/2020 - Anno d'imposta 2019");
   EXPECT_EQ(print770::kImpeCU.titolo, "Certificazione Unica 2020 - Anno d'imposta 2019");
 }
 

@@ -168,10 +168,10 @@ TEST_F(RitenuteTest, PagesHeadersAndRowsOfTheThreeTypes) {
   // row 1 of the first page, every item in order
   const std::string blanks12(12, ' ');
   const std::vector<DrawnText> riga1 = {
-      {4.9, 5.8, "03", 10, 1},           {6.1, 5.8, "2019", 10, 1},     {7.8, 5.8, "      100.00", 10, 1},
-      {10.9, 5.8, blanks12, 10, 1},      {13.8, 5.8, blanks12, 10, 1},  {4.8, 7.0, blanks12, 10, 1},
-      {7.9, 7.0, " ", 10, 1},            {8.8, 7.0, "REC001    ", 10, 1}, {12.1, 7.0, "    ", 10, 1},
-      {13.9, 7.0, "  ", 10, 1},          {14.7, 7.0, "  ", 10, 1},      {15.5, 7.0, "    ", 10, 1},
+      {4.9, 5.8, "03", 10, 1},      {6.1, 5.8, "2019", 10, 1},       {7.8, 5.8, "      100.00", 10, 1},
+      {10.9, 5.8, blanks12, 10, 1}, {13.8, 5.8, blanks12, 10, 1},    {4.8, 7.0, blanks12, 10, 1},
+      {7.9, 7.0, " ", 10, 1},       {8.8, 7.0, "REC001    ", 10, 1}, {12.1, 7.0, "    ", 10, 1},
+      {13.9, 7.0, "  ", 10, 1},     {14.7, 7.0, "  ", 10, 1},        {15.5, 7.0, "    ", 10, 1},
   };
   EXPECT_EQ(std::vector<DrawnText>(pagine[0].texts.begin() + 4, pagine[0].texts.begin() + 16), riga1);
   // row 12 lies at 4.5 + 1.7 x 12 and 5.3 + 1.7 x 12, rit8 at 13.9 from row 2 on
@@ -200,23 +200,30 @@ TEST_F(RitenuteTest, PagesHeadersAndRowsOfTheThreeTypes) {
   // the archive: rows in use rewritten, marked, filler of code 0; the rest untouched
   std::map<int, std::string> dopo = righe;
   for (int n : tipo1)
-    dopo[n] = rigaRiscritta({{"rit1", "03"}, {"rit2", "2019"}, {"rit3", "      100.00"}, {"tiporiga", "1"},
-                             {"rit13", id(n)}, {"stampato", "X"}});
+    dopo[n] = rigaRiscritta({{"rit1", "03"},
+                             {"rit2", "2019"},
+                             {"rit3", "      100.00"},
+                             {"tiporiga", "1"},
+                             {"rit13", id(n)},
+                             {"stampato", "X"}});
   dopo[18] = rigaRiscritta({{"tiporiga", "1"}, {"rit13", id(18)}, {"stampato", "X"}});
   for (int n : {5, 40, 90})
-    dopo[n] = rigaRiscritta(
-        {{"tiporiga", "2"}, {"rit12", "AB"}, {"rit13", id(n)}, {"rit16", "15032019"}, {"stampato", "X"}});
+    dopo[n] =
+        rigaRiscritta({{"tiporiga", "2"}, {"rit12", "AB"}, {"rit13", id(n)}, {"rit16", "15032019"}, {"stampato", "X"}});
   dopo[15] = rigaRiscritta({{"tiporiga", "4"}, {"rit13", id(15)}, {"stampato", " "}});
   std::string atteso;
-  for (int n = 1; n <= 95; ++n)
-    atteso += dopo.contains(n) ? dopo[n] : std::string(archives::kLunghezzaRiga, ' ');
+  for (int n = 1; n <= 95; ++n) atteso += dopo.contains(n) ? dopo[n] : std::string(archives::kLunghezzaRiga, ' ');
   EXPECT_EQ(readFile(rcu()), atteso);
   EXPECT_TRUE(fake.dialogs->shown.empty());
 }
 
 TEST_F(RitenuteTest, AmountsPrintInTheirFormAndAreKeptWhenTheFormWouldChangeThem) {
-  scriviArchivio({{1, rigaArchivio({{"rit3", "1234.5"}, {"rit7", "5.996"}, {"rit8", "-5.5"}, {"rit9", "0.004"},
-                                    {"tiporiga", "3"}, {"stampato", "X"}})},
+  scriviArchivio({{1, rigaArchivio({{"rit3", "1234.5"},
+                                    {"rit7", "5.996"},
+                                    {"rit8", "-5.5"},
+                                    {"rit9", "0.004"},
+                                    {"tiporiga", "3"},
+                                    {"stampato", "X"}})},
                   {2, rigaArchivio({{"rit3", "123456789012"}, {"tiporiga", "3"}})}},
                  2);
   const auto pagine = stampa(2);
@@ -230,10 +237,13 @@ TEST_F(RitenuteTest, AmountsPrintInTheirFormAndAreKeptWhenTheFormWouldChangeThem
   EXPECT_EQ(t[4 + 12 + 2].text, "123456789012");
   EXPECT_EQ(lunghi, (std::vector<std::string>{"RCU record 2 rit3 (123456789012)"}));
 
-  const std::string atteso =
-      rigaRiscritta({{"rit3", "     1234.50"}, {"rit7", "5.996"}, {"rit8", "-5.5"}, {"rit9", "0.004"},
-                     {"tiporiga", "3"}, {"stampato", "X"}}) +
-      rigaRiscritta({{"rit3", "123456789012"}, {"tiporiga", "3"}, {"stampato", "X"}});
+  const std::string atteso = rigaRiscritta({{"rit3", "     1234.50"},
+                                            {"rit7", "5.996"},
+                                            {"rit8", "-5.5"},
+                                            {"rit9", "0.004"},
+                                            {"tiporiga", "3"},
+                                            {"stampato", "X"}}) +
+                             rigaRiscritta({{"rit3", "123456789012"}, {"tiporiga", "3"}, {"stampato", "X"}});
   EXPECT_EQ(readFile(rcu()), atteso);
 }
 
@@ -278,7 +288,8 @@ TEST_F(RitenuteTest, ARecordNotInUseIsNoRowAndARowKeepsItsAmountsInTheRewriteFor
   ASSERT_TRUE(riga);
   EXPECT_EQ((*riga)["rit3"], "        1.50");
   EXPECT_EQ((*riga)["rit13"], "REC099    ");
-  EXPECT_EQ(print770::scriviriga(*riga), rigaRiscritta({{"rit3", "        1.50"}, {"tiporiga", "1"}, {"rit13", id(99)}}));
+  EXPECT_EQ(print770::scriviriga(*riga),
+            rigaRiscritta({{"rit3", "        1.50"}, {"tiporiga", "1"}, {"rit13", id(99)}}));
 }
 
 // A writer that ends the process in the middle of the rows, as a crash or a

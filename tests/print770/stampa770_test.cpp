@@ -134,8 +134,14 @@ TEST_F(Stampa770Test, TheLoadStepReadsTheSetAndAMissingArchiveIsNotCreated) {
 
 TEST_F(Stampa770Test, FrontispiecePagesInTheirOrderWithTheirMarks) {
   scriviFcu({{"codfissost", "RSSMRA80A01H501U"}, {"codfisinter", "BNCLRA70B41F205D"}, {"nomerapp", "LUCIA"}},
-            {{"tipodich", "i"}, {"datanascsost", "01011980"}, {"sessosost", "M"}, {"sessorapp", "f"},
-             {"dich58", "00000000"}, {"dich87", "01"}, {"tipoimpegno770", "1"}, {"dich85", "X"},
+            {{"tipodich", "i"},
+             {"datanascsost", "01011980"},
+             {"sessosost", "M"},
+             {"sessorapp", "f"},
+             {"dich58", "00000000"},
+             {"dich87", "01"},
+             {"tipoimpegno770", "1"},
+             {"dich85", "X"},
              {"dataimpegno770", "31122019"}});
   const auto pagine = stampa({true, false, false});
   ASSERT_EQ(pagine.size(), 3u);
@@ -179,10 +185,9 @@ TEST_F(Stampa770Test, TheMarksOfTheReturnTypeAndOfTheSexes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tipodich + c.sessosost + c.datanascsost + c.dich87);
-    scriviFcu({{"codfissost", "RSSMRA80A01H501U"}}, {{"tipodich", c.tipodich},
-                                                     {"sessosost", c.sessosost},
-                                                     {"datanascsost", c.datanascsost},
-                                                     {"dich87", c.dich87}});
+    scriviFcu(
+        {{"codfissost", "RSSMRA80A01H501U"}},
+        {{"tipodich", c.tipodich}, {"sessosost", c.sessosost}, {"datanascsost", c.datanascsost}, {"dich87", c.dich87}});
     const auto pagine = stampa({true, false, false});
     ASSERT_EQ(pagine.size(), 3u);
     EXPECT_EQ(xDelle(pagine[1], "X", 1.5), c.xTipo);
@@ -193,8 +198,16 @@ TEST_F(Stampa770Test, TheMarksOfTheReturnTypeAndOfTheSexes) {
 
 TEST_F(Stampa770Test, QuadroSxPageAmountsShortFormsAndHeader) {
   scriviFcu({{"codfissost", "02847160161"}}, {},
-            {{"sx1", "1234.5"}, {"sx15", "1500.00"}, {"sx2", "5.996"}, {"sx3", "0.004"}, {"sx4", "-12"},
-             {"sx18", "01"}, {"sx23", " 1234.56"}, {"sx24", "1234"}, {"sx25", "NEVER"}, {"sx63", "99.00"},
+            {{"sx1", "1234.5"},
+             {"sx15", "1500.00"},
+             {"sx2", "5.996"},
+             {"sx3", "0.004"},
+             {"sx4", "-12"},
+             {"sx18", "01"},
+             {"sx23", " 1234.56"},
+             {"sx24", "1234"},
+             {"sx25", "NEVER"},
+             {"sx63", "99.00"},
              {"sx62", "7"}});
   const auto pagine = stampa({false, false, true});
   ASSERT_EQ(pagine.size(), 1u);
@@ -239,11 +252,11 @@ TEST_F(Stampa770Test, TheTickedSectionsDecideThePages) {
   scriviFcu({{"codfissost", "02847160161"}}, {}, {});
   writeFile(host("c/morvane/mv770/2019/DATI/RCU7.019"), "");
   EXPECT_TRUE(stampa({false, false, false}).empty());
-  EXPECT_EQ(log, (std::vector<std::string>{
-                     R"(SetPageView(0))", R"(BeginDoc("C:\morvane\mv770\2019\770out.pdf"))",
-                     R"(SetFont("CourierNew", 8, 1, 0))", R"(SetScale(3, 1))", R"(SetPaperSize(0, 0, 0))",
-                     R"(SetMargins(0, 0, 0, 0, -1))", R"(SetPageView(0))", R"(SetViewerPreferences(0))",
-                     R"(EndDoc())", R"(OpenDoc())"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{R"(SetPageView(0))", R"(BeginDoc("C:\morvane\mv770\2019\770out.pdf"))",
+                                      R"(SetFont("CourierNew", 8, 1, 0))", R"(SetScale(3, 1))",
+                                      R"(SetPaperSize(0, 0, 0))", R"(SetMargins(0, 0, 0, 0, -1))", R"(SetPageView(0))",
+                                      R"(SetViewerPreferences(0))", R"(EndDoc())", R"(OpenDoc())"}));
   std::vector<std::string> modelli;
   for (const auto& p : stampa({true, true, true})) modelli.push_back(p.templatePath.substr(22));
   EXPECT_EQ(modelli, (std::vector<std::string>{"770_1.pdf", "770_2.pdf", "770_3.pdf", "770_4.pdf", "770_5.pdf",

@@ -7,6 +7,8 @@
 #include "archives/cudip.h"
 #include "tests/support/records_fixture.h"
 
+// the cases are laid out as tables
+// clang-format off
 namespace {
 
 using testing_support::FieldValues;
@@ -172,3 +174,4 @@ TEST(AnnotazioniTest, AySaysOnlyTheAmountsAboveZero) {
 }
 
 }  // namespace
+// clang-format on

@@ -49,7 +49,7 @@ inline std::string record(const records::Layout& layout, const Valori& valori = 
 // The value that `record` gives to the field named `chiave` ("A22", "F3", "W22").
 inline std::string valore(const std::string& chiave, const Valori& sostituto, const Valori& lavoratore) {
   const bool agente = chiave[0] == 'F', autonomo = chiave[0] == 'W';
-  const records::Layout& layout = agente ? archives::frontespiziocuLayout()
+  const records::Layout& layout = agente     ? archives::frontespiziocuLayout()
                                   : autonomo ? archives::cuautLayout()
                                              : archives::cudipLayout();
   const std::string label = agente || autonomo ? chiave.substr(1) : chiave;

@@ -18,6 +18,8 @@ void PrintTo(const DrawnText& t, std::ostream* os) {
 }
 }  // namespace testing_support
 
+// the cases are laid out as tables
+// clang-format off
 namespace {
 
 using namespace printcu_testing;
@@ -364,3 +366,4 @@ TEST_F(StampacuautTest, WorkerFieldsPrintInUpperCaseAndNulFieldsAsBlanks) {
 }
 
 }  // namespace
+// clang-format on

@@ -36,8 +36,10 @@ class DialoghiTest : public testing_support::InstallationTest {
   // The dialog of `caselle` boxes, shown.
   static std::unique_ptr<ui::Finestra> dialogo(int caselle) {
     std::unique_ptr<ui::Finestra> d;
-    if (caselle == 3) d = std::make_unique<printcu::Stordn>(nullptr);
-    else d = std::make_unique<printcu::Stsint>(nullptr);
+    if (caselle == 3)
+      d = std::make_unique<printcu::Stordn>(nullptr);
+    else
+      d = std::make_unique<printcu::Stsint>(nullptr);
     testing_support::showActive(d.get());
     return d;
   }
@@ -58,10 +60,9 @@ class DialoghiTest : public testing_support::InstallationTest {
 TEST_F(DialoghiTest, EnterAndUpMoveWithinBoxesOneToTheCount) {
   // caselle, box, key, box reached
   const std::tuple<int, int, Qt::Key, int> casi[] = {
-      {3, 1, Qt::Key_Return, 2}, {3, 2, Qt::Key_Enter, 3}, {3, 3, Qt::Key_Return, 1},
-      {4, 3, Qt::Key_Return, 4}, {4, 4, Qt::Key_Return, 1}, {3, 0, Qt::Key_Return, 1},
-      {3, 0, Qt::Key_Up, 1},     {3, 1, Qt::Key_Up, 1},     {3, 3, Qt::Key_Up, 2},
-      {3, 2, Qt::Key_Down, 2},   {3, 2, Qt::Key_A, 2},
+      {3, 1, Qt::Key_Return, 2}, {3, 2, Qt::Key_Enter, 3},  {3, 3, Qt::Key_Return, 1}, {4, 3, Qt::Key_Return, 4},
+      {4, 4, Qt::Key_Return, 1}, {3, 0, Qt::Key_Return, 1}, {3, 0, Qt::Key_Up, 1},     {3, 1, Qt::Key_Up, 1},
+      {3, 3, Qt::Key_Up, 2},     {3, 2, Qt::Key_Down, 2},   {3, 2, Qt::Key_A, 2},
   };
   for (const auto& [caselle, box, key, atteso] : casi) {
     SCOPED_TRACE(testing::Message() << caselle << " " << box << " " << key);
@@ -108,7 +109,8 @@ TEST_F(DialoghiTest, TabVisitsExitThenBoxesOneToNThenBoxZero) {
     QWidget* w = child<QPushButton>(d.get(), "Command1");
     QStringList atteso = {"esci", "Tx(1)", "Tx(2)", "Tx(3)"};
     if (caselle == 4) atteso << "Tx(4)";
-    atteso << "Tx(0)" << "Command1";
+    atteso << "Tx(0)"
+           << "Command1";
     for (const QString& nome : atteso) {
       w = w->nextInFocusChain();
       while (!(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();

@@ -34,10 +34,11 @@ class OrdinariaTest : public testing_support::InstallationTest {
     writeFile(host("c/disco.ute"), "C:        ");
     writeFile(host("c/morvane/dcu.dat"), "$5      ");
   }
-  fs::path archivio(const std::string& prefisso) const { return host("c/morvane/mv770/2019/DATI/" + prefisso + "5.019"); }
+  fs::path archivio(const std::string& prefisso) const {
+    return host("c/morvane/mv770/2019/DATI/" + prefisso + "5.019");
+  }
   void scriviFcu(testing_support::FieldValues agente, const std::string& parametri = "$150  50  100 ") {
-    writeFile(archivio("FCU"), fullRecord(archives::frontespiziocuLayout(), agente) +
-                                   records::padTo(parametri, 1200) +
+    writeFile(archivio("FCU"), fullRecord(archives::frontespiziocuLayout(), agente) + records::padTo(parametri, 1200) +
                                    fullRecord(archives::frontespizio770Layout(), {{"50", "C"}}));
   }
   static std::string dipendente(testing_support::FieldValues valori) {
@@ -112,7 +113,7 @@ TEST_F(OrdinariaTest, TheRunPrintsTheRecordsInUseInOrderWithTheFrontPageOnce) {
   scriviFcu({{"quadroct", "x"}, {"codfissost", "02847160161"}});
   scriviDcu({
       "$" + std::string(9, ' ') + "RSSMRA80A01H501U",  // codice fiscale beginning with nine blanks
-      std::string(6000, ' '),                           // deleted
+      std::string(6000, ' '),                          // deleted
       dipendente({{"cfdip", "RSSMRA80A01H501U"}}),
       "#" + dipendente({{"cfdip", "VRDNNA85S42F205F"}}).substr(1),  // not in use
       dipendente({{"cfdip", "VRDNNA85S42F205F"}, {"ered3periodo", "5"}}),
@@ -223,15 +224,15 @@ TEST_F(OrdinariaTest, ARealPrintOfTheDemoSetIsAValidDocumentWithItsTextsInPlace)
     EXPECT_LT(w->yMin, y * kPunti);
     EXPECT_GT(w->yMax, y * kPunti - 1);
   };
-  a(0, "LEGNOARTE", 4.9, 7.5);   // front page: the agent
-  a(0, "BIANCHI", 4.9, 11.1);    // the representative
-  a(0, "5", 5.4, 12.3, 1);       // five certificates, after the leading blank
-  a(1, "ROSSI", 9.8, 7.5);       // personal data page of the first employee
+  a(0, "LEGNOARTE", 4.9, 7.5);  // front page: the agent
+  a(0, "BIANCHI", 4.9, 11.1);   // the representative
+  a(0, "5", 5.4, 12.3, 1);      // five certificates, after the leading blank
+  a(1, "ROSSI", 9.8, 7.5);      // personal data page of the first employee
   a(1, "2019", 17.0, 2.7);
-  a(1, "16", 5.1, 15.9);         // the release date in pieces
-  a(2, "28500.00", 5.3, 3.5);    // cuo4: income
-  a(3, "1126.00", 13.2, 13.1);   // cuo5: deductions for work
-  a(7, "4812345678", 5.5, 2.7);  // cuo9: INPS
+  a(1, "16", 5.1, 15.9);          // the release date in pieces
+  a(2, "28500.00", 5.3, 3.5);     // cuo4: income
+  a(3, "1126.00", 13.2, 13.1);    // cuo5: deductions for work
+  a(7, "4812345678", 5.5, 2.7);   // cuo9: INPS
   a(10 + 8, "950.00", 5.3, 3.1);  // second employee's cuo10: severance pay
   // every page of an employee after the personal data page: its codice fiscale and the module number
   const char* codici[] = {"RSSMRA80D15A794D", "VRDNNA85S42F205F", "CLMLCU92L23B157Z", "GLLSRA98A50A794X"};
@@ -240,7 +241,8 @@ TEST_F(OrdinariaTest, ARealPrintOfTheDemoSetIsAValidDocumentWithItsTextsInPlace)
     a(p, codici[(p - 1) / 10], 5.3, 1.1);
     a(p, "0", 18.9, 1.1);
   }
-  if (const char* copia = std::getenv("CU2020_KEEP_PDF")) fs::copy_file(file, copia, fs::copy_options::overwrite_existing);
+  if (const char* copia = std::getenv("CU2020_KEEP_PDF"))
+    fs::copy_file(file, copia, fs::copy_options::overwrite_existing);
 }
 
 }  // namespace

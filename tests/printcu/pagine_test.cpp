@@ -35,7 +35,8 @@ class PagineTest : public testing::Test {
     testing_support::distinctValues(archives::cuautLayout(), campiaut);
     records::Fields agente{};
     testing_support::distinctValues(archives::frontespiziocuLayout(), agente);
-    campifcu = records::Record(archives::frontespiziocuLayout(), records::image(archives::frontespiziocuLayout(), agente));
+    campifcu =
+        records::Record(archives::frontespiziocuLayout(), records::image(archives::frontespiziocuLayout(), agente));
     // the heirs' modules need a tax period above 0
     poni("B110", "2018");
     poni("B117", "2017");
@@ -82,8 +83,8 @@ TEST_F(PagineTest, EveryPageOfTheCertificatesDrawsAsKept) {
 // For every field of a record, the pages whose texts change when it changes.
 template <typename Cambia>
 std::map<std::string, std::set<std::string>> dovePrintato(const records::Layout& layout, Cambia cambia,
-                                                         const fields::Lettore& dati,
-                                                         const std::vector<const PaginaRisolta*>& pagine) {
+                                                          const fields::Lettore& dati,
+                                                          const std::vector<const PaginaRisolta*>& pagine) {
   std::map<std::string, std::set<std::string>> dove;
   std::vector<std::vector<Testo>> prima;
   for (const PaginaRisolta* p : pagine) prima.push_back(p->testi(dati));
@@ -158,15 +159,38 @@ TEST_F(PagineTest, EachAgentFieldLandsOnThePagesThatPrintIt) {
       },
       dati, pagine);
   const std::map<std::string, std::set<std::string>> attesi = {
-      {"1", {"cuo1.pdf"}},  {"3", {"cuo1.pdf", "cuo2.pdf", "cus1.pdf"}}, {"5", {"cuo1.pdf", "cus1.pdf"}},
-      {"6", {"cuo1.pdf", "cus1.pdf"}},  {"7", {"cuo1.pdf", "cus1.pdf"}},  {"8", {"cuo1.pdf", "cuo2.pdf", "cus1.pdf"}},
-      {"9", {"cuo1.pdf", "cus1.pdf"}},  {"10", {"cuo1.pdf"}}, {"11", {"cuo1.pdf"}}, {"12", {"cuo1.pdf"}},
-      {"13", {"cuo1.pdf"}}, {"14", {"cuo1.pdf"}}, {"15", {"cuo1.pdf"}}, {"16", {"cuo1.pdf", "cuo2.pdf"}},
-      {"17", {"cuo1.pdf"}}, {"20", {"cuo1.pdf", "cuo2.pdf"}}, {"21", {"cuo1.pdf"}}, {"22", {"cuo1.pdf"}},
-      {"23", {"cuo1.pdf"}}, {"26", {"cus1.pdf"}}, {"27", {"cus1.pdf"}}, {"28", {"cus1.pdf"}},
-      {"29", {"cus1.pdf"}}, {"30", {"cus1.pdf"}}, {"31", {"cus1.pdf"}}, {"32", {"cus1.pdf"}},
-      {"34", {"cuo2.pdf"}}, {"35", {"cuo2.pdf"}}, {"37", {"cuo2.pdf"}}, {"38", {"cuo2.pdf"}},
-      {"39", {"cuo2.pdf"}}, {"41", {"cuo2.pdf"}},
+      {"1", {"cuo1.pdf"}},
+      {"3", {"cuo1.pdf", "cuo2.pdf", "cus1.pdf"}},
+      {"5", {"cuo1.pdf", "cus1.pdf"}},
+      {"6", {"cuo1.pdf", "cus1.pdf"}},
+      {"7", {"cuo1.pdf", "cus1.pdf"}},
+      {"8", {"cuo1.pdf", "cuo2.pdf", "cus1.pdf"}},
+      {"9", {"cuo1.pdf", "cus1.pdf"}},
+      {"10", {"cuo1.pdf"}},
+      {"11", {"cuo1.pdf"}},
+      {"12", {"cuo1.pdf"}},
+      {"13", {"cuo1.pdf"}},
+      {"14", {"cuo1.pdf"}},
+      {"15", {"cuo1.pdf"}},
+      {"16", {"cuo1.pdf", "cuo2.pdf"}},
+      {"17", {"cuo1.pdf"}},
+      {"20", {"cuo1.pdf", "cuo2.pdf"}},
+      {"21", {"cuo1.pdf"}},
+      {"22", {"cuo1.pdf"}},
+      {"23", {"cuo1.pdf"}},
+      {"26", {"cus1.pdf"}},
+      {"27", {"cus1.pdf"}},
+      {"28", {"cus1.pdf"}},
+      {"29", {"cus1.pdf"}},
+      {"30", {"cus1.pdf"}},
+      {"31", {"cus1.pdf"}},
+      {"32", {"cus1.pdf"}},
+      {"34", {"cuo2.pdf"}},
+      {"35", {"cuo2.pdf"}},
+      {"37", {"cuo2.pdf"}},
+      {"38", {"cuo2.pdf"}},
+      {"39", {"cuo2.pdf"}},
+      {"41", {"cuo2.pdf"}},
   };
   EXPECT_EQ(dove, attesi);
 }
@@ -213,8 +237,8 @@ TEST_F(PagineTest, TheHeirsModulesAndTheCtPageFollowTheirFields) {
     std::string quadroct, periodo2, periodo3;
     bool ct, modulo2, modulo3;
   } casi[] = {
-      {"X", "    ", "    ", true, false, false}, {"x", "2018", "    ", true, true, false},
-      {" ", "0   ", "5   ", false, false, true}, {"Y", "0000", "2017", false, false, true},
+      {"X", "    ", "    ", true, false, false},  {"x", "2018", "    ", true, true, false},
+      {" ", "0   ", "5   ", false, false, true},  {"Y", "0000", "2017", false, false, true},
       {" ", "-3  ", "AB  ", false, false, false}, {" ", " 1  ", "2016", false, true, true},
   };
   for (const auto& c : casi) {

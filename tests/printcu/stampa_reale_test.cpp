@@ -55,13 +55,13 @@ TEST_F(StampaRealeTest, TheSummaryCertificatesOfTheDemoSetAreASoundFile) {
 
   const auto pagine = wordsByPage(file);
   ASSERT_EQ(pagine.size(), 32u);
-  aPosto(pagine[0], "02847160161", 5.1, 5.1, 10);       // cus1: the agent
-  aPosto(pagine[0], "RSSMRA80D15A794D", 5.1, 7.5, 10);  // cus1: the employee
-  aPosto(pagine[1], "RSSMRA80D15A794D", 5.3, 1.1, 10);  // cus2 header
-  aPosto(pagine[3], "BNCLRA82E52A794S", 9.0, 2.7, 10);  // cus4: the spouse
-  aPosto(pagine[6], "02847160161", 4.6, 5.5, 14);       // cus9
+  aPosto(pagine[0], "02847160161", 5.1, 5.1, 10);        // cus1: the agent
+  aPosto(pagine[0], "RSSMRA80D15A794D", 5.1, 7.5, 10);   // cus1: the employee
+  aPosto(pagine[1], "RSSMRA80D15A794D", 5.3, 1.1, 10);   // cus2 header
+  aPosto(pagine[3], "BNCLRA82E52A794S", 9.0, 2.7, 10);   // cus4: the spouse
+  aPosto(pagine[6], "02847160161", 4.6, 5.5, 14);        // cus9
   aPosto(pagine[14], "VRDNNA85S42F205F", 4.6, 8.0, 14);  // the second employee's cus9
-  aPosto(pagine[5], "AI", 5.1, 2.5, 6);                 // the first annotation line
+  aPosto(pagine[5], "AI", 5.1, 2.5, 6);                  // the first annotation line
 }
 
 TEST_F(StampaRealeTest, TheSelfEmployedCertificatesOfTheDemoSetAreASoundFile) {
@@ -113,8 +113,9 @@ TEST_F(StampaRealeTest, APrintCutShortByAFileSizeLimitKeepsTheEarlierFile) {
   const printcu::Insieme insieme = printcu::caricaInsieme();
   EXPECT_TRUE(underFileSizeLimit(4096, [&] {
     return !printcu::stampacuaut(insieme.dati, {"1", "50", "1"}) && fake.launcher->viewed.empty() &&
-           fake.dialogs->texts() == std::vector<std::string>{"Il file cuo2020-1.pdf non e' stato scritto: "
-                                                             "spazio su disco esaurito (errore 61)"};
+           fake.dialogs->texts() == std::vector<std::string>{
+                                        "Il file cuo2020-1.pdf non e' stato scritto: "
+                                        "spazio su disco esaurito (errore 61)"};
   }));
   EXPECT_EQ(readFile(file), "earlier print");
   EXPECT_FALSE(fs::exists(file.string() + ".tmp"));

@@ -51,8 +51,7 @@ TEST(LayoutTest, ATableThatWouldMoveOrOverwriteFieldsIsRefused) {
       {"name is a label", {{"A1", "", A, 1, 2, 3, "", ""}, {"A2", "A1", A, 2, 5, 1, "", ""}}},
       {"entry twice", {{"A1", "", A, 1, 2, 3, "", ""}, {"A2", "", A, 1, 5, 1, "", ""}}},
   };
-  for (const Case& c : cases)
-    EXPECT_THROW(records::Layout("guasto", 10, c.fields), std::logic_error) << c.fault;
+  for (const Case& c : cases) EXPECT_THROW(records::Layout("guasto", 10, c.fields), std::logic_error) << c.fault;
   // the same entry number in the two arrays, a gap, and a field up to the
   // record's last column are sound
   const std::vector<Field> sound = {{"A1", "uno", A, 1, 2, 3, "", ""}, {"B1", "", B, 1, 7, 4, "", ""}};
@@ -85,7 +84,7 @@ TEST(LayoutTest, SplitNeedsTheSecondArrayWhenTheLayoutUsesIt) {
 
 TEST(LayoutTest, ImagePlacesFieldsAtExactlyTheirWidths) {
   records::Fields campicu, campicu2;
-  campicu[1] = " a";      // carried as it stands: leading blank kept
+  campicu[1] = " a";  // carried as it stands: leading blank kept
   campicu[2] = "not in the layout";
   campicu[3] = "toolong";  // cut, the fields after it stay in place
   campicu2[2] = "";        // padded

@@ -192,8 +192,9 @@ TEST_F(SlotsTest, AWritePastTheFileSizeLimitFailsWithABox) {
     bw.numrec = 1;
     bw.recout[1] = "$" + std::string(1199, 'x');
     const bool written = bw.scrivirec();
-    return !written && fake.dialogs->texts() == std::vector<std::string>{"Errore di lettura tipo  61 nel file binario " +
-                                                                         std::string(kFcu) + " al record  1"};
+    return !written &&
+           fake.dialogs->texts() == std::vector<std::string>{"Errore di lettura tipo  61 nel file binario " +
+                                                             std::string(kFcu) + " al record  1"};
   }));
 }
 

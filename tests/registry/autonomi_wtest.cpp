@@ -39,7 +39,9 @@ std::string everyField(const std::string& tipo = "0", const std::string& code = 
 std::string with(std::string record, testing_support::FieldValues values) {
   return testing_support::withFields(layout(), std::move(record), values);
 }
-std::string field(const std::string& record, const char* name) { return testing_support::fieldOf(layout(), record, name); }
+std::string field(const std::string& record, const char* name) {
+  return testing_support::fieldOf(layout(), record, name);
+}
 
 class AutonomiTest : public testing_support::RegistryTest {
  protected:
@@ -54,8 +56,7 @@ TEST_F(AutonomiTest, PageOneOpensOnSlotOneInUpperCaseWithTheSelfEmployedMaximum)
   writeAcu({rec});
   registry::Anagrafica3 page(nullptr);
   EXPECT_EQ(page.objectName(), "anagrafica3");
-  EXPECT_EQ(page.windowTitle(),
-            "quelba 2020 - Anagrafica lavoro autonomo pagina 1 Certificazione LEGNOARTE ESEMPIO");
+  EXPECT_EQ(page.windowTitle(), "quelba 2020 - Anagrafica lavoro autonomo pagina 1 Certificazione LEGNOARTE ESEMPIO");
   EXPECT_EQ(page.size(), QSize(1000, 360));
   EXPECT_EQ(lineText(&page, "ureco"), "20");
   EXPECT_EQ(lineText(&page, "record"), " 1");
@@ -85,8 +86,13 @@ TEST_F(AutonomiTest, LeavingTheCodeBoxChecksByTheKindOfPayee) {
       {"person without code", "0", "0", "0", {}, 2, false},
       {"company", "1", "02847160161", "02847160161     ", {}, 2, false},
       {"company, wrong digit", "1", "02847160162", "02847160162", {"Codice errato: il cin e'    1"}, 1, false},
-      {"company given a codice fiscale", "1", "BNCLRA85T45A794X", "BNCLRA85T45A794X",
-       {"Codice errato: il cin e'    3"}, 1, false},
+      {"company given a codice fiscale",
+       "1",
+       "BNCLRA85T45A794X",
+       "BNCLRA85T45A794X",
+       {"Codice errato: il cin e'    3"},
+       1,
+       false},
       {"company without code", "1", "", "", {}, 2, false},
       {"unknown kind", "2", "anything", "anything", {}, 2, false},
       {"empty kind", "", "anything", "anything", {}, 2, false},
@@ -135,8 +141,7 @@ TEST_F(AutonomiTest, StoresWriteTheImageByteForByteWithTheirCaseRules) {
   // page 2 upper-cases what it stores, accents included, and keeps the rest
   basew().recdip = 1;
   registry::Anagrafica4 page2(nullptr);
-  EXPECT_EQ(page2.windowTitle(),
-            "quelba 2020 - Anagrafica lavoro autonomo pagina 2 Certificazione LEGNOARTE ESEMPIO");
+  EXPECT_EQ(page2.windowTitle(), "quelba 2020 - Anagrafica lavoro autonomo pagina 2 Certificazione LEGNOARTE ESEMPIO");
   EXPECT_EQ(page2.size(), QSize(822, 181));
   EXPECT_EQ(lineText(&page2, "record"), "1");
   EXPECT_EQ(page2.Tx(20), nullptr);
@@ -145,8 +150,10 @@ TEST_F(AutonomiTest, StoresWriteTheImageByteForByteWithTheirCaseRules) {
   const std::string meanwhile = with(stored1, {{"30", "777.00"}});  // written by a companion program
   writeAcu({meanwhile, std::string(kLength, ' ')});
   ASSERT_TRUE(page2.salva());
-  EXPECT_EQ(acu(1), with(meanwhile, {{"19", "VIA LIBERT\xC0 9"}, {"17", "CH-123"}, {"2", "SOCIET\xC0 COOPERATIVA EDIL"},
-                                     {"11", "CITT\xC0"}}));
+  EXPECT_EQ(
+      acu(1),
+      with(meanwhile,
+           {{"19", "VIA LIBERT\xC0 9"}, {"17", "CH-123"}, {"2", "SOCIET\xC0 COOPERATIVA EDIL"}, {"11", "CITT\xC0"}}));
 }
 
 TEST_F(AutonomiTest, AnEmptySlotBecomesARecordInUseAndBlankingEmptiesIt) {
@@ -225,9 +232,10 @@ TEST_F(AutonomiTest, MunicipalitySearchesFillTheDomicileBoxes) {
 // What the pages store is what the agent page's recount counts.
 TEST_F(AutonomiTest, TheRecountCountsWhatThePagesStore) {
   writeParameters("5", "5");
-  writeFile(archive("FCU"), archives::immaginefrontespizio(testing_support::fieldArrays(
-                                archives::frontespiziocuLayout(), {{"tipocertificazione", "3"}}).campicu) +
-                                readFile(archive("FCU")).substr(1200));
+  writeFile(archive("FCU"),
+            archives::immaginefrontespizio(
+                testing_support::fieldArrays(archives::frontespiziocuLayout(), {{"tipocertificazione", "3"}}).campicu) +
+                readFile(archive("FCU")).substr(1200));
   const auto dip = [](const char* amount) {
     return testing_support::fullRecord(archives::cudipLayout(), {{"A22", amount}});
   };

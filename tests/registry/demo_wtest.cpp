@@ -63,7 +63,8 @@ void checkPage(const char* name, long recdip, int moves = 0) {
       EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
           << describe(controls[i]) << " / " << describe(controls[j]);
   for (QLabel* l : page.findChildren<QLabel*>()) {
-    const QRect need = l->fontMetrics().boundingRect(l->contentsRect(), Qt::TextWordWrap | int(l->alignment()), l->text());
+    const QRect need =
+        l->fontMetrics().boundingRect(l->contentsRect(), Qt::TextWordWrap | int(l->alignment()), l->text());
     EXPECT_LE(need.width(), l->contentsRect().width()) << l->text().toStdString();
     EXPECT_LE(need.height(), l->contentsRect().height()) << l->text().toStdString();
   }

@@ -40,7 +40,9 @@ std::string everyField() {
 std::string with(std::string record, testing_support::FieldValues values) {
   return testing_support::withFields(layout(), std::move(record), values);
 }
-std::string field(const std::string& record, const char* name) { return testing_support::fieldOf(layout(), record, name); }
+std::string field(const std::string& record, const char* name) {
+  return testing_support::fieldOf(layout(), record, name);
+}
 ::testing::AssertionResult sameRecord(const std::string& actual, const std::string& expected) {
   return testing_support::sameRecord(layout(), actual, expected);
 }
@@ -54,9 +56,9 @@ class DipendentiTest : public testing_support::RegistryTest {
 
 // The box of each field on page 1, as the page shows them.
 constexpr std::pair<int, const char*> kPagina1[] = {
-    {1, "A1"},   {2, "A2"},    {3, "A3"},    {4, "A4"},   {5, "A5"},   {6, "A6"},   {7, "A7"},   {8, "A51"},
-    {9, "A50"},  {10, "A11"},  {11, "A12"},  {12, "A176"}, {13, "A180"}, {14, "A8"}, {15, "A9"}, {16, "A10"},
-    {17, "A11"}, {18, "A14"},  {19, "A12"},  {20, "A13"}, {21, "A15"}, {22, "A16"},
+    {1, "A1"},   {2, "A2"},   {3, "A3"},   {4, "A4"},    {5, "A5"},    {6, "A6"},   {7, "A7"},  {8, "A51"},
+    {9, "A50"},  {10, "A11"}, {11, "A12"}, {12, "A176"}, {13, "A180"}, {14, "A8"},  {15, "A9"}, {16, "A10"},
+    {17, "A11"}, {18, "A14"}, {19, "A12"}, {20, "A13"},  {21, "A15"},  {22, "A16"},
 };
 
 TEST_F(DipendentiTest, PageOneOpensOnSlotOneWithEveryBoxFromItsField) {
@@ -86,14 +88,13 @@ TEST_F(DipendentiTest, PageOneOpensOnSlotOneWithEveryBoxFromItsField) {
   EXPECT_EQ(testing_support::statusText(&page), " Digitare 0 se mancante o errato");
   EXPECT_EQ(text(page, 1), records::trimBlanks(field(rec, "A1")));  // trimmed on entry
   enter(page, 13);
-  EXPECT_EQ(testing_support::statusText(&page),
-            " Data iscrizione Fondo di Previdenza complementare   ggmmaaaa");
+  EXPECT_EQ(testing_support::statusText(&page), " Data iscrizione Fondo di Previdenza complementare   ggmmaaaa");
 }
 
 TEST_F(DipendentiTest, MovingStaysWithinOneAndTheCountAndDropsWhatWasTyped) {
   writeParameters("3", "50");
-  writeDcu({with(everyField(), {{"A2", "UNO"}}), with(everyField(), {{"A2", "DUE"}}),
-            with(everyField(), {{"A2", "TRE"}})});
+  writeDcu(
+      {with(everyField(), {{"A2", "UNO"}}), with(everyField(), {{"A2", "DUE"}}), with(everyField(), {{"A2", "TRE"}})});
   const std::string before = readFile(archive("DCU"));
   registry::Anagrafica1 page(nullptr);
   EXPECT_EQ(lineText(&page, "ureco"), "3");
@@ -153,7 +154,7 @@ TEST_F(DipendentiTest, StoreWritesTheImageByteForByteAndKeepsEveryFieldThePageDo
   basew().campicu[archives::kCampoSenzaPosto] = "SHOULD NEVER REACH THE FILE";
   ui::imposta(page.Tx(2), " UNCOGNOMEDITRENTACARATTERIPERFETTI");  // 34 characters after the blank
   ui::imposta(page.Tx(3), "mario");
-  ui::imposta(page.Tx(10), "SCARTATO");    // boxes 17 and 19 decide A11 and A12
+  ui::imposta(page.Tx(10), "SCARTATO");  // boxes 17 and 19 decide A11 and A12
   ui::imposta(page.Tx(11), "XX");
   ui::imposta(page.Tx(17), "bergamo");
   ui::imposta(page.Tx(19), "BG");
@@ -208,7 +209,8 @@ TEST_F(DipendentiTest, StoreKeepsWhatAnotherProgramWroteSinceTheLoad) {
   const std::string meanwhile = with(rec, {{"A22", "1500.00"}, {"B110", "2018"}, {"A3", "CHANGED"}});
   writeDcu({meanwhile});
   ASSERT_TRUE(page.salva());
-  EXPECT_TRUE(sameRecord(dcu(1), with(meanwhile, {{"A1", field(rec, "A1")}, {"A2", "BIANCHI"}, {"A3", field(rec, "A3")}})));
+  EXPECT_TRUE(
+      sameRecord(dcu(1), with(meanwhile, {{"A1", field(rec, "A1")}, {"A2", "BIANCHI"}, {"A3", field(rec, "A3")}})));
 }
 
 TEST_F(DipendentiTest, ThePensionCodeLeavesTheArchiveOnlyWhenTheUserClearsIt) {
@@ -250,8 +252,8 @@ TEST_F(DipendentiTest, F9StoresWithoutAskingOnPageOneOnly) {
   type(page, 3, "GIUSEPPE");
   key(page, 3, Qt::Key_F9);
   // leaving box 1 decoded the code into boxes 4 to 7
-  EXPECT_TRUE(sameRecord(dcu(1), with(rec, {{"A4", "F"}, {"A5", "05121985"}, {"A6", "BERGAMO"}, {"A7", "BG"},
-                                            {"A3", "GIUSEPPE"}})));
+  EXPECT_TRUE(sameRecord(
+      dcu(1), with(rec, {{"A4", "F"}, {"A5", "05121985"}, {"A6", "BERGAMO"}, {"A7", "BG"}, {"A3", "GIUSEPPE"}})));
   EXPECT_TRUE(messages().empty());
   EXPECT_EQ(focusedBox(page), 3);
   page.close();
@@ -279,8 +281,7 @@ TEST_F(DipendentiTest, BlankingWritesSixThousandBlanksOnlyOnYes) {
   EXPECT_EQ(dcu(2), std::string(kLength, ' '));
   EXPECT_TRUE(sameRecord(dcu(1), rec));
   EXPECT_TRUE(sameRecord(dcu(3), rec));
-  for (const auto& [box, name] : kPagina1)
-    EXPECT_EQ(text(page, box), std::string(layout().at(name).width, ' ')) << box;
+  for (const auto& [box, name] : kPagina1) EXPECT_EQ(text(page, box), std::string(layout().at(name).width, ' ')) << box;
 }
 
 // Leaving box 1 checks the code and decodes a sound one.
@@ -290,8 +291,8 @@ TEST_F(DipendentiTest, LeavingTheCodeBoxChecksAndDecodes) {
     std::string typed;
     std::string box1;
     std::vector<std::string> messages;
-    int focus;            // where the focus ends
-    bool decoded;         // boxes 4 to 7 from the code
+    int focus;     // where the focus ends
+    bool decoded;  // boxes 4 to 7 from the code
   } cases[] = {
       {"sound", "BNCLRA85T45A794X", "BNCLRA85T45A794X", {}, 2, true},
       {"lower case", "bnclra85t45a794x", "BNCLRA85T45A794X", {}, 2, true},
@@ -304,7 +305,8 @@ TEST_F(DipendentiTest, LeavingTheCodeBoxChecksAndDecodes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    writeDcu({testing_support::recordImage(layout(), {{"A4", "X"}, {"A5", "99999999"}, {"A6", "TYPED"}, {"A7", "ZZ"}})});
+    writeDcu(
+        {testing_support::recordImage(layout(), {{"A4", "X"}, {"A5", "99999999"}, {"A6", "TYPED"}, {"A7", "ZZ"}})});
     fake.dialogs->clear();
     auto& bw = basew();
     // another person's data from an earlier decoding must never reach these boxes
@@ -465,9 +467,12 @@ TEST_F(DipendentiTest, PageTwoShowsTheSlotPageOneLeftAndStoresUpperCaseUpToB104)
   writeDcu({rec, rec, meanwhile});
   fake.dialogs->answers = {platform::Answer::Yes};
   click(&page, "conferma");
-  EXPECT_TRUE(sameRecord(dcu(3), with(meanwhile, {{"A19", "RUE DE LA PAIX 3"}, {"A18", "CITT\xC0"}, {"A20", "X"},
-                                     {"A17", platform::upperCp1252(records::trimBlanks(field(rec, "A17")))},
-                                     {"A21", platform::upperCp1252(field(rec, "A21"))}})));
+  EXPECT_TRUE(
+      sameRecord(dcu(3), with(meanwhile, {{"A19", "RUE DE LA PAIX 3"},
+                                          {"A18", "CITT\xC0"},
+                                          {"A20", "X"},
+                                          {"A17", platform::upperCp1252(records::trimBlanks(field(rec, "A17")))},
+                                          {"A21", platform::upperCp1252(field(rec, "A21"))}})));
   EXPECT_TRUE(sameRecord(dcu(1), rec));
   EXPECT_EQ(basew().recdip, 3);
 }

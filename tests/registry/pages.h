@@ -52,9 +52,7 @@ inline void click(QWidget* w, const char* name) {
   b->click();
 }
 
-inline std::string lineText(QWidget* w, const char* name) {
-  return ui::testo(w->findChild<QLineEdit*>(name));
-}
+inline std::string lineText(QWidget* w, const char* name) { return ui::testo(w->findChild<QLineEdit*>(name)); }
 
 inline QString statusText(QWidget* w) { return w->findChild<QStatusBar*>("StatusBar1")->currentMessage(); }
 

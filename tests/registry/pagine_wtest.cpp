@@ -63,19 +63,35 @@ TEST_F(RegistryPagesTest, ASlotOfNulsShowsEmptyBoxesAndStoresWhatIsTyped) {
     std::vector<const char*> fields;  // those the page stores
     std::vector<Typed> typed;
   } const cases[] = {
-      {"employee, page 1", kEmployees, open<registry::Anagrafica1>,
-       {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10", "A11", "A12", "A13", "A14", "A15", "A16", "A50",
-        "A51", "A176", "A180"},
-       {{2, "A2", "ROSSI"}, {3, "A3", "MARIA"}, {4, "A4", "F"}, {5, "A5", "01021980"}, {17, "A11", "ROMA"},
+      {"employee, page 1",
+       kEmployees,
+       open<registry::Anagrafica1>,
+       {"A1",  "A2",  "A3",  "A4",  "A5",  "A6",  "A7",  "A8",  "A9",   "A10",
+        "A11", "A12", "A13", "A14", "A15", "A16", "A50", "A51", "A176", "A180"},
+       {{2, "A2", "ROSSI"},
+        {3, "A3", "MARIA"},
+        {4, "A4", "F"},
+        {5, "A5", "01021980"},
+        {17, "A11", "ROMA"},
         {19, "A12", "RM"}}},
-      {"employee, page 2", kEmployees, open<registry::Anagrafica2>,
+      {"employee, page 2",
+       kEmployees,
+       open<registry::Anagrafica2>,
        {"A17", "A18", "A19", "A20", "A21"},
        {{19, "A19", "RUE DE LA PAIX 3"}, {18, "A18", "PARIGI"}, {21, "A21", "029"}}},
-      {"self-employed, page 1", kSelfEmployed, open<registry::Anagrafica3>,
+      {"self-employed, page 1",
+       kSelfEmployed,
+       open<registry::Anagrafica3>,
        {"1", "2", "3", "4", "5", "6", "7", "11", "12", "13", "14", "15", "16", "20", "27"},
-       {{20, "20", "0"}, {2, "2", "BIANCHI"}, {3, "3", "LUCA"}, {5, "5", "15031975"}, {11, "11", "MILANO"},
+       {{20, "20", "0"},
+        {2, "2", "BIANCHI"},
+        {3, "3", "LUCA"},
+        {5, "5", "15031975"},
+        {11, "11", "MILANO"},
         {12, "12", "MI"}}},
-      {"self-employed, page 2", kSelfEmployed, open<registry::Anagrafica4>,
+      {"self-employed, page 2",
+       kSelfEmployed,
+       open<registry::Anagrafica4>,
        {"17", "18", "19", "21"},
        {{19, "19", "RUE DE LA PAIX 3"}, {21, "21", "029"}}},
   };
@@ -148,9 +164,10 @@ TEST_F(RegistryPagesTest, ASetWithoutAValidMaximumSaysWhyAsItsFirstPageOpens) {
       fake.dialogs->clear();
       Page page = k.kind.first();
       ASSERT_EQ(fake.dialogs->shown.size(), 1u);
-      EXPECT_EQ(fake.dialogs->shown[0].text,
-                std::string("Numero massimo di lavoratori ") + k.workers + " della certificazione " +
-                    (value.empty() ? "non indicato" : "non valido (" + value + ")") + ": impostarlo in Tabella archivi");
+      EXPECT_EQ(fake.dialogs->shown[0].text, std::string("Numero massimo di lavoratori ") + k.workers +
+                                                 " della certificazione " +
+                                                 (value.empty() ? "non indicato" : "non valido (" + value + ")") +
+                                                 ": impostarlo in Tabella archivi");
       EXPECT_EQ(fake.dialogs->shown[0].title, "Certificazione Unica 2020");
       EXPECT_FALSE(page->modificabile());
       page.reset();

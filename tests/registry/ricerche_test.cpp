@@ -26,8 +26,9 @@ TEST_F(RicercheTest, ListsTheMunicipalitiesInUseWhoseNameBeginsWithTheText) {
     const char* text;
     std::vector<std::string> lines;
   } cases[] = {
-      {" roma ", {"ROMA                     RM 00118 H501", "ROMAGNANO SESIA          NO       H502",
-                  "ROMANO DI LOMBARDIA      BG       H509"}},
+      {" roma ",
+       {"ROMA                     RM 00118 H501", "ROMAGNANO SESIA          NO       H502",
+        "ROMANO DI LOMBARDIA      BG       H509"}},
       {"ROMAN", {"ROMANO DI LOMBARDIA      BG       H509"}},
       {"agli\xE8", {"AGLI\xC8                    TO       A074"}},
       {"ZZZ", {}},

@@ -60,7 +60,7 @@ TEST_F(MenusTest, EveryGuardedButtonRefusesUntilASetIsPicked) {
   shell::Mendip mendip(nullptr);
   shell::Menlap menlap(nullptr);
   shell::Men770 men770(nullptr);
-  EXPECT_EQ(basew().codcu, "7");  // mendip's load step reads dcu.dat ...
+  EXPECT_EQ(basew().codcu, "7");        // mendip's load step reads dcu.dat ...
   EXPECT_EQ(mendip.Tx(1)->text(), "");  // ... but its box stays empty
 
   const std::string cu = "Devi prima selezionare la CU su cui lavorare";
@@ -70,14 +70,18 @@ TEST_F(MenusTest, EveryGuardedButtonRefusesUntilASetIsPicked) {
     std::string text, title;
   } cases[] = {
       {&mendip,
-       {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8",
-        "Command9", "Command12", "Command13", "Command14", "Command15", "Command16", "Command17", "Command18"},
-       cu, "quelba2020"},
-      {&menlap, {"Command1", "Command2", "Command3", "Command4", "Command6", "Command8", "Command12"}, cu,
+       {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8", "Command9",
+        "Command12", "Command13", "Command14", "Command15", "Command16", "Command17", "Command18"},
+       cu,
+       "quelba2020"},
+      {&menlap,
+       {"Command1", "Command2", "Command3", "Command4", "Command6", "Command8", "Command12"},
+       cu,
        platform::kProgramTitle},
-      {&men770, {"Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8", "Command12",
-                 "Command16"},
-       cu, platform::kProgramTitle},
+      {&men770,
+       {"Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8", "Command12", "Command16"},
+       cu,
+       platform::kProgramTitle},
       {&men770, {"Command1"}, "Devi prima selezionare la dichiarazione su cui lavorare", platform::kProgramTitle},
   };
   for (const auto& c : cases) {

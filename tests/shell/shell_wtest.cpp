@@ -80,10 +80,10 @@ TEST_F(ShellWindowTest, MainWindowStartsWithYearVersionDriveAndMenus) {
   EXPECT_EQ(main.minimumSize(), main.maximumSize());
 
   const std::pair<const char*, const char*> items[] = {
-      {"archivi", "Creazione archivi"},         {"tabarchivi", "Tabella archivi"},
-      {"frontespizio", "Frontespizio"},         {"dipendente", "Lavoro dipendente"},
-      {"autonomo", "Lavoro autonomo"},          {"impt", "Impegno Trasmissione "},
-      {"eli", "Elimina Certificazione"},        {"esci", "Esci"},
+      {"archivi", "Creazione archivi"},      {"tabarchivi", "Tabella archivi"},
+      {"frontespizio", "Frontespizio"},      {"dipendente", "Lavoro dipendente"},
+      {"autonomo", "Lavoro autonomo"},       {"impt", "Impegno Trasmissione "},
+      {"eli", "Elimina Certificazione"},     {"esci", "Esci"},
       {"menu770", "Gestione Dichiarazione"},
   };
   for (const auto& [name, caption] : items) {
@@ -229,8 +229,8 @@ TEST_F(ShellWindowTest, CrearchivioKeysAndHelp) {
     int from;
     Qt::Key key;
     int to;
-  } steps[] = {{2, Qt::Key_Return, 3}, {5, Qt::Key_Return, 2}, {2, Qt::Key_Up, 2},
-               {4, Qt::Key_Up, 3},     {5, Qt::Key_Enter, 2}};
+  } steps[] = {
+      {2, Qt::Key_Return, 3}, {5, Qt::Key_Return, 2}, {2, Qt::Key_Up, 2}, {4, Qt::Key_Up, 3}, {5, Qt::Key_Enter, 2}};
   for (const auto& s : steps) {
     w.Tx(s.from)->setFocus();
     QTest::keyClick(w.Tx(s.from), s.key);
@@ -253,7 +253,8 @@ TEST_F(ShellWindowTest, TabellaShowsChangesAndConfirmsParameters) {
   basew().codcu = "4";
   shell::Tabella w(nullptr);
   showActive(&w);
-  EXPECT_EQ(child<QLineEdit>(&w, "nome")->text(), QString("ROSSI").leftJustified(24) + QString("MARIO").leftJustified(24));
+  EXPECT_EQ(child<QLineEdit>(&w, "nome")->text(),
+            QString("ROSSI").leftJustified(24) + QString("MARIO").leftJustified(24));
   EXPECT_EQ(w.Tx(1)->text(), "3");
   EXPECT_EQ(w.Tx(2)->text(), "50  ");
   EXPECT_EQ(w.Tx(4)->text(), "100 ");

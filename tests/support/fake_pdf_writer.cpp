@@ -24,8 +24,10 @@ std::string PdfCall::describe() const {
   std::vector<std::string> args;
   for (double n : numbers) args.push_back(number(n));
   const std::string quoted = "\"" + text + "\"";
-  if (textFirst(op)) args.insert(args.begin(), quoted);
-  else if (hasText(op)) args.insert(args.begin() + std::min<std::size_t>(2, args.size()), quoted);
+  if (textFirst(op))
+    args.insert(args.begin(), quoted);
+  else if (hasText(op))
+    args.insert(args.begin() + std::min<std::size_t>(2, args.size()), quoted);
   std::string out = op + "(";
   for (std::size_t i = 0; i < args.size(); ++i) out += (i ? ", " : "") + args[i];
   return out + ")";
@@ -91,17 +93,15 @@ void FakePdfWriter::SetMargins(double left, double top, double right, double bot
   record("SetMargins", {}, {left, top, right, bottom, double(pages)});
 }
 
-void FakePdfWriter::SetViewerPreferences(int preferences) {
-  record("SetViewerPreferences", {}, {double(preferences)});
-}
+void FakePdfWriter::SetViewerPreferences(int preferences) { record("SetViewerPreferences", {}, {double(preferences)}); }
 
 int FakePdfWriter::BeginPage(int page) {
   record("BeginPage", {}, {double(page)});
   return ++pagesBegun_;
 }
 
-void FakePdfWriter::ImportPage(std::string_view templatePath, int page, double x, double y,
-                               double width, double height) {
+void FakePdfWriter::ImportPage(std::string_view templatePath, int page, double x, double y, double width,
+                               double height) {
   record("ImportPage", templatePath, {double(page), x, y, width, height});
 }
 

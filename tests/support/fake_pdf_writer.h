@@ -58,8 +58,7 @@ class FakePdfWriter : public pdf::Writer {
   void SetMargins(double left, double top, double right, double bottom, int pages) override;
   void SetViewerPreferences(int preferences) override;
   int BeginPage(int page) override;
-  void ImportPage(std::string_view templatePath, int page, double x, double y, double width,
-                  double height) override;
+  void ImportPage(std::string_view templatePath, int page, double x, double y, double width, double height) override;
   void SetColorText(std::string_view colour) override;
   void DrawText(double x, double y, std::string_view text, int align) override;
   void EndPage() override;

@@ -18,8 +18,7 @@ std::vector<std::string> FakeDialogs::texts() const {
   return out;
 }
 
-bool FakeLauncher::startProgram(const std::filesystem::path& program,
-                                const std::filesystem::path& workingDir) {
+bool FakeLauncher::startProgram(const std::filesystem::path& program, const std::filesystem::path& workingDir) {
   started.push_back({program, workingDir});
   return startSucceeds;
 }

@@ -27,8 +27,7 @@ class FakeDialogs : public platform::Dialogs {
 
 class FakeLauncher : public platform::Launcher {
  public:
-  bool startProgram(const std::filesystem::path& program,
-                    const std::filesystem::path& workingDir) override;
+  bool startProgram(const std::filesystem::path& program, const std::filesystem::path& workingDir) override;
   bool openInViewer(const std::filesystem::path& file) override;
 
   struct Start {

@@ -32,8 +32,7 @@ bool underFileSizeLimit(long bytes, const std::function<bool()>& body) {
 
 void InstallationTest::SetUp() {
   std::random_device rd;
-  root = std::filesystem::temp_directory_path() /
-         ("cu2020-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+  root = std::filesystem::temp_directory_path() / ("cu2020-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
   std::filesystem::create_directories(root / "c" / "morvane" / "mv770" / "2019" / "DATI");
   std::filesystem::create_directories(root / "c" / "morvane" / "tabcom");
   platform::setLocations({root, root / "c" / "morvane" / "mv770" / "programma"});

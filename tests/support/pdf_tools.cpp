@@ -28,7 +28,8 @@ std::vector<std::vector<Word>> wordsByPage(const std::filesystem::path& file) {
   std::string line;
   while (std::getline(lines, line)) {
     std::smatch m;
-    if (line.find("<page ") != std::string::npos) pages.emplace_back();
+    if (line.find("<page ") != std::string::npos)
+      pages.emplace_back();
     else if (std::regex_search(line, m, word) && !pages.empty())
       pages.back().push_back({m[5], std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
   }

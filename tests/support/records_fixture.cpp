@@ -8,14 +8,11 @@ namespace testing_support {
 
 FieldArrays fieldArrays(const records::Layout& layout, FieldValues values) {
   FieldArrays arrays;
-  for (const records::Field& f : layout.fields())
-    records::store(f, "", arrays.campicu, arrays.campicu2);
+  for (const records::Field& f : layout.fields()) records::store(f, "", arrays.campicu, arrays.campicu2);
   for (const auto& [key, value] : values) {
     const records::Field* f = layout.find(key);
-    if (f == nullptr)
-      throw std::invalid_argument("no field " + std::string(key) + " in " + std::string(layout.name()));
-    if (value.size() > f->width)
-      throw std::invalid_argument("value too long for field " + std::string(key));
+    if (f == nullptr) throw std::invalid_argument("no field " + std::string(key) + " in " + std::string(layout.name()));
+    if (value.size() > f->width) throw std::invalid_argument("value too long for field " + std::string(key));
     auto& array = f->array == records::FieldArray::campicu ? arrays.campicu : arrays.campicu2;
     array[f->index] = records::padTo(value, f->width);
   }

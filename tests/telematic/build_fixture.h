@@ -73,16 +73,27 @@ struct Insieme {
   Valori agente = agenteBase();
   std::string tipologia = "1", maxdip = "3";
   // record 1 taken, 2 not in use, 3 taken
-  std::vector<std::string> dipendenti = {
-      recordDi(archives::cudipLayout(), {{"cfdip", "BNCLCU85M01F205Z"}, {"cognomedip", "BIANCHI"},
-                                         {"nomedip", "LUCA"}, {"sessodip", "M"}, {"datanascdip", "01081985"},
-                                         {"reddind", "28500.00"}, {"ggdetraz", "365"}, {"ritirpef", "6100.50"},
-                                         {"addreg", "420.10"}, {"addcomacc", "95"}}),
-      nonInUso(),
-      recordDi(archives::cudipLayout(), {{"cfdip", "VRDNNA90A41L219K"}, {"cognomedip", "VERDI"},
-                                         {"nomedip", "ANNA"}, {"sessodip", "F"}, {"datanascdip", "01011990"},
-                                         {"redddet", "12400"}, {"ggdetraz", "180"}, {"datainizio", "01072019"},
-                                         {"periodipart", "2"}, {"irpefrimb", "310.00"}})};
+  std::vector<std::string> dipendenti = {recordDi(archives::cudipLayout(), {{"cfdip", "BNCLCU85M01F205Z"},
+                                                                            {"cognomedip", "BIANCHI"},
+                                                                            {"nomedip", "LUCA"},
+                                                                            {"sessodip", "M"},
+                                                                            {"datanascdip", "01081985"},
+                                                                            {"reddind", "28500.00"},
+                                                                            {"ggdetraz", "365"},
+                                                                            {"ritirpef", "6100.50"},
+                                                                            {"addreg", "420.10"},
+                                                                            {"addcomacc", "95"}}),
+                                         nonInUso(),
+                                         recordDi(archives::cudipLayout(), {{"cfdip", "VRDNNA90A41L219K"},
+                                                                            {"cognomedip", "VERDI"},
+                                                                            {"nomedip", "ANNA"},
+                                                                            {"sessodip", "F"},
+                                                                            {"datanascdip", "01011990"},
+                                                                            {"redddet", "12400"},
+                                                                            {"ggdetraz", "180"},
+                                                                            {"datainizio", "01072019"},
+                                                                            {"periodipart", "2"},
+                                                                            {"irpefrimb", "310.00"}})};
   bool fcu = true, dcu = true;
   // record 2 as the parameters make it, unless this text is given instead
   std::optional<std::string> record2;
@@ -195,8 +206,8 @@ class EmployeeBuildTest : public BuildTest {
  protected:
   // A supply over the agent `agente` and the employee records `dipendenti`;
   // the records after A, B and C (when due) up to Z, which is kept apart.
-  std::vector<std::string> fornitura(const Valori& agente, const std::vector<Valori>& dipendenti,
-                                     telematic::Caselle tx, bool singola = false) {
+  std::vector<std::string> fornitura(const Valori& agente, const std::vector<Valori>& dipendenti, telematic::Caselle tx,
+                                     bool singola = false) {
     Insieme insieme;
     insieme.agente = agente;
     insieme.dipendenti.clear();
@@ -217,8 +228,8 @@ class EmployeeBuildTest : public BuildTest {
   }
 
   static std::string recordDipendente(const Valori& valori) {
-    Valori v = {{"cfdip", "BNCLCU85M01F205Z"}, {"cognomedip", "BIANCHI"}, {"nomedip", "LUCA"},
-                {"datanascdip", "01081985"}};
+    Valori v = {
+        {"cfdip", "BNCLCU85M01F205Z"}, {"cognomedip", "BIANCHI"}, {"nomedip", "LUCA"}, {"datanascdip", "01081985"}};
     for (const auto& [k, val] : valori) v[k] = val;
     return telematic_testing::recordDi(archives::cudipLayout(), v);
   }

@@ -78,8 +78,8 @@ class TelematicBuildTest : public telematic_testing::BuildTest {
     Createlematico c(
         [this](Createlematico& b) {
           const auto& bw = basew();
-          presi.push_back({bw.campicu[1], b.stato.progressivo, b.stato.campifcu["protocollo1"], b.stato.campifcu["protocollo2"],
-                           b.stato.campid, b.stato.campig, bw.canale});
+          presi.push_back({bw.campicu[1], b.stato.progressivo, b.stato.campifcu["protocollo1"],
+                           b.stato.campifcu["protocollo2"], b.stato.campid, b.stato.campig, bw.canale});
           return perDipendente ? perDipendente(b) : b.confermaDipendente();
         },
         [this](const Createlematico&) { ++reports; });
@@ -104,11 +104,9 @@ TEST(TelematicSupplyTest, OnlyAAndSAreCancellationAndReplacement) {
     bool singola;
     Fornitura fornitura;
   } cases[] = {
-      {"A", false, Fornitura::annullamento}, {"A", true, Fornitura::annullamento},
-      {"S", true, Fornitura::sostituzione},  {"N", true, Fornitura::singola},
-      {"N", false, Fornitura::ordinaria},    {"a", false, Fornitura::ordinaria},
-      {"A ", false, Fornitura::ordinaria},   {"", false, Fornitura::ordinaria},
-      {"Sost", true, Fornitura::singola},
+      {"A", false, Fornitura::annullamento}, {"A", true, Fornitura::annullamento}, {"S", true, Fornitura::sostituzione},
+      {"N", true, Fornitura::singola},       {"N", false, Fornitura::ordinaria},   {"a", false, Fornitura::ordinaria},
+      {"A ", false, Fornitura::ordinaria},   {"", false, Fornitura::ordinaria},    {"Sost", true, Fornitura::singola},
   };
   for (const auto& c : cases) EXPECT_EQ(telematic::fornituraDi(c.box1, c.singola), c.fornitura) << c.box1;
 }
@@ -127,8 +125,7 @@ TEST_F(TelematicBuildTest, GoldenFilesOfEachSupply) {
     platform::Answer answer;
   } cases[] = {
       {"n_con_c.tcu", {}, "N", "", "", "", false, platform::Answer::Yes},
-      {"n_senza_c.tcu", [](Insieme& i) { i.agente["quadroct"] = " "; }, "N", "", "", "", false,
-       platform::Answer::Yes},
+      {"n_senza_c.tcu", [](Insieme& i) { i.agente["quadroct"] = " "; }, "N", "", "", "", false, platform::Answer::Yes},
       {"t.tcu", {}, "N", "", "", "3", true, platform::Answer::Yes},
       {"a_si.tcu", {}, "A", "12345678901234567", "123456", "1", false, platform::Answer::Yes},
       {"s.tcu", {}, "S", "170000000000001", "42", "3", false, platform::Answer::Yes},
@@ -197,29 +194,50 @@ TEST_F(TelematicBuildTest, RecordBFollowsTheAgent) {
          i.agente["nomesost"] = "MARIA GIUSEPPINA ANTON";
          i.agente["codfissoc"] = "09876543210";
        },
-       "N", {}, 93, "ROSSI" + blanks(19) + "MARIA GIUSEPPINA ANT" + blanks(60)},
-      {"sole proprietor, 310-382", [](Insieme& i) { i.agente["tipoditta"] = "D"; }, "N", {}, 310,
+       "N",
+       {},
+       93,
+       "ROSSI" + blanks(19) + "MARIA GIUSEPPINA ANT" + blanks(60)},
+      {"sole proprietor, 310-382",
+       [](Insieme& i) { i.agente["tipoditta"] = "D"; },
+       "N",
+       {},
+       310,
        blanks(16) + "00" + blanks(44) + "00000000000"},
       {"company without an office code",
        [](Insieme& i) {
          i.agente["codcarica"] = "";
          i.agente["codfissoc"] = "09876543210";
        },
-       "N", {}, 310, blanks(16) + "00" + blanks(44) + "09876543210"},
+       "N",
+       {},
+       310,
+       blanks(16) + "00" + blanks(44) + "09876543210"},
       {"company with its name in two fields",
        [](Insieme& i) {
          i.agente["cognomesost"] = "IMPRESA EDILE DEI FRATEL";
          i.agente["nomesost"] = "LI ROSSI";
        },
-       "N", {}, 93, blanks(44) + "IMPRESA EDILE DEI FRATELLI ROSSI" + blanks(16) + blanks(12)},
-      {"three blanks and a zero employees", [](Insieme& i) { i.agente["numcertdip"] = "   0"; }, "N", {}, 402,
+       "N",
+       {},
+       93,
+       blanks(44) + "IMPRESA EDILE DEI FRATELLI ROSSI" + blanks(16) + blanks(12)},
+      {"three blanks and a zero employees",
+       [](Insieme& i) { i.agente["numcertdip"] = "   0"; },
+       "N",
+       {},
+       402,
        "00000000"},
       {"cancellation", {}, "A", {}, 90, " 10"},
       {"replacement", {}, "S", {}, 90, " 01"},
       {"quadroct in lower case", [](Insieme& i) { i.agente["quadroct"] = "x"; }, "N", {}, 410, "1"},
       {"no CT section", [](Insieme& i) { i.agente["quadroct"] = ""; }, "N", {}, 410, "0"},
       {"a telephone of NUL characters is blank",
-       [](Insieme& i) { i.agente["telefonosost"] = std::string(12, '\0'); }, "N", {}, 297, blanks(12)},
+       [](Insieme& i) { i.agente["telefonosost"] = std::string(12, '\0'); },
+       "N",
+       {},
+       297,
+       blanks(12)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -242,7 +260,7 @@ TEST_F(TelematicBuildTest, TypedCommitmentsFillTheirColumnsExactly) {
       {"2", "01032020", "201032020"},
       {" 2 ", " 01032020 ", "201032020"},
       {"21", "0103202099", "201032020"},  // cut to 1 and 8
-      {"2", "010320", "2010320  "},        // padded
+      {"2", "010320", "2010320  "},       // padded
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box8 + "/" + c.box9);
@@ -272,18 +290,20 @@ TEST_F(TelematicBuildTest, RecordCCarriesTheCtFieldsOfTheChoice) {
       {"agent on Fisconline",
        {{"tiposcelta", "A"}, {"fisconline", "X"}, {"emailsost", "info@rossi.it"}, {"cellsost", ""}},
        {"CT00100101234567890     ", "CT001003INFO@ROSSI.IT   ", "CT002001               1"}},
-      {"agent on Entratel", {{"tiposcelta", "A"}, {"fisconline", ""}, {"emailsost", ""}, {"cellsost", "0"}},
+      {"agent on Entratel",
+       {{"tiposcelta", "A"}, {"fisconline", ""}, {"emailsost", ""}, {"cellsost", "0"}},
        {"CT00100101234567890     ", "CT002002123             "}},
       {"intermediary without phone and e-mail",
        {{"emailsost", "abcdefghijklmnop"}, {"cellsost", ""}, {"cellinter", ""}, {"emailinter", ""}},
-       {"CT00100101234567890     ", "CT001003ABCDEFGHIJKLMNOP", "CT003001BNCLRA70B41F205X",
-        "CT003002456             ", "CT003005               1"}},
-      {"intermediary e-mail of 45 characters",
-       {{"emailsost", ""}, {"cellsost", ""}, {"cellinter", ""},
-        {"emailinter", "abcdefghijklmnopqrstuvwxyz0123456789@esempio."}},
-       {"CT00100101234567890     ", "CT003001BNCLRA70B41F205X", "CT003002456             ",
-        "CT003004ABCDEFGHIJKLMNOP", "CT003004+QRSTUVWXYZ01234", "CT003004+56789@ESEMPIO. ",
+       {"CT00100101234567890     ", "CT001003ABCDEFGHIJKLMNOP", "CT003001BNCLRA70B41F205X", "CT003002456             ",
         "CT003005               1"}},
+      {"intermediary e-mail of 45 characters",
+       {{"emailsost", ""},
+        {"cellsost", ""},
+        {"cellinter", ""},
+        {"emailinter", "abcdefghijklmnopqrstuvwxyz0123456789@esempio."}},
+       {"CT00100101234567890     ", "CT003001BNCLRA70B41F205X", "CT003002456             ", "CT003004ABCDEFGHIJKLMNOP",
+        "CT003004+QRSTUVWXYZ01234", "CT003004+56789@ESEMPIO. ", "CT003005               1"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -405,8 +425,8 @@ TEST_F(TelematicBuildTest, SingleSuppliesTakeTheRecordOfBox4Once) {
 
 TEST_F(TelematicBuildTest, CancellationAndReplacementAskForEachEmployee) {
   scrivi({});
-  const std::string question = "Confermi la funzione di Annul/Sostit. del dipendente BIANCHI" + blanks(17) +
-                               "LUCA" + blanks(20) + " ?";
+  const std::string question =
+      "Confermi la funzione di Annul/Sostit. del dipendente BIANCHI" + blanks(17) + "LUCA" + blanks(20) + " ?";
   for (const std::string box1 : {"A", "S"}) {
     SCOPED_TRACE(box1);
     fake.dialogs->clear();
@@ -542,14 +562,13 @@ TEST_F(TelematicBuildTest, ASingleSupplyWithoutItsEmployeeStops) {
   const struct {
     std::string box1, box4, maxdip;
   } cases[] = {
-      {"N", "2", "3"},   // not in use
-      {"N", "4", "3"},   // no birth date
-      {"N", "", "3"},    // no number
-      {"N", "0", "3"},   // below 1
-      {"S", "1.5", "3"},  // with a fraction
-      {"S", "abc", "3"},
-      {"A", "9", "3"},   // past the end of the archive
-      {"A", "1", "0"},   // no record is read with a maximum below 1
+      {"N", "2", "3"},                     // not in use
+      {"N", "4", "3"},                     // no birth date
+      {"N", "", "3"},                      // no number
+      {"N", "0", "3"},                     // below 1
+      {"S", "1.5", "3"},                   // with a fraction
+      {"S", "abc", "3"}, {"A", "9", "3"},  // past the end of the archive
+      {"A", "1", "0"},                     // no record is read with a maximum below 1
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box1 + " '" + c.box4 + "' " + c.maxdip);

@@ -125,7 +125,7 @@ TEST_F(CreatelTest, EachSupplyChoiceSetsItsOwnState) {
     bool singola, protocols;
     QString typed;  // what boxes 2 to 4 still hold of the "1" they held before
   } cases[] = {
-      {{0}, "N", false, false, ""},   {{1}, "A", false, true, "1"},   {{2}, "S", false, true, "1"},
+      {{0}, "N", false, false, ""},   {{1}, "A", false, true, "1"},    {{2}, "S", false, true, "1"},
       {{3}, "N", true, true, "1"},    {{3, 0}, "N", false, false, ""}, {{1, 0}, "N", false, false, ""},
       {{1, 3}, "N", true, true, "1"}, {{3, 2}, "S", false, true, "1"},
   };
@@ -194,8 +194,8 @@ TEST_F(CreatelTest, BoxesThatLimitTypingStopAtTheirLength) {
   Createl w(nullptr);
   showActive(&w);
   choose(w, 1);
-  for (const auto& [box, typed, kept] : {std::tuple{13, "12345", "123"}, std::tuple{4, "12345", "123"},
-                                         std::tuple{8, "12", "1"}}) {
+  for (const auto& [box, typed, kept] :
+       {std::tuple{13, "12345", "123"}, std::tuple{4, "12345", "123"}, std::tuple{8, "12", "1"}}) {
     w.Tx(box)->clear();
     w.Tx(box)->setFocus();
     QTest::keyClicks(w.Tx(box), typed);
@@ -238,7 +238,7 @@ TEST_F(CreatelTest, ACompletedBuildOpensTheWindowAfresh) {
                                       "morvane\\MV770\\2019\\dati col nome rept5.txt"}));
   const std::string bytes = readFile(output());
   ASSERT_EQ(bytes.size(), 5u * 1900);  // A, B, C, the employee's D record and Z
-  EXPECT_EQ(bytes[1900 + 90], '1');   // a cancellation
+  EXPECT_EQ(bytes[1900 + 90], '1');    // a cancellation
   EXPECT_EQ(bytes.substr(3 * 1900, 1), "D");
   EXPECT_EQ(bytes[3 * 1900 + 83], 'A');
   EXPECT_EQ(w.Tx(1)->text(), "N");

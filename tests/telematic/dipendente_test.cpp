@@ -19,33 +19,28 @@
 using records::basew;
 using telematic::Createlematico;
 using telematic::Esito;
+using telematic_testing::aDestra;
+using telematic_testing::agenteCompleto;
+using telematic_testing::aSinistra;
 using telematic_testing::atteso;
 using telematic_testing::blanks;
 using telematic_testing::campiDi;
-using telematic_testing::Insieme;
-using telematic_testing::Scritto;
-using telematic_testing::Valori;
-using telematic_testing::aDestra;
-using telematic_testing::aSinistra;
-using telematic_testing::agenteCompleto;
-using telematic_testing::concat;
-using telematic_testing::kFlag;
-using telematic_testing::testo;
 using telematic_testing::campiRedditi;
+using telematic_testing::concat;
 using telematic_testing::dipendenteCompleto;
+using telematic_testing::Insieme;
 using telematic_testing::kAnagrafica;
 using telematic_testing::kCampiLavoratore;
 using telematic_testing::kCampiSostituto;
+using telematic_testing::kFlag;
 using telematic_testing::kRedditi;
 using telematic_testing::Riga;
+using telematic_testing::Scritto;
+using telematic_testing::testo;
 using telematic_testing::valoreDi;
+using telematic_testing::Valori;
 
 namespace {
-
-
-
-
-
 
 class EmployeeRecordsTest : public telematic_testing::EmployeeBuildTest {};
 
@@ -194,10 +189,10 @@ TEST_F(EmployeeRecordsTest, EmployeesAreNumberedWithoutGaps) {
   std::vector<std::string> teste;
   for (std::size_t i = 3; i + 1 < r.size(); ++i) teste.push_back(r[i].substr(0, 46));
   const std::string sost = "01234567890     00000001";
-  EXPECT_EQ(teste, (std::vector<std::string>{"D" + sost + "AAAAAA00A00A000A00001", "G" + sost + "AAAAAA00A00A000A00001",
-                                             "D" + sost + "DDDDDD00D00D000D00002", "G" + sost + "DDDDDD00D00D000D00002",
-                                             "D" + sost + "EEEEEE00E00E000E00003",
-                                             "G" + sost + "EEEEEE00E00E000E00003"}));
+  EXPECT_EQ(teste,
+            (std::vector<std::string>{"D" + sost + "AAAAAA00A00A000A00001", "G" + sost + "AAAAAA00A00A000A00001",
+                                      "D" + sost + "DDDDDD00D00D000D00002", "G" + sost + "DDDDDD00D00D000D00002",
+                                      "D" + sost + "EEEEEE00E00E000E00003", "G" + sost + "EEEEEE00E00E000E00003"}));
   EXPECT_EQ(r.back().substr(15, 36), "000000001000000001000000003000000003");
   EXPECT_EQ(c.totali[1], 3);  // employees exported with G records
 }
@@ -281,16 +276,20 @@ TEST_F(EmployeeRecordsTest, DFieldsFollowTheirConditions) {
       {"a worker with no personal data but the code and the birth date",
        agenteCompleto(),
        {{"cognomedip", ""}, {"nomedip", ""}},
-       {{"DA002002", blanks(16)}, {"DA002003", blanks(16)}, {"DA002004", blanks(16)},
-        {"DA002006", blanks(16)}, {"DA002007", blanks(16)}, {"DA002020", blanks(16)}, {"DA002021", blanks(16)},
-        {"DA002022", blanks(16)}, {"DA002024", blanks(16)}, {"DA002025", blanks(16)}, {"DA002026", blanks(16)},
+       {{"DA002002", blanks(16)},
+        {"DA002003", blanks(16)},
+        {"DA002004", blanks(16)},
+        {"DA002006", blanks(16)},
+        {"DA002007", blanks(16)},
+        {"DA002020", blanks(16)},
+        {"DA002021", blanks(16)},
+        {"DA002022", blanks(16)},
+        {"DA002024", blanks(16)},
+        {"DA002025", blanks(16)},
+        {"DA002026", blanks(16)},
         {"DA003002", kFlag}},
        {}},
-      {"a delivery date missing is written blank",
-       senza({"dataconsegna"}),
-       {},
-       {{"DA003001", blanks(16)}},
-       {}},
+      {"a delivery date missing is written blank", senza({"dataconsegna"}), {}, {{"DA003001", blanks(16)}}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -402,12 +401,14 @@ TEST_F(EmployeeRecordsTest, TheExclusionTestLeavesOutTheIncomeOfAnEmployeeWithou
       {"exclusion 2 with an income of 1000", escluso({{"reddind", "1000"}, {"redddet", ""}}), false},
       // read as one text, "0.00" and "0.50" would spell 0
       {"exclusion 2 with 0.00 and 0.50", escluso({{"reddind", "0.00"}, {"redddet", "0.50"}}), false},
-      {"exclusion 1 without income", [] {
+      {"exclusion 1 without income",
+       [] {
          Valori d = dipendenteCompleto();
          d["esclprecomp"] = "1";
          d["reddind"] = d["redddet"] = "";
          return d;
-       }(), false},
+       }(),
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -536,7 +537,9 @@ TEST(EmployeeFieldCodesTest, EveryCodeIsOneTheEmployeeRecordCarriesForItsField) 
         }
         case telematic::Archivio::autonomo:
         case telematic::Archivio::dichiarazione770:
-        case telematic::Archivio::quadrosx: ADD_FAILURE() << "a field of another record"; break;
+        case telematic::Archivio::quadrosx:
+          ADD_FAILURE() << "a field of another record";
+          break;
         case telematic::Archivio::sostituto:
         case telematic::Archivio::nessuno:
           // the agent's data and the certificate's constant: no employee field

@@ -21,8 +21,8 @@ TEST(TelematicValuesTest, AmountsAreThirteenDigitsACommaAndTwoDecimals) {
     double amount;
     std::string value;
   } cases[] = {
-      {1234.5, blanks(9) + "1234,50"},   {100, blanks(10) + "100,00"},     {0.07, "0000000000000,07"},
-      {0.5, "0000000000000,50"},         {0.05, "0000000000000,05"},       {12.35, blanks(11) + "12,35"},
+      {1234.5, blanks(9) + "1234,50"},    {100, blanks(10) + "100,00"}, {0.07, "0000000000000,07"},
+      {0.5, "0000000000000,50"},          {0.05, "0000000000000,05"},   {12.35, blanks(11) + "12,35"},
       {999999999999, " 999999999999,00"}, {0.99, "0000000000000,99"},
   };
   for (const auto& c : cases) EXPECT_EQ(telematic::valoreImporto(c.amount), c.value) << c.amount;
@@ -38,18 +38,15 @@ TEST(TelematicValuesTest, FixedValueKinds) {
     std::optional<bool> cut;  // nullopt: right-aligned, else zero-padded
     std::string expected;
   } cases[] = {
-      {"203", 3, std::nullopt, blanks(13) + "203"},
-      {"1", 1, std::nullopt, blanks(15) + "1"},
+      {"203", 3, std::nullopt, blanks(13) + "203"}, {"1", 1, std::nullopt, blanks(15) + "1"},
       {"2 ", 1, std::nullopt, blanks(15) + "2"},  // the n characters only
-      {"12", 3, std::nullopt, blanks(13) + "12 "},
-      {" 12 ", 5, false, blanks(11) + "00012"},
-      {"", 4, false, blanks(12) + "0000"},
-      {"1234567", 5, true, blanks(11) + "12345"},
+      {"12", 3, std::nullopt, blanks(13) + "12 "},  {" 12 ", 5, false, blanks(11) + "00012"},
+      {"", 4, false, blanks(12) + "0000"},          {"1234567", 5, true, blanks(11) + "12345"},
       {"1234567", 5, false, blanks(9) + "1234567"},  // longer, not cut: kept whole
   };
   for (const auto& c : cases) {
-    const std::string got = c.cut ? telematic::valoreZeri(c.value, c.n, *c.cut)
-                                  : telematic::valoreAllineato(c.value, c.n);
+    const std::string got =
+        c.cut ? telematic::valoreZeri(c.value, c.n, *c.cut) : telematic::valoreAllineato(c.value, c.n);
     EXPECT_EQ(got, c.expected) << "'" << c.value << "' " << c.n;
     EXPECT_EQ(got.size(), 16u);
   }
@@ -74,20 +71,27 @@ TEST(TelematicValuesTest, LongTextsTakeASecondFieldPastSixteenCharacters) {
 
 TEST(TelematicValuesTest, EmailsTakeUpToThreeFieldsAndLoseNothingOfFortyFive) {
   const std::string code = "CT003004";
-  const std::string e45 = "abcdefghijklmnop" "qrstuvwxyz01234" "56789@esempio.";
+  const std::string e45 =
+      "abcdefghijklmnop"
+      "qrstuvwxyz01234"
+      "56789@esempio.";
   ASSERT_EQ(e45.size(), 45u);
   const struct {
     std::string value;
     std::vector<std::string> fields;
   } cases[] = {
       {e45, {code + "abcdefghijklmnop", code + "+qrstuvwxyz01234", code + "+56789@esempio." + blanks(1)}},
-      {"  mario.rossi@esempio.it ",
-       {code + "mario.rossi@esem", code + "+pio.it" + blanks(9)}},  // 20 characters
-      {"abcdefgh@esempio", {code + "abcdefgh@esempio"}},         // exactly 16
+      {"  mario.rossi@esempio.it ", {code + "mario.rossi@esem", code + "+pio.it" + blanks(9)}},  // 20 characters
+      {"abcdefgh@esempio", {code + "abcdefgh@esempio"}},                                         // exactly 16
       {blanks(35), {}},
-      {"abcdefghijklmnop" "qrstuvwxyz01234" + blanks(10), {code + "abcdefghijklmnop", code + "+qrstuvwxyz01234"}},
+      {"abcdefghijklmnop"
+       "qrstuvwxyz01234" +
+           blanks(10),
+       {code + "abcdefghijklmnop", code + "+qrstuvwxyz01234"}},
       // a 35-character address: 16, then 15, then the last 4
-      {"abcdefghijklmnop" "qrstuvwxyz01234" "5678",
+      {"abcdefghijklmnop"
+       "qrstuvwxyz01234"
+       "5678",
        {code + "abcdefghijklmnop", code + "+qrstuvwxyz01234", code + "+5678" + blanks(11)}},
   };
   for (const auto& c : cases) EXPECT_EQ(telematic::campiEmail(code, c.value), c.fields) << c.value;
@@ -171,10 +175,14 @@ TEST_F(TelematicRecordTest, AmountsAreRoundedAndOnlyThoseAboveZeroWritten) {
     double rounded;
     std::optional<std::string> written;
   } cases[] = {
-      {1234.5, 1234.5, blanks(9) + "1234,50"}, {12.3456, 12.35, blanks(11) + "12,35"},
-      {12.999, 13, blanks(11) + "13,00"},      {0.07, 0.07, "0000000000000,07"},
-      {0.5, 0.5, "0000000000000,50"},          {0.004, 0, std::nullopt},
-      {0, 0, std::nullopt},                    {-25.5, -25.5, std::nullopt},
+      {1234.5, 1234.5, blanks(9) + "1234,50"},
+      {12.3456, 12.35, blanks(11) + "12,35"},
+      {12.999, 13, blanks(11) + "13,00"},
+      {0.07, 0.07, "0000000000000,07"},
+      {0.5, 0.5, "0000000000000,50"},
+      {0.004, 0, std::nullopt},
+      {0, 0, std::nullopt},
+      {-25.5, -25.5, std::nullopt},
   };
   for (const auto& c : cases) {
     beginG();
@@ -193,8 +201,7 @@ TEST_F(TelematicRecordTest, IntegersAreRightAlignedAndBelowOneWrittenBlank) {
     double value;
     std::optional<std::string> written;
   } cases[] = {
-      {365, blanks(13) + "365"}, {12.999, blanks(14) + "13"}, {0.5, blanks(16)},
-      {0, std::nullopt},         {-3, std::nullopt},
+      {365, blanks(13) + "365"}, {12.999, blanks(14) + "13"}, {0.5, blanks(16)}, {0, std::nullopt}, {-3, std::nullopt},
   };
   for (const auto& c : cases) {
     beginG();

@@ -14,6 +14,8 @@
 
 using namespace telematic_testing;
 
+// the cases are laid out as tables
+// clang-format off
 namespace {
 
 const std::string kTestaG = "G01234567890     00000001BNCLCU85M01F205Z00001";
@@ -320,3 +322,4 @@ TEST(GFieldCodesTest, EveryTableCodeIsOneTheEmployeeRecordCarriesAndEveryCarried
 }
 
 }  // namespace
+// clang-format on

@@ -23,8 +23,8 @@ TEST(ReportNumberTest, TotalsInCentsPrintWithADecimalCommaAndABlankAfter) {
     std::int64_t centesimi;
     std::string testo;
   } casi[] = {
-      {0, " 0 "},          {300, " 3 "},      {123450, " 1234,5 "}, {25, " ,25 "},
-      {5, " ,05 "},        {-5000, "-50 "},   {-25, "-,25 "},       {100000000000001, " 1000000000000,01 "},
+      {0, " 0 "},   {300, " 3 "},    {123450, " 1234,5 "}, {25, " ,25 "},
+      {5, " ,05 "}, {-5000, "-50 "}, {-25, "-,25 "},       {100000000000001, " 1000000000000,01 "},
   };
   for (const auto& c : casi) EXPECT_EQ(telematic::numeroReport(c.centesimi), c.testo) << c.centesimi;
 }
@@ -35,14 +35,22 @@ class ReportTest : public BuildTest {
   // The base set, with amounts of every later part for the second employee.
   void scriviInsieme() {
     Insieme insieme;
-    insieme.dipendenti[0] = recordDi(archives::cudipLayout(), {{"cfdip", "BNCLCU85M01F205Z"}, {"datanascdip", "01081985"},
-                                                              {"reddind", "28500.00"}, {"ritirpef", "6100.50"},
-                                                              {"addreg", "420.10"}, {"addcomacc", "95"},
-                                                              {"ereddet", "-10"}});
-    insieme.dipendenti[2] = recordDi(archives::cudipLayout(),
-                                     {{"cfdip", "VRDNNA90A41L219K"}, {"datanascdip", "01011990"}, {"redddet", "12400"},
-                                      {"irpefrimb", "310.00"}, {"bonuserog", "80.25"}, {"matricolainps", "12345"},
-                                      {"imponprev", "12000"}, {"tfrindenn", "1500.5"}, {"tfrritenuta", "0.05"}});
+    insieme.dipendenti[0] = recordDi(archives::cudipLayout(), {{"cfdip", "BNCLCU85M01F205Z"},
+                                                               {"datanascdip", "01081985"},
+                                                               {"reddind", "28500.00"},
+                                                               {"ritirpef", "6100.50"},
+                                                               {"addreg", "420.10"},
+                                                               {"addcomacc", "95"},
+                                                               {"ereddet", "-10"}});
+    insieme.dipendenti[2] = recordDi(archives::cudipLayout(), {{"cfdip", "VRDNNA90A41L219K"},
+                                                               {"datanascdip", "01011990"},
+                                                               {"redddet", "12400"},
+                                                               {"irpefrimb", "310.00"},
+                                                               {"bonuserog", "80.25"},
+                                                               {"matricolainps", "12345"},
+                                                               {"imponprev", "12000"},
+                                                               {"tfrindenn", "1500.5"},
+                                                               {"tfrritenuta", "0.05"}});
     scrivi(insieme);
   }
   telematic::Esito build(const telematic::Caselle& tx) {

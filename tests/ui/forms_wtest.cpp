@@ -29,7 +29,10 @@ constexpr ui::Controllo kCaselle[] = {
 class Pagina : public ui::Finestra {
  public:
   Pagina() : Finestra(nullptr, "Prova", "prova") {
-    costruisci({.nome = "prova", .larghezza = 1800, .altezza = 1500, .controlli = kCaselle,
+    costruisci({.nome = "prova",
+                .larghezza = 1800,
+                .altezza = 1500,
+                .controlli = kCaselle,
                 .navigazione = {.primo = 1, .ultimo = 3, .taglia = true, .invio = true, .su = true}});
   }
 };
