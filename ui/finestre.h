@@ -10,10 +10,15 @@ namespace ui {
 
 // Every window that a menu or a page opens, by the name it carries: the one
 // list the names, their texts and the whole list below come from.
-#define CU2020_FINESTRE(X)                                                                                   \
-  X(crearchivio)                                                                                             \
-  X(tabella) X(Elicu) X(mendip) X(menlap) X(men770) X(bascu) X(inter) X(quact) X(anagrafica1) X(anagrafica2) \
-      X(anagrafica3) X(anagrafica4) X(createl) X(stordn) X(stsint) X(stlau) X(laser770) X(Impe77) X(ImpeCU)
+// clang-format off
+#define CU2020_FINESTRE(X)                                          \
+  X(crearchivio) X(tabella) X(Elicu) X(mendip) X(menlap) X(men770)  \
+  X(bascu) X(inter) X(quact)                                        \
+  X(anagrafica1) X(anagrafica2) X(anagrafica3) X(anagrafica4)       \
+  X(createl)                                                        \
+  X(stordn) X(stsint) X(stlau)                                      \
+  X(laser770) X(Impe77) X(ImpeCU)
+// clang-format on
 
 enum class NomeFinestra {
 #define CU2020_NOME(n) n,
