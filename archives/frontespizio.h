@@ -21,13 +21,6 @@ inline constexpr long kRecordFrontespizio = 1;
 // the box Tx(i) that shows the field), in a 1200-character record.
 const records::Layout& frontespiziocuLayout();
 
-// Agent field `nome` in an array that holds the agent record by field
-// number: campicu after leggifrontespizio, a print's campifcu.
-template <typename Campi>
-auto& campoSostituto(Campi& campi, std::string_view nome) {
-  return campi[frontespiziocuLayout().at(nome).index];
-}
-
 // The agent's name as the windows and prints compose it from its surname
 // (cognomesost) and name (nomesost), in an array holding the agent record at
 // its fields' entries (campicu, a record value's campi()); one function for

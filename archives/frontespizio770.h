@@ -8,8 +8,6 @@
 namespace archives {
 
 inline constexpr long kRecordFrontespizio770 = 3;
-inline constexpr int kPrimoCampo770 = 50;
-inline constexpr int kUltimoCampo770 = 102;
 
 // Fields 50 to 102, labelled by their number (the campifcu index), at
 // positions 2 to 390 of a 1200-character record.

@@ -39,7 +39,9 @@ Mendip::Mendip(QWidget* parent) : MenuLavoro(parent, "Men\xF9 dipendente CU", "m
   archives::leggicodcu();
 }
 
-void Mendip::caricato() { procedura_ = archives::campoSostituto(records::basew().campicu, "procedura"); }
+void Mendip::caricato() {
+  procedura_ = records::basew().campicu[archives::frontespiziocuLayout().at("procedura").index];
+}
 
 void Mendip::esegui(std::string_view) { prelevaPaghe(); }
 
