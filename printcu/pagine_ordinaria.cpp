@@ -3,33 +3,17 @@
 #include <array>
 
 #include "print/formati.h"
+#include "printcu/voci.h"
 #include "printcu/pagine_comuni.h"
 
 namespace printcu {
 
-using fields::costante;
 using fields::dipendente;
-using fields::Lettore;
-using fields::sostituto;
 using print::Voce;
 
 namespace {
 
-constexpr auto kSpaziato16 = print::spaziato(16);
-constexpr auto kData1 = print::dataPezzi(1);  // gg mm  aaaa
-constexpr auto kData = print::dataPezzi(2);   // gg  mm aaaa
-
-// The agent's field at 10 or 11 points.
-constexpr Voce s(double x, double y, std::uint8_t punti, std::string_view nome,
-                 print::Formato formato = print::kTesto) {
-  return {x, y, punti, sostituto(nome), formato};
-}
-// The employee's field at 10 points.
-constexpr Voce d(double x, double y, std::string_view nome, print::Formato formato = print::kTesto) {
-  return {x, y, 10, dipendente(nome), formato};
-}
-// A literal at 10 points.
-constexpr Voce k(double x, double y, std::string_view testo) { return {x, y, 10, costante(testo)}; }
+using namespace voci;
 
 // Each row of the employee's pages as the form draws it, left to right;
 // the header is the employee's codice fiscale and the module number.

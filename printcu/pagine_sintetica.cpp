@@ -1,6 +1,7 @@
 #include "printcu/pagine_sintetica.h"
 
 #include "print/formati.h"
+#include "printcu/voci.h"
 #include "printcu/annotazioni.h"
 #include "printcu/pagine_comuni.h"
 
@@ -12,12 +13,9 @@ using print::Voce;
 
 namespace {
 
-constexpr auto kSecondaForma = print::dataPezzi(2);  // gg  mm aaaa
+using voci::d;
+using voci::kData;
 
-// An employee field at 10 pt, the size of pages cus2 to cus5.
-constexpr Voce d(double x, double y, std::string_view nome, print::Formato formato = print::kTesto) {
-  return {x, y, 10, dipendente(nome), formato};
-}
 constexpr Voce c(double x, double y, std::uint8_t carattere) { return {x, y, 10, dipendente("indicatori", carattere)}; }
 
 // Pages cus2 to cus6 open with the employee's code and the module number.
@@ -28,7 +26,7 @@ constexpr Voce kCus2[] = {
     TESTATA,
     d(5.3, 3.5, "reddind"), d(8.9, 3.5, "redddet"), d(12.6, 3.5, "reddpens"), d(16.2, 3.5, "reddaltri"),
     d(5.3, 5.0, "assegniconiuge"), d(8.9, 5.0, "ggdetraz"), d(10.4, 5.0, "ggpens"),
-    d(12.0, 5.0, "datainizio", kSecondaForma), d(14.9, 5.0, "datafine", kSecondaForma), d(18.0, 5.0, "inforza"),
+    d(12.0, 5.0, "datainizio", kData), d(14.9, 5.0, "datafine", kData), d(18.0, 5.0, "inforza"),
     d(19.0, 5.0, "periodipart"),
     d(5.3, 6.3, "ritirpef"), d(8.2, 6.3, "addreg"), d(11.2, 6.3, "addcomacc"), d(14.2, 6.3, "addcomsaldo"),
     d(17.2, 6.3, "addcomaccsucc"),
@@ -64,7 +62,7 @@ constexpr Voce kCus2[] = {
 constexpr Voce kCus3[] = {
     TESTATA,
     d(5.0, 2.7, "codprevcompl"), d(6.5, 2.7, "db001412"), d(10.1, 2.7, "db001413"),
-    d(17.1, 2.7, "dataiscrfondo", kSecondaForma),
+    d(17.1, 2.7, "dataiscrfondo", kData),
     d(5.3, 6.7, "db001431"), d(8.7, 6.7, "db001432"), d(10.13, 6.7, "db001433"),
     d(5.3, 7.9, "db001440"), d(8.7, 7.9, "db001441"), d(12.1, 7.9, "db001442"), d(15.4, 7.9, "db001444"),
     d(5.3, 10.7, "db001469"), d(8.7, 10.7, "irpeftrattdopo"), d(12.1, 10.7, "db001472"), d(13.6, 10.7, "db001473"),
@@ -129,7 +127,7 @@ constexpr Voce kCus9[] = {
     {4.6, 8.0, 14, dipendente("cfdip")},
     {4.6, 9.7, 14, dipendente("cognomedip")}, {11.8, 9.7, 14, dipendente("nomedip")},
     {18.5, 9.7, 14, dipendente("sessodip")},
-    {4.6, 11.2, 14, dipendente("datanascdip"), kSecondaForma}, {8.6, 11.2, 14, dipendente("comnascdip")},
+    {4.6, 11.2, 14, dipendente("datanascdip"), kData}, {8.6, 11.2, 14, dipendente("comnascdip")},
     {18.6, 11.2, 14, dipendente("provnascdip")},
 };
 // clang-format on
