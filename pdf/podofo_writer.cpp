@@ -2,10 +2,17 @@
 
 #include <podofo/podofo.h>
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cstdint>
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <utility>
 
+#include "pdf/contenuto.h"
+#include "pdf/file_pdf.h"
 #include "pdf/uscita.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
@@ -65,12 +72,6 @@ std::string callText(std::string_view op, double value) {
   return std::string(op) + "(" + number + ")";
 }
 
-// The failed call and PoDoFo's name for the error.
-std::string libraryFailure(std::string_view op, const PoDoFo::PdfError& e) {
-  const char* name = PoDoFo::PdfError::ErrorName(e.GetError());
-  return std::string(op) + ": " + (name ? name : "PdfError");
-}
-
 // PoDoFo writes a line to stderr for every object it copies unless told not to.
 void quietLibrary() {
   static const bool quiet = [] {
@@ -83,37 +84,102 @@ void quietLibrary() {
 
 }  // namespace
 
+// A template page as a form of this document.
+struct Forma {
+  int numero = 0;  // its object, named /T<numero> in the pages' resources
+  double left = 0, bottom = 0, width = 0, height = 0;  // its box, in points
+};
+
 struct PodofoWriter::Document {
   explicit Document(const fs::path& temporary) : uscita(temporary) {}
 
-  Uscita uscita;  // the temporary file, open from BeginDoc; outlives the document
-  PoDoFo::PdfMemDocument pdf;
-  std::vector<PoDoFo::PdfObject*> pages;  // ended pages, put into the tree at EndDoc
-  std::unique_ptr<PoDoFo::PdfPage> page;  // the open page
-  PoDoFo::PdfPainter painter;
-  bool colourSet = false;                         // on the open page
-  std::map<std::string, PoDoFo::PdfFont*> fonts;  // base-14 name -> font of this document
-  // host path and page -> the imported form, null when it could not be read
-  std::map<std::pair<std::string, int>, std::unique_ptr<PoDoFo::PdfXObject>> templates;
+  Uscita uscita;  // the temporary file, open from BeginDoc; outlives the file below
+  std::unique_ptr<FilePdf> file;  // made once the temporary file is open
+  int catalogo = 0, albero = 0, informazioni = 0;  // written at EndDoc
+  std::vector<std::uint32_t> pages;  // the objects of the ended pages
+  bool pageOpen = false;
+  std::string fontName;  // of the last text drawn, with its object and resource name
+  int fontNumber = 0;
+  std::string fontResource;
+  Contenuto contenuto;              // of the open page
+  std::vector<int> fontsOfPage, formsOfPage;  // resources of the open page
+  std::map<std::string, int> fonts;            // base-14 name -> its font object
+  // host path and page -> the imported form, empty when it could not be read
+  std::map<std::pair<std::string, int>, std::optional<Forma>> templates;
 
-  ~Document() {
-    if (page) {
-      try {
-        painter.FinishPage();
-      } catch (const PoDoFo::PdfError&) {
-      }
-    }
+  void begin() {
+    file = std::make_unique<FilePdf>(uscita);
+    catalogo = file->riserva();
+    albero = file->riserva();
+    informazioni = file->riserva();
   }
 
-  PoDoFo::PdfFont* font(const std::string& base14) {
-    auto it = fonts.find(base14);
-    if (it != fonts.end()) return it->second;
-    // Asked for by its base-14 name: "Courier" with the bold flag gives plain Courier.
-    PoDoFo::PdfFont* f =
-        pdf.CreateFont(base14.c_str(), false, false, false, PoDoFo::PdfEncodingFactory::GlobalWinAnsiEncodingInstance(),
-                       PoDoFo::PdfFontCache::eFontCreationFlags_AutoSelectBase14, false);
-    fonts.emplace(base14, f);
-    return f;
+  int font(const std::string& base14) {
+    auto [it, nuovo] = fonts.try_emplace(base14, 0);
+    if (nuovo) {
+      it->second = file->riserva();
+      file->oggetto(it->second, "<</Type /Font /Subtype /Type1 /BaseFont /" + base14 + " /Encoding /WinAnsiEncoding>>");
+    }
+    return it->second;
+  }
+
+  // The page's content stream and the page itself, written as it ends.
+  void endPage(double width, double height) {
+    contenuto.chiudi();
+    const int stream = file->riserva();
+    file->flussoCompresso(stream, "", contenuto.dati());
+    const int page = file->riserva();
+    std::string d = "<</Type /Page /Parent ";
+    d += std::to_string(albero);
+    d += " 0 R /MediaBox [0 0 " + numberText(width) + " " + numberText(height) + "]";
+    d += " /Resources <</ProcSet [/PDF /Text /ImageB /ImageC /ImageI]";
+    resources(d, "Font", "F", fontsOfPage);
+    resources(d, "XObject", "T", formsOfPage);
+    d += ">> /Contents " + std::to_string(stream) + " 0 R>>";
+    file->oggetto(page, d);
+    pages.push_back(static_cast<std::uint32_t>(page));
+    pageOpen = false;
+  }
+
+  // The page tree, the catalogue, the information and the cross references.
+  void end() {
+    file->apri(albero);
+    file->scrivi("<</Type /Pages /Count " + std::to_string(pages.size()) + " /Kids [");
+    std::string kids;
+    for (std::uint32_t p : pages) {
+      kids += std::to_string(p);
+      kids += " 0 R ";
+      if (kids.size() > 4096) {
+        file->scrivi(kids);
+        kids.clear();
+      }
+    }
+    file->scrivi(kids + "]>>");
+    file->chiudi();
+    file->oggetto(catalogo, "<</Type /Catalog /Pages " + std::to_string(albero) + " 0 R>>");
+    PoDoFo::PdfString date;
+    PoDoFo::PdfDate().ToString(date);
+    std::string info = "<</Creator ";
+    stringaLetterale(info, platform::kProgramTitle);
+    info += " /Author ";
+    stringaLetterale(info, platform::kProgramTitle);
+    info += " /CreationDate ";
+    stringaLetterale(info, date.GetString());
+    info += ">>";
+    file->oggetto(informazioni, info);
+    file->termina(catalogo, informazioni);
+  }
+
+  static std::string numberText(double v) {
+    char buf[32];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+  }
+
+  static void resources(std::string& d, const char* kind, const char* prefix, const std::vector<int>& objects) {
+    if (objects.empty()) return;
+    d += std::string(" /") + kind + " <<";
+    for (int n : objects) d += std::string("/") + prefix + std::to_string(n) + " " + std::to_string(n) + " 0 R";
+    d += ">>";
   }
 };
 
@@ -152,6 +218,11 @@ bool PodofoWriter::BeginDoc(std::string_view path) {
     temporary_.clear();
     fail(Kind::OutputNotWritable, path_);
     return false;
+  }
+  try {
+    doc_->begin();
+  } catch (const std::exception& e) {
+    fail(Kind::Failed, std::string("BeginDoc: ") + e.what());
   }
   return true;
 }
@@ -201,63 +272,73 @@ void PodofoWriter::SetViewerPreferences(int preferences) {
 }
 
 int PodofoWriter::BeginPage(int page) {
-  if (!doc_) {
+  if (!doc_ || !doc_->file) {
     fail(Kind::OutOfOrder, "BeginPage");
     return 0;
   }
-  if (doc_->page) EndPage();
+  if (doc_->pageOpen) EndPage();
   const int next = static_cast<int>(doc_->pages.size()) + 1;
   if (page != 0 && page != next) {
     fail(Kind::Unsupported, callText("BeginPage", page));
     return 0;
   }
-  try {
-    doc_->page = std::make_unique<PoDoFo::PdfPage>(PoDoFo::PdfRect(0, 0, pageWidth_, pageHeight_), &doc_->pdf);
-    doc_->painter.SetPage(doc_->page.get());
-    doc_->colourSet = false;
-  } catch (const PoDoFo::PdfError& e) {
-    doc_->page.reset();
-    fail(Kind::Failed, libraryFailure("BeginPage", e));
-    return 0;
-  }
+  doc_->contenuto.inizia();
+  doc_->fontsOfPage.clear();
+  doc_->formsOfPage.clear();
+  doc_->pageOpen = true;
   return next;
+}
+
+// Page `page` of the template at `host` as a form of `file`: PoDoFo reads
+// the template and makes the form, which is copied into the file at once.
+static std::optional<Forma> importForm(FilePdf& file, const fs::path& host, int page) {
+  try {
+    PoDoFo::PdfMemDocument source;
+    source.Load(host.c_str());
+    if (page < 1 || page > source.GetPageCount()) return std::nullopt;
+    PoDoFo::PdfMemDocument forms;
+    const PoDoFo::PdfXObject form(source, page - 1, &forms);
+    const PoDoFo::PdfRect box = form.GetPageSize();
+    Forma f;
+    f.numero = file.copia(*form.GetObject());
+    f.left = box.GetLeft();
+    f.bottom = box.GetBottom();
+    f.width = box.GetWidth();
+    f.height = box.GetHeight();
+    return f;
+  } catch (const PoDoFo::PdfError&) {
+    return std::nullopt;
+  }
 }
 
 void PodofoWriter::ImportPage(std::string_view templatePath, int page, double x, double y, double width,
                               double height) {
-  if (!doc_ || !doc_->page) {
+  if (!doc_ || !doc_->pageOpen) {
     fail(Kind::OutOfOrder, "ImportPage(\"" + std::string(templatePath) + "\")");
     return;
   }
   const fs::path host = platform::hostPath(templatePath);
   auto key = std::make_pair(host.string(), page);
   auto it = doc_->templates.find(key);
-  if (it == doc_->templates.end()) {
-    std::unique_ptr<PoDoFo::PdfXObject> form;
-    try {
-      PoDoFo::PdfMemDocument source;
-      source.Load(host.c_str());
-      if (page >= 1 && page <= source.GetPageCount())
-        form = std::make_unique<PoDoFo::PdfXObject>(source, page - 1, &doc_->pdf);
-    } catch (const PoDoFo::PdfError&) {
-      form.reset();
-    }
-    if (!form) fail(Kind::TemplateUnreadable, std::string(templatePath));
-    it = doc_->templates.emplace(key, std::move(form)).first;
-  }
-  PoDoFo::PdfXObject* form = it->second.get();
-  if (!form) return;
   try {
-    const PoDoFo::PdfRect box = form->GetPageSize();
-    const double scaleX = width > 0 ? width * unit_ / box.GetWidth() : 1;
-    const double scaleY = height > 0 ? height * unit_ / box.GetHeight() : 1;
-    // the form's box may not start at the origin: its corner goes to the point
-    const double left = marginLeft_ + x * unit_ - box.GetLeft() * scaleX;
-    const double bottom = pageHeight_ - (marginTop_ + y * unit_) - box.GetHeight() * scaleY - box.GetBottom() * scaleY;
-    doc_->painter.DrawXObject(left, bottom, form, scaleX, scaleY);
-  } catch (const PoDoFo::PdfError& e) {
-    fail(Kind::Failed, libraryFailure("ImportPage", e));
+    if (it == doc_->templates.end()) {
+      it = doc_->templates.emplace(key, importForm(*doc_->file, host, page)).first;
+      if (!it->second) fail(Kind::TemplateUnreadable, std::string(templatePath));
+    }
+  } catch (const std::exception& e) {
+    fail(Kind::Failed, std::string("ImportPage: ") + e.what());
+    return;
   }
+  if (!it->second) return;
+  const Forma& form = *it->second;
+  const double scaleX = width > 0 ? width * unit_ / form.width : 1;
+  const double scaleY = height > 0 ? height * unit_ / form.height : 1;
+  // the form's box may not start at the origin: its corner goes to the point
+  const double left = marginLeft_ + x * unit_ - form.left * scaleX;
+  const double bottom = pageHeight_ - (marginTop_ + y * unit_) - form.height * scaleY - form.bottom * scaleY;
+  doc_->contenuto.forma("T" + std::to_string(form.numero), scaleX, scaleY, left, bottom);
+  if (std::find(doc_->formsOfPage.begin(), doc_->formsOfPage.end(), form.numero) == doc_->formsOfPage.end())
+    doc_->formsOfPage.push_back(form.numero);
 }
 
 void PodofoWriter::SetColorText(std::string_view colour) {
@@ -265,42 +346,37 @@ void PodofoWriter::SetColorText(std::string_view colour) {
 }
 
 void PodofoWriter::DrawText(double x, double y, std::string_view text, int align) {
-  if (!doc_ || !doc_->page) {
+  if (!doc_ || !doc_->pageOpen) {
     fail(Kind::OutOfOrder, "DrawText(\"" + std::string(text) + "\")");
     return;
   }
   if (align != kAlignLeft) fail(Kind::Unsupported, callText("DrawText alignment", align));
   try {
-    PoDoFo::PdfFont* font = doc_->font(fontName_);
-    font->SetFontSize(static_cast<float>(fontSize_));
-    doc_->painter.SetFont(font);
-    if (!doc_->colourSet) {
-      doc_->painter.SetColor(0, 0, 0);
-      doc_->colourSet = true;
+    if (fontName_ != doc_->fontName) {
+      doc_->fontName = fontName_;
+      doc_->fontNumber = doc_->font(fontName_);
+      doc_->fontResource = "F" + std::to_string(doc_->fontNumber);
     }
-    // As Unicode, so that the font's WinAnsi encoding maps every letter (a
-    // plain char* would be read as PdfDocEncoding and turn the euro into a bullet).
-    const std::string utf8 = platform::cp1252ToUtf8(text);
-    const PoDoFo::PdfString string(reinterpret_cast<const PoDoFo::pdf_utf8*>(utf8.data()),
-                                   static_cast<PoDoFo::pdf_long>(utf8.size()));
-    doc_->painter.DrawText(marginLeft_ + x * unit_, pageHeight_ - (marginTop_ + y * unit_), string);
-  } catch (const PoDoFo::PdfError& e) {
-    fail(Kind::Failed, libraryFailure("DrawText", e));
+    std::vector<int>& fonts = doc_->fontsOfPage;
+    if (std::find(fonts.begin(), fonts.end(), doc_->fontNumber) == fonts.end()) fonts.push_back(doc_->fontNumber);
+    doc_->contenuto.testo(doc_->fontResource, fontSize_, marginLeft_ + x * unit_,
+                          pageHeight_ - (marginTop_ + y * unit_), text);
+  } catch (const std::exception& e) {
+    fail(Kind::Failed, std::string("DrawText: ") + e.what());
   }
 }
 
 void PodofoWriter::EndPage() {
-  if (!doc_ || !doc_->page) {
+  if (!doc_ || !doc_->pageOpen) {
     fail(Kind::OutOfOrder, "EndPage");
     return;
   }
   try {
-    doc_->painter.FinishPage();
-    doc_->pages.push_back(doc_->page->GetObject());
-  } catch (const PoDoFo::PdfError& e) {
-    fail(Kind::Failed, libraryFailure("EndPage", e));
+    doc_->endPage(pageWidth_, pageHeight_);
+  } catch (const std::exception& e) {
+    doc_->pageOpen = false;
+    fail(Kind::Failed, std::string("EndPage: ") + e.what());
   }
-  doc_->page.reset();
 }
 
 bool PodofoWriter::EndDoc() {
@@ -308,23 +384,18 @@ bool PodofoWriter::EndDoc() {
     fail(Kind::OutOfOrder, "EndDoc");
     return false;
   }
-  if (doc_->page) EndPage();
+  if (doc_->pageOpen) EndPage();
   // a PDF without pages is refused by the viewers: nothing is written, and
   // the earlier file of that name stays
   if (!fatal() && doc_->pages.empty()) fail(Kind::NoPages, path_);
   if (!fatal()) {
     try {
-      PoDoFo::PdfMemDocument& pdf = doc_->pdf;
-      pdf.GetPagesTree()->InsertPages(PoDoFo::ePdfPageInsertionPoint_InsertBeforeFirstPage, doc_->pages);
-      pdf.SetPdfVersion(PoDoFo::ePdfVersion_1_3);
-      pdf.GetInfo()->SetCreator(PoDoFo::PdfString(platform::kProgramTitle));
-      pdf.GetInfo()->SetAuthor(PoDoFo::PdfString(platform::kProgramTitle));
-      pdf.Write(&doc_->uscita);
-      // PoDoFo says nothing of a failed write: the device does
+      doc_->end();
+      // the device tells whether every byte reached the disk
       writeError_ = doc_->uscita.chiudi();
       written_ = writeError_ == platform::FileError::None &&
                  platform::replaceFile(temporary_, hostFile_) == platform::FileError::None;
-    } catch (const PoDoFo::PdfError&) {
+    } catch (const std::exception&) {
       // not written; the earlier file stays
     }
     if (!written_) fail(Kind::OutputNotWritable, path_);

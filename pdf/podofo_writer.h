@@ -1,13 +1,13 @@
 #pragma once
-// The writer on PoDoFo 0.9.8: PDF 1.3 without encryption, text in the
-// standard Courier fonts (WinAnsi encoding, not embedded; Courier-Bold has the
-// metrics of bold Courier New), each template imported once per document as a
-// form reused on every page that names it. Pages are collected and put into
-// the page tree in one step at EndDoc, so a document costs in proportion to
-// its pages. The document is written under a temporary name beside the
-// target, through a device that checks every write (pdf/uscita.h), and
-// renamed into place only when every byte reached the disk. A document
-// without pages is not written.
+// The writer: PDF 1.3 without encryption, text in the standard Courier
+// fonts (WinAnsi encoding, not embedded; Courier-Bold has the metrics of bold
+// Courier New). Each template page is read by PoDoFo 0.9.8 and copied into
+// the document once, as a form reused on every page that names it. A page's
+// content is built in one buffer and written to the file, compressed, as the
+// page ends, so memory stays flat however many pages a print has. The
+// document is written under a temporary name beside the target, through a
+// device that checks every write (pdf/uscita.h), and renamed into place only
+// when every byte reached the disk. A document without pages is not written.
 #include <filesystem>
 #include <memory>
 #include <string>
