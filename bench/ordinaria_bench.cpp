@@ -109,7 +109,7 @@ int misura(int impiegati) {
   const double writer = secondsSince(start);
   const fs::path file = programma / ("writer-" + n + ".pdf");
   const int pagine = 1 + impiegati * 11;  // front page, then CT, personal data and nine tax pages
-  const long memoria = static_cast<long>(bench::peakMegabytes());
+  const double memoria = bench::peakMegabytes();
 
   std::map<std::string, std::vector<int>> modelli;
   pdf::setWriterFactory([&modelli] { return std::make_unique<SoloTesto>(&modelli); });
@@ -139,7 +139,7 @@ int misura(int impiegati) {
   const bool qpdf = std::system(command.c_str()) == 0;
   const double underlay = secondsSince(startQpdf);
 
-  std::printf("%9d %7d  %-32s %8.2f %8.0f %8.1f %8ld\n", impiegati, pagine, "PoDoFo writer over templates", writer,
+  std::printf("%9d %7d  %-32s %8.2f %8.0f %8.1f %8.1f\n", impiegati, pagine, "PoDoFo writer over templates", writer,
               pagine / writer, megabytes(file) * 1000 / pagine, memoria);
   std::printf("%9d %7d  %-32s %8.2f %8.0f %8.1f\n", impiegati, pagine, "text pages only", text, pagine / text,
               megabytes(programma / ("text-" + n + ".pdf")) * 1000 / pagine);

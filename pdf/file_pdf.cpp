@@ -3,6 +3,7 @@
 #include <podofo/podofo.h>
 
 #include <charconv>
+#include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -137,7 +138,9 @@ int FilePdf::riserva() {
 }
 
 void FilePdf::apri(int n) {
-  posti_.at(static_cast<std::size_t>(n) - 1) = uscita_.Tell();
+  const std::size_t posto = uscita_.Tell();
+  if (posto > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("a PDF file of over 4 GiB");
+  posti_.at(static_cast<std::size_t>(n) - 1) = static_cast<std::uint32_t>(posto);
   std::string testa;
   intero(testa, static_cast<std::uint64_t>(n));
   testa += " 0 obj\n";

@@ -49,7 +49,9 @@ class FilePdf {
 
  private:
   Uscita& uscita_;
-  std::deque<std::uint64_t> posti_;  // where object n begins, at n - 1; 0 until written
+  // Where object n begins, at n - 1; 0 until written. Four bytes an object
+  // keep the table small beside the pages: a file stops at 4 GiB.
+  std::deque<std::uint32_t> posti_;
   z_stream zlib_{};
   std::string compressi_;  // reused by every stream
 };

@@ -96,7 +96,12 @@ struct PodofoWriter::Document {
   Uscita uscita;  // the temporary file, open from BeginDoc; outlives the file below
   std::unique_ptr<FilePdf> file;  // made once the temporary file is open
   int catalogo = 0, albero = 0, informazioni = 0;  // written at EndDoc
-  std::vector<std::uint32_t> pages;  // the objects of the ended pages
+  // The page tree has two levels: the root, then nodes of up to kPerNode
+  // pages, each written once full, so that no list grows with the pages.
+  static constexpr std::size_t kPerNode = 256;
+  long pages = 0;                   // ended so far
+  std::vector<int> nodes;           // the root's kids, the last one still filling
+  std::vector<int> pagesOfNode;     // the kids of the last node
   bool pageOpen = false;
   std::string fontName;  // of the last text drawn, with its object and resource name
   int fontNumber = 0;
@@ -129,33 +134,40 @@ struct PodofoWriter::Document {
     const int stream = file->riserva();
     file->flussoCompresso(stream, "", contenuto.dati());
     const int page = file->riserva();
+    if (nodes.empty() || pagesOfNode.size() == kPerNode) {
+      if (!nodes.empty()) writeNode();
+      nodes.push_back(file->riserva());
+    }
     std::string d = "<</Type /Page /Parent ";
-    d += std::to_string(albero);
+    d += std::to_string(nodes.back());
     d += " 0 R /MediaBox [0 0 " + numberText(width) + " " + numberText(height) + "]";
     d += " /Resources <</ProcSet [/PDF /Text /ImageB /ImageC /ImageI]";
     resources(d, "Font", "F", fontsOfPage);
     resources(d, "XObject", "T", formsOfPage);
     d += ">> /Contents " + std::to_string(stream) + " 0 R>>";
     file->oggetto(page, d);
-    pages.push_back(static_cast<std::uint32_t>(page));
+    pagesOfNode.push_back(page);
+    ++pages;
     pageOpen = false;
+  }
+
+  // The last node of the tree, with its pages.
+  void writeNode() {
+    file->oggetto(nodes.back(), "<</Type /Pages /Parent " + std::to_string(albero) + " 0 R /Count " +
+                                    std::to_string(pagesOfNode.size()) + " /Kids [" + references(pagesOfNode) + "]>>");
+    pagesOfNode.clear();
+  }
+
+  static std::string references(const std::vector<int>& objects) {
+    std::string r;
+    for (int n : objects) r += std::to_string(n) + " 0 R ";
+    return r;
   }
 
   // The page tree, the catalogue, the information and the cross references.
   void end() {
-    file->apri(albero);
-    file->scrivi("<</Type /Pages /Count " + std::to_string(pages.size()) + " /Kids [");
-    std::string kids;
-    for (std::uint32_t p : pages) {
-      kids += std::to_string(p);
-      kids += " 0 R ";
-      if (kids.size() > 4096) {
-        file->scrivi(kids);
-        kids.clear();
-      }
-    }
-    file->scrivi(kids + "]>>");
-    file->chiudi();
+    writeNode();
+    file->oggetto(albero, "<</Type /Pages /Count " + std::to_string(pages) + " /Kids [" + references(nodes) + "]>>");
     file->oggetto(catalogo, "<</Type /Catalog /Pages " + std::to_string(albero) + " 0 R>>");
     PoDoFo::PdfString date;
     PoDoFo::PdfDate().ToString(date);
@@ -277,7 +289,7 @@ int PodofoWriter::BeginPage(int page) {
     return 0;
   }
   if (doc_->pageOpen) EndPage();
-  const int next = static_cast<int>(doc_->pages.size()) + 1;
+  const int next = static_cast<int>(doc_->pages) + 1;
   if (page != 0 && page != next) {
     fail(Kind::Unsupported, callText("BeginPage", page));
     return 0;
@@ -387,7 +399,7 @@ bool PodofoWriter::EndDoc() {
   if (doc_->pageOpen) EndPage();
   // a PDF without pages is refused by the viewers: nothing is written, and
   // the earlier file of that name stays
-  if (!fatal() && doc_->pages.empty()) fail(Kind::NoPages, path_);
+  if (!fatal() && doc_->pages == 0) fail(Kind::NoPages, path_);
   if (!fatal()) {
     try {
       doc_->end();
