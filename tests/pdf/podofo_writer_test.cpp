@@ -315,4 +315,56 @@ TEST_F(PodofoWriterTest, KeepsCallsOutOfOrderInItsErrorStateAndGoesOn) {
   EXPECT_FALSE(find(pages[0], "before"));
 }
 
+// Characters that PDF strings treat apart, and those earlier prints left out
+// or widened, read back as the earlier prints showed them.
+TEST_F(PodofoWriterTest, ATextShowsTheCharactersEarlierPrintsShowed) {
+  struct Case {
+    std::string drawn, expected;
+  };
+  const std::vector<Case> cases = {
+      {"(A1)", "(A1)"},
+      {"B\\2", "B\\2"},
+      {"((C3", "((C3"},
+      {"D\x81\x8D\x8F\x90\x9D" "4", "D4"},  // the undefined bytes show nothing
+      {std::string("E5\0X", 4), "E5"},     // a NUL ends the text
+  };
+  pdf::PodofoWriter w;
+  beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\770out.pdf");
+  w.BeginPage(0);
+  double y = 2;
+  for (const Case& c : cases) w.DrawText(2, y += 1, c.drawn, 1);
+  w.DrawText(2, 10, "F\tG", 1);  // a tab stands for four blanks
+  ASSERT_TRUE(w.EndDoc());
+  const auto pages = wordsByPage(host("c/morvane/mv770/2019/770out.pdf"));
+  ASSERT_EQ(pages.size(), 1u);
+  for (const Case& c : cases) EXPECT_TRUE(find(pages[0], c.expected)) << c.expected;
+  EXPECT_FALSE(find(pages[0], "X"));
+  const Word* f = find(pages[0], "F");
+  const Word* g = find(pages[0], "G");
+  ASSERT_TRUE(f && g);
+  EXPECT_NEAR(g->xMin - f->xMin, 5 * 0.6 * 8, 0.1);  // F, four blanks, then G in 8 pt Courier
+}
+
+// A print of thousands of pages: every page in order, the file clean.
+TEST_F(PodofoWriterTest, ALongDocumentKeepsEveryPageInOrder) {
+  constexpr int kPages = 1200;
+  pdf::PodofoWriter w;
+  beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\770out.pdf");
+  for (int p = 1; p <= kPages; ++p) {
+    ASSERT_EQ(w.BeginPage(0), p);
+    w.ImportPage(templatePath(p % 2 ? "cuo1.pdf" : "cuo4.pdf"), 1, 0, 0, 0, 0);
+    w.DrawText(3, 3, "P" + std::to_string(p), 1);
+  }
+  ASSERT_TRUE(w.EndDoc());
+  const fs::path file = host("c/morvane/mv770/2019/770out.pdf");
+  const ToolRun check = run("qpdf --check " + quoted(file));
+  EXPECT_EQ(check.status, 0) << check.output;
+  const auto pages = wordsByPage(file);
+  ASSERT_EQ(pages.size(), static_cast<std::size_t>(kPages));
+  for (int p : {1, 256, 257, 512, 513, 1200}) {
+    EXPECT_TRUE(find(pages[p - 1], "P" + std::to_string(p))) << p;
+    EXPECT_TRUE(find(pages[p - 1], p % 2 ? "cuo1.pdf" : "cuo4.pdf")) << p;
+  }
+}
+
 }  // namespace
