@@ -1,7 +1,8 @@
 // Cost of the ordinary certificate print: N employees, each with every field
 // the pages print filled, written by the run over its templates; beside it,
-// the same run with text pages only and qpdf --underlay of the same
-// templates under them. Run a Release build:
+// the same run through a minimal direct writer of the text pages only, and
+// those pages with the templates laid under them by qpdf (one form per
+// template). Peak memory of the process (getrusage). Run a Release build:
 //   cu2020_ordinaria_bench [employees ...]   (default 1000 9999)
 // Each count runs in a process of its own, so that its peak memory is its own.
 #include <chrono>
@@ -32,36 +33,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-// The PoDoFo writer without the templates: each page's template is noted
-// instead, for qpdf to lay under it afterwards.
-class SoloTesto : public pdf::Writer {
- public:
-  explicit SoloTesto(std::map<std::string, std::vector<int>>* modelli) : modelli_(modelli) {}
-  void SetPageView(int m) override { w_.SetPageView(m); }
-  bool BeginDoc(std::string_view p) override { return w_.BeginDoc(p); }
-  void SetFont(std::string_view n, double s, int b, int i) override { w_.SetFont(n, s, b, i); }
-  void SetScale(int u, double f) override { w_.SetScale(u, f); }
-  void SetPaperSize(int p, double w, double h) override { w_.SetPaperSize(p, w, h); }
-  void SetMargins(double l, double t, double r, double b, int p) override { w_.SetMargins(l, t, r, b, p); }
-  void SetViewerPreferences(int p) override { w_.SetViewerPreferences(p); }
-  int BeginPage(int p) override { return pagina_ = w_.BeginPage(p); }
-  void ImportPage(std::string_view t, int, double, double, double, double) override {
-    (*modelli_)[std::string(t)].push_back(pagina_);
-  }
-  void SetColorText(std::string_view c) override { w_.SetColorText(c); }
-  void DrawText(double x, double y, std::string_view t, int a) override { w_.DrawText(x, y, t, a); }
-  void EndPage() override { w_.EndPage(); }
-  bool EndDoc() override { return w_.EndDoc(); }
-  void OpenDoc() override {}
-  const std::vector<pdf::WriterError>& errors() const override { return w_.errors(); }
-  bool written() const override { return w_.written(); }
-
- private:
-  pdf::PodofoWriter w_;
-  std::map<std::string, std::vector<int>>* modelli_;
-  int pagina_ = 0;
-};
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 double megabytes(const fs::path& file) { return static_cast<double>(fs::file_size(file)) / 1e6; }
@@ -112,40 +83,27 @@ int misura(int impiegati) {
   const double memoria = bench::peakMegabytes();
 
   std::map<std::string, std::vector<int>> modelli;
-  pdf::setWriterFactory([&modelli] { return std::make_unique<SoloTesto>(&modelli); });
+  pdf::setWriterFactory([&modelli] { return std::make_unique<bench::MinimoDiretto>(&modelli); });
   const Clock::time_point startText = Clock::now();
   if (!printcu::stampacuo(campifcu, "1", n, "text-" + n + ".pdf")) return 1;
   const double text = secondsSince(startText);
   pdf::setWriterFactory({});
-  // the templates in page order, one document, laid under the text pages
-  std::vector<std::string> sequenza;
-  for (const auto& [modello, numeri] : modelli)
-    for (int p : numeri) {
-      if (sequenza.size() < static_cast<std::size_t>(p)) sequenza.resize(static_cast<std::size_t>(p));
-      sequenza[static_cast<std::size_t>(p) - 1] = platform::hostPath(modello).string();
-    }
-  const fs::path argomenti = programma / "pagine.txt";
-  {
-    std::ofstream a(argomenti);
-    a << "--empty\n--pages\n";
-    for (const std::string& m : sequenza) a << m << "\n1\n";
-    a << "--\n" << (programma / "sotto.pdf").string() << "\n";
-  }
-  const std::string command = "qpdf @'" + argomenti.string() + "' && qpdf '" +
-                              (programma / ("text-" + n + ".pdf")).string() + "' --underlay '" +
-                              (programma / "sotto.pdf").string() + "' --from=1-z --to=1-z -- '" +
-                              (programma / ("qpdf-" + n + ".pdf")).string() + "'";
+  const std::string command = bench::qpdfUnderTemplates(programma / ("text-" + n + ".pdf"), modelli,
+                                                        programma, programma / ("qpdf-" + n + ".pdf"));
   const Clock::time_point startQpdf = Clock::now();
   const bool qpdf = std::system(command.c_str()) == 0;
   const double underlay = secondsSince(startQpdf);
 
-  std::printf("%9d %7d  %-32s %8.2f %8.0f %8.1f %8.1f\n", impiegati, pagine, "PoDoFo writer over templates", writer,
+  std::printf("%9d %7d  %-34s %8.2f %8.0f %8.1f %8.1f\n", impiegati, pagine, "our writer over templates", writer,
               pagine / writer, megabytes(file) * 1000 / pagine, memoria);
-  std::printf("%9d %7d  %-32s %8.2f %8.0f %8.1f\n", impiegati, pagine, "text pages only", text, pagine / text,
-              megabytes(programma / ("text-" + n + ".pdf")) * 1000 / pagine);
+  std::printf("%9d %7d  %-34s %8.2f %8.0f %8.1f %8s  ours/this %.2f\n", impiegati, pagine,
+              "minimal direct writer, text only", text, pagine / text,
+              megabytes(programma / ("text-" + n + ".pdf")) * 1000 / pagine, "", writer / text);
   if (qpdf)
-    std::printf("%9d %7d  %-32s %8.2f %8.0f %8.1f\n", impiegati, pagine, "text + qpdf --underlay", text + underlay,
-                pagine / (text + underlay), megabytes(programma / ("qpdf-" + n + ".pdf")) * 1000 / pagine);
+    std::printf("%9d %7d  %-34s %8.2f %8.0f %8.1f %8.1f  ours/this %.2f\n", impiegati, pagine,
+                "minimal + qpdf, a form a template", text + underlay, pagine / (text + underlay),
+                megabytes(programma / ("qpdf-" + n + ".pdf")) * 1000 / pagine, bench::childrenPeakMegabytes(),
+                writer / (text + underlay));
   std::error_code ec;
   fs::remove_all(root, ec);
   return 0;
@@ -158,7 +116,7 @@ int main(int argc, char* argv[]) {
   std::vector<std::string> counts;
   for (int i = 1; i < argc; ++i) counts.push_back(argv[i]);
   if (counts.empty()) counts = {"1000", "9999"};
-  std::printf("%9s %7s  %-32s %8s %8s %8s %8s\n", "employees", "pages", "method", "seconds", "pages/s", "KB/page",
+  std::printf("%9s %7s  %-34s %8s %8s %8s %8s\n", "employees", "pages", "method", "seconds", "pages/s", "KB/page",
               "peak MB");
   std::fflush(stdout);
   for (const std::string& c : counts) {

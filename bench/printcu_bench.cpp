@@ -2,20 +2,25 @@
 // (default 9999, the most a set holds) with their personal data, amounts on
 // every tax page, dependants and annotations, printed by stampacus into one
 // PDF of 6 pages per employee (8 with the extra pages). Reports pages per
-// second, the file's size and the peak memory of the process.
-// Run a Release build: cu2020_printcu_bench [employees].
+// second, the file's size and the peak memory of the process, beside a
+// minimal direct writer of the same text pages and those pages with the
+// templates laid under them by qpdf (one form per template).
+// Run a Release build: cu2020_printcu_bench [employees ...] (default 1000 9999).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "archives/cudip.h"
 #include "bench/support.h"
 #include "archives/frontespizio.h"
 #include "archives/paramarchivi.h"
+#include "pdf/writer.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "printcu/certificati.h"
@@ -67,32 +72,70 @@ void writeSet(const fs::path& dati, long employees) {
       });
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const long employees = argc > 1 ? std::atol(argv[1]) : 9999;
+int misura(long employees) {
   const bench::Installation installation = bench::install("cu2020-printcu-bench");
   const fs::path& programma = installation.programma;
   records::basew().anno = "2019";  // as the program sets it at start-up
   writeBytes(installation.root / "c" / "disco.ute", "C:        ");
   writeBytes(installation.root / "c" / "morvane" / "dcu.dat", "$1      ");
   writeSet(installation.dati, employees);
-  std::printf("set of %ld employees written; peak memory so far %.0f MB\n", employees, bench::peakMegabytes());
-
+  const std::string n = std::to_string(employees);
   for (const char* extra : {"N", "S"}) {
     const printcu::Insieme insieme = printcu::caricaInsieme();
     const Clock::time_point start = Clock::now();
-    if (!printcu::stampacus(insieme.dati, {"1", std::to_string(employees), extra})) {
+    if (!printcu::stampacus(insieme.dati, {"1", n, extra})) {
       std::fprintf(stderr, "the print failed\n");
       return 1;
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double peak = bench::peakMegabytes();
+    const fs::path ours = programma / ("ours-" + n + ".pdf");
+    fs::rename(programma / "cus2020-1.pdf", ours);
     const long pages = employees * (extra[0] == 'S' ? 8 : 6);
-    std::printf("extra pages %s: %ld pages in %.2f s, %.0f pages/s, %.1f MB, peak memory %.0f MB\n", extra, pages,
-                seconds, static_cast<double>(pages) / seconds,
-                static_cast<double>(fs::file_size(programma / "cus2020-1.pdf")) / 1e6, bench::peakMegabytes());
+
+    std::map<std::string, std::vector<int>> modelli;
+    pdf::setWriterFactory([&modelli] { return std::make_unique<bench::MinimoDiretto>(&modelli); });
+    const Clock::time_point startText = Clock::now();
+    const bool minimal = printcu::stampacus(insieme.dati, {"1", n, extra});
+    const double text = std::chrono::duration<double>(Clock::now() - startText).count();
+    pdf::setWriterFactory({});
+    const std::string command =
+        bench::qpdfUnderTemplates(programma / "cus2020-1.pdf", modelli, programma, programma / "qpdf.pdf");
+    const Clock::time_point startQpdf = Clock::now();
+    const bool qpdf = minimal && std::system(command.c_str()) == 0;
+    const double underlay = std::chrono::duration<double>(Clock::now() - startQpdf).count();
+
+    std::printf("%9ld %6s %7ld  %-34s %8.2f %8.0f %8.1f %8.1f\n", employees, extra, pages, "our writer over templates",
+                seconds, static_cast<double>(pages) / seconds, static_cast<double>(fs::file_size(ours)) / 1e3 / static_cast<double>(pages),
+                peak);
+    if (minimal)
+      std::printf("%9ld %6s %7ld  %-34s %8.2f %8.0f %8s %8s  ours/this %.2f\n", employees, extra, pages,
+                  "minimal direct writer, text only", text, static_cast<double>(pages) / text, "", "", seconds / text);
+    if (qpdf)
+      std::printf("%9ld %6s %7ld  %-34s %8.2f %8.0f %8s %8.1f  ours/this %.2f\n", employees, extra, pages,
+                  "minimal + qpdf, a form a template", text + underlay, static_cast<double>(pages) / (text + underlay),
+                  "", bench::childrenPeakMegabytes(), seconds / (text + underlay));
+    std::fflush(stdout);
   }
   std::error_code ec;
   fs::remove_all(installation.root, ec);
+  return 0;
+}
+
+}  // namespace
+
+// Each count runs in a process of its own, so that its peak memory is its own.
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--one") return misura(std::atol(argv[2]));
+  std::vector<std::string> counts;
+  for (int i = 1; i < argc; ++i) counts.push_back(argv[i]);
+  if (counts.empty()) counts = {"1000", "9999"};
+  std::printf("%9s %6s %7s  %-34s %8s %8s %8s %8s\n", "employees", "extra", "pages", "method", "seconds", "pages/s",
+              "KB/page", "peak MB");
+  std::fflush(stdout);
+  for (const std::string& c : counts) {
+    const std::string command = "'" + std::string(argv[0]) + "' --one " + c;
+    if (std::system(command.c_str()) != 0) return 1;
+  }
   return 0;
 }
