@@ -1,14 +1,17 @@
-// Cost of large prints: N pages over one template written by the PoDoFo
-// writer, beside qpdf --underlay of the same template under the same text
-// pages. Run a Release build: cu2020_pdf_bench [pages ...] (default 1000 10000).
+// Cost of large prints: N pages over one template written by our writer,
+// beside a minimal direct writer of the same text pages and qpdf --underlay
+// of the template (one form) under them.
+// Run a Release build: cu2020_pdf_bench [pages ...] (default 1000 10000).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/support.h"
 #include "print/formati.h"
 #include "pdf/podofo_writer.h"
 #include "pdf/templates.h"
@@ -24,10 +27,9 @@ constexpr int kTextsPerPage = 60;  // about what a tax data page draws
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-// Writes `pages` pages of amounts, over the template unless `templateName` is empty.
-double writePages(const std::string& output, int pages, const std::string& templateName) {
+// Writes `pages` pages of amounts through `w`, over the template unless `templateName` is empty.
+double writePages(pdf::Writer& w, const std::string& output, int pages, const std::string& templateName) {
   const Clock::time_point start = Clock::now();
-  pdf::PodofoWriter w;
   w.SetPageView(0);
   w.BeginDoc(output);
   w.SetFont("CourierNew", 8, 1, 0);
@@ -76,13 +78,16 @@ int main(int argc, char* argv[]) {
   std::printf("%8s  %-34s %9s %10s\n", "pages", "method", "seconds", "MB");
   for (int pages : counts) {
     const std::string n = std::to_string(pages);
-    const double writer = writePages(kYearFolder + ("writer-" + n + ".pdf"), pages, "cuo4.pdf");
-    std::printf("%8d  %-34s %9.2f %10.2f\n", pages, "PoDoFo writer, template imported", writer,
+    pdf::PodofoWriter ours;
+    const double writer = writePages(ours, kYearFolder + ("writer-" + n + ".pdf"), pages, "cuo4.pdf");
+    std::printf("%8d  %-34s %9.2f %10.2f\n", pages, "our writer, template imported", writer,
                 megabytes(year / ("writer-" + n + ".pdf")));
 
-    const double text = writePages(kYearFolder + ("text-" + n + ".pdf"), pages, "");
-    std::printf("%8d  %-34s %9.2f %10.2f\n", pages, "PoDoFo writer, text pages only", text,
-                megabytes(year / ("text-" + n + ".pdf")));
+    std::map<std::string, std::vector<int>> modelli;
+    bench::MinimoDiretto minimal(&modelli);
+    const double text = writePages(minimal, kYearFolder + ("text-" + n + ".pdf"), pages, "");
+    std::printf("%8d  %-34s %9.2f %10.2f  ours/this %.2f\n", pages, "minimal direct writer, text only", text,
+                megabytes(year / ("text-" + n + ".pdf")), writer / text);
     if (!haveQpdf) continue;
     const std::string command = "qpdf '" + (year / ("text-" + n + ".pdf")).string() + "' --underlay '" +
                                 (year / "cuo4.pdf").string() + "' --from= --repeat=1 -- '" +
@@ -95,7 +100,8 @@ int main(int argc, char* argv[]) {
     const double underlay = secondsSince(start);
     std::printf("%8d  %-34s %9.2f %10.2f\n", pages, "qpdf --underlay of the text pages", underlay,
                 megabytes(year / ("qpdf-" + n + ".pdf")));
-    std::printf("%8d  %-34s %9.2f\n", pages, "text pages + qpdf --underlay", text + underlay);
+    std::printf("%8d  %-34s %9.2f %10s  ours/this %.2f\n", pages, "text pages + qpdf --underlay", text + underlay, "",
+                writer / (text + underlay));
   }
   std::error_code ec;
   fs::remove_all(root, ec);
