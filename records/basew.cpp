@@ -116,6 +116,8 @@ bool Basew::trasferisci(char* data, std::size_t size, long long position, bool s
     if (n < 0 && errno == EINTR) continue;
     if (n > 0 && scrittura) scritto_[canale] = true;
     if (n < 0 || (n == 0 && scrittura)) {
+      // over several records, the box names the one the failure reached
+      if (lunrec[canale] > 0) numrec += static_cast<long>(done / static_cast<std::size_t>(lunrec[canale]));
       erroreRecord(n < 0 ? platform::fileErrorFromErrno(errno) : FileError::DiskFull);
       return false;
     }
@@ -134,17 +136,32 @@ bool Basew::leggirec() {
   return true;
 }
 
+void Basew::recordTroppoLungo() const {
+  platform::msgbox("Errore di scrittura: record troppo lungo " + nomearc[canale] + " al record " +
+                   numberText(static_cast<double>(numrec)));
+}
+
 bool Basew::scrivirec() {
   const auto position = posizione();
   if (!position) return false;
   std::string& image = recout[canale];
   if (lunrec[canale] < 0 || image.size() > static_cast<std::size_t>(lunrec[canale])) {
     // it would run into the next record
-    platform::msgbox("Errore di scrittura: record troppo lungo " + nomearc[canale] + " al record " +
-                     numberText(static_cast<double>(numrec)));
+    recordTroppoLungo();
     return false;
   }
   return trasferisci(image.data(), image.size(), *position, true);
+}
+
+bool Basew::scriviseguiti(std::string_view righe) {
+  const auto position = posizione();
+  if (!position) return false;
+  if (lunrec[canale] <= 0 || righe.size() % static_cast<std::size_t>(lunrec[canale]) != 0) {
+    recordTroppoLungo();
+    return false;
+  }
+  // a write only reads the bytes
+  return trasferisci(const_cast<char*>(righe.data()), righe.size(), *position, true);
 }
 
 namespace {

@@ -105,6 +105,14 @@ class Basew : public BasewState {
   // Reads or writes `size` bytes at `position` of slot canale, again after an
   // interruption; a read that meets the end of the file stops there.
   bool trasferisci(char* data, std::size_t size, long long position, bool scrittura);
+  void recordTroppoLungo() const;
+
+ public:
+  // Whole records of slot canale written one after another from record
+  // numrec on (see records::Canale::scriviSeguiti).
+  bool scriviseguiti(std::string_view righe);
+
+ private:
 
   std::array<int, kSlots> fd_ = [] {
     std::array<int, kSlots> a{};

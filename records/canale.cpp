@@ -74,6 +74,13 @@ bool Canale::scrivi(long n) {
   return bw.scrivirec();
 }
 
+bool Canale::scriviSeguiti(long n, std::string_view righe) {
+  Basew& bw = basew();
+  rendiCorrente();
+  bw.numrec = n;
+  return bw.scriviseguiti(righe);
+}
+
 bool Canale::aperto() const { return basew().aperto(numero_); }
 
 long long Canale::lunghezza() const { return basew().lunghezzafile(numero_); }

@@ -42,6 +42,10 @@ class Canale {
   // The slot's write buffer recout(numero), as the routines composed it
   // there, written as record n.
   bool scrivi(long n);
+  // `righe`, whole records one after another, written from record n on in
+  // as few system calls as the system allows; a failure's box names the
+  // record it reached.
+  bool scriviSeguiti(long n, std::string_view righe);
 
   bool aperto() const;
   // The file's length in bytes; its records, a short last one counted, and

@@ -133,9 +133,11 @@ std::string zeroPad(std::string_view text, std::size_t width) {
 }
 
 void blankControls(std::string& text) {
+  // without branches, so that the compiler does whole vectors at a time
   for (char& c : text) {
     const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7F) c = ' ';
+    const bool control = (u < 0x20) | (u == 0x7F);
+    c = control ? ' ' : c;
   }
 }
 

@@ -310,6 +310,7 @@ bool Createlematico::apriUscita() {
   inCorso().clear();
   stato.uscita = &*uscita_;
   stato.numrecord = 0;
+  stato.lotto.clear();
   return (uscita_->crea() && uscita_->apri()) || uscitaFallita();
 }
 
@@ -374,7 +375,7 @@ bool Createlematico::cicloDipendenti() {
 
 bool Createlematico::concludi() {
   inCorso() = recordZ(numrecb, numrecc, stato.numrecd, stato.numrecg);
-  if (!scrivirecord(stato)) return uscitaFallita();
+  if (!scrivirecord(stato) || !svuota(stato)) return uscitaFallita();
   if (!basew().chiuditutti()) return uscitaFallita();
   if (!platform::putInPlace(temporaneo_, percorsoFile())) return uscitaFallita();
   temporaneo_.clear();

@@ -58,7 +58,19 @@ bool scrivirecord(StatoTelematico& s) {
   // break the record it is copied into
   records::blankControls(record);
   record += "A\r\n";
-  if (!s.uscita || !s.uscita->scrivi(++s.numrecord)) s.fallito = true;
+  s.lotto += record;
+  ++s.numrecord;
+  // about a megabyte a write: the file's system calls are few
+  constexpr std::size_t kLotto = 512 * kLunghezzaRecord;
+  if (s.lotto.size() >= kLotto) return svuota(s);
+  return true;
+}
+
+bool svuota(StatoTelematico& s) {
+  if (s.fallito) return false;
+  const long inLotto = static_cast<long>(s.lotto.size() / kLunghezzaRecord);
+  if (inLotto > 0 && (!s.uscita || !s.uscita->scriviSeguiti(s.numrecord - inLotto + 1, s.lotto))) s.fallito = true;
+  s.lotto.clear();
   return !s.fallito;
 }
 

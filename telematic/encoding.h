@@ -41,6 +41,7 @@ struct StatoTelematico {
   long numrecd = 0, numrecg = 0;
   records::Record campifcu{archives::frontespiziocuLayout()};  // the agent record as the build prepares it
   records::Canale* uscita = nullptr;                           // the file being written
+  std::string lotto;  // records framed but not yet written, the last numrecord ones
   // A record could not be written: the file is lost, nothing more is written.
   bool fallito = false;
 };
@@ -53,10 +54,13 @@ enum class Forma {
 // The record under way: the write buffer of the build's output slot.
 std::string& inCorso();
 
-// Frames the record under way and writes it as the next record of the file; control
-// characters in its data become blanks. False when
-// the write failed (then, and after any earlier failure, nothing is written).
+// Frames the record under way and adds it to the file as its next record;
+// control characters in its data become blanks. Records are gathered and
+// written a batch at a time: svuota writes what is left. False when a write
+// failed (then, and after any earlier failure, nothing more is written).
 bool scrivirecord(StatoTelematico& s);
+// Writes the records gathered by scrivirecord; false as scrivirecord.
+bool svuota(StatoTelematico& s);
 // Appends campo, fitted to 24 characters, to the record under way.
 void aggiungicampo(StatoTelematico& s, Forma forma);
 // campo := codice followed by valore, then aggiungicampo.

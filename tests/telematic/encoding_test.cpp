@@ -6,6 +6,7 @@
 
 #include "records/basew.h"
 #include "records/canali.h"
+#include "records/text.h"
 #include "tests/support/installation.h"
 
 using records::basew;
@@ -112,6 +113,7 @@ class TelematicRecordTest : public testing_support::InstallationTest {
     bw.campicu[1] = "RSSMRA80A01H501U";
   }
   std::string file() {
+    EXPECT_TRUE(telematic::svuota(s));
     uscita->chiudi();
     return readFile(host("c/morvane/prova"));
   }
@@ -155,13 +157,41 @@ TEST_F(TelematicRecordTest, ControlCharactersOfATextBecomeBlanks) {
 TEST_F(TelematicRecordTest, AWriteThatFailsStopsEveryLaterWrite) {
   uscita->chiudi();
   underway() = "A";
-  EXPECT_FALSE(telematic::scrivirecord(s));
+  EXPECT_TRUE(telematic::scrivirecord(s));  // gathered, not yet written
+  EXPECT_FALSE(telematic::svuota(s));
   EXPECT_TRUE(s.fallito);
   const std::size_t shown = fake.dialogs->shown.size();
   ASSERT_GE(shown, 1u);
   EXPECT_EQ(fake.dialogs->shown[0].text, "Errore di lettura tipo  52 nel file binario C:\\morvane\\prova al record  1");
   EXPECT_FALSE(telematic::scrivirecord(s));
   EXPECT_EQ(fake.dialogs->shown.size(), shown);
+}
+
+// Records are written a batch at a time; what fails is named by its record.
+TEST_F(TelematicRecordTest, RecordsWrittenInBatchesKeepTheirOrderAndAFailureNamesItsRecord) {
+  constexpr int kRecords = 1300;  // more than two batches
+  for (int i = 1; i <= kRecords; ++i) {
+    underway() = "D" + std::to_string(i);
+    ASSERT_TRUE(telematic::scrivirecord(s));
+  }
+  const std::string bytes = file();
+  ASSERT_EQ(bytes.size(), kRecords * 1900u);
+  for (int i : {1, 512, 513, 1024, 1025, kRecords})
+    EXPECT_EQ(bytes.substr((i - 1) * 1900u, 6), records::padTo("D" + std::to_string(i), 6)) << i;
+
+  // a file that takes only 3 records and a half: the box names record 4
+  StatoTelematico limited;
+  limited.uscita = &*uscita;
+  ASSERT_TRUE(uscita->apri());
+  EXPECT_TRUE(testing_support::underFileSizeLimit(3 * 1900 + 950, [&] {
+    for (int i = 1; i <= 5; ++i) {
+      underway() = "D";
+      if (!telematic::scrivirecord(limited)) return false;
+    }
+    if (telematic::svuota(limited)) return false;
+    return fake.dialogs->shown.size() == 1 &&
+           fake.dialogs->shown[0].text.find("al record  4") != std::string::npos;
+  }));
 }
 
 TEST_F(TelematicRecordTest, GFixedPartCarriesAgentModuleEmployeeAndNumber) {
