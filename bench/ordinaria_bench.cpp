@@ -88,8 +88,8 @@ int misura(int impiegati) {
   if (!printcu::stampacuo(campifcu, "1", n, "text-" + n + ".pdf")) return 1;
   const double text = secondsSince(startText);
   pdf::setWriterFactory({});
-  const std::string command = bench::qpdfUnderTemplates(programma / ("text-" + n + ".pdf"), modelli,
-                                                        programma, programma / ("qpdf-" + n + ".pdf"));
+  const std::string command = bench::qpdfUnderTemplates(programma / ("text-" + n + ".pdf"), modelli, programma,
+                                                        programma / ("qpdf-" + n + ".pdf"));
   const Clock::time_point startQpdf = Clock::now();
   const bool qpdf = std::system(command.c_str()) == 0;
   const double underlay = secondsSince(startQpdf);

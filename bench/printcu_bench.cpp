@@ -106,8 +106,8 @@ int misura(long employees) {
     const double underlay = std::chrono::duration<double>(Clock::now() - startQpdf).count();
 
     std::printf("%9ld %6s %7ld  %-34s %8.2f %8.0f %8.1f %8.1f\n", employees, extra, pages, "our writer over templates",
-                seconds, static_cast<double>(pages) / seconds, static_cast<double>(fs::file_size(ours)) / 1e3 / static_cast<double>(pages),
-                peak);
+                seconds, static_cast<double>(pages) / seconds,
+                static_cast<double>(fs::file_size(ours)) / 1e3 / static_cast<double>(pages), peak);
     if (minimal)
       std::printf("%9ld %6s %7ld  %-34s %8.2f %8.0f %8s %8s  ours/this %.2f\n", employees, extra, pages,
                   "minimal direct writer, text only", text, static_cast<double>(pages) / text, "", "", seconds / text);

@@ -164,7 +164,6 @@ inline std::string qpdfUnderTemplates(const std::filesystem::path& text,
   return "qpdf @'" + (cartella / "modelli.txt").string() + "' && qpdf @'" + (cartella / "sotto.txt").string() + "'";
 }
 
-
 // The least a PDF writer can do for the same pages, as a yardstick for the
 // program's writer: text in base-14 Courier-Bold, each page's content
 // compressed by zlib, no template, no checks. Never used by the program.

@@ -82,33 +82,33 @@ void quietLibrary() {
   (void)quiet;
 }
 
-}  // namespace
-
 // A template page as a form of this document.
 struct Forma {
-  int numero = 0;  // its object, named /T<numero> in the pages' resources
+  int numero = 0;                                      // its object, named /T<numero> in the pages' resources
   double left = 0, bottom = 0, width = 0, height = 0;  // its box, in points
 };
+
+}  // namespace
 
 struct PodofoWriter::Document {
   explicit Document(const fs::path& temporary) : uscita(temporary) {}
 
-  Uscita uscita;  // the temporary file, open from BeginDoc; outlives the file below
-  std::unique_ptr<FilePdf> file;  // made once the temporary file is open
+  Uscita uscita;                                   // the temporary file, open from BeginDoc; outlives the file below
+  std::unique_ptr<FilePdf> file;                   // made once the temporary file is open
   int catalogo = 0, albero = 0, informazioni = 0;  // written at EndDoc
   // The page tree has two levels: the root, then nodes of up to kPerNode
   // pages, each written once full, so that no list grows with the pages.
   static constexpr std::size_t kPerNode = 256;
-  long pages = 0;                   // ended so far
-  std::vector<int> nodes;           // the root's kids, the last one still filling
-  std::vector<int> pagesOfNode;     // the kids of the last node
+  long pages = 0;                // ended so far
+  std::vector<int> nodes;        // the root's kids, the last one still filling
+  std::vector<int> pagesOfNode;  // the kids of the last node
   bool pageOpen = false;
   std::string fontName;  // of the last text drawn, with its object and resource name
   int fontNumber = 0;
   std::string fontResource;
-  Contenuto contenuto;              // of the open page
+  Contenuto contenuto;                        // of the open page
   std::vector<int> fontsOfPage, formsOfPage;  // resources of the open page
-  std::map<std::string, int> fonts;            // base-14 name -> its font object
+  std::map<std::string, int> fonts;           // base-14 name -> its font object
   // host path and page -> the imported form, empty when it could not be read
   std::map<std::pair<std::string, int>, std::optional<Forma>> templates;
 
@@ -303,7 +303,9 @@ int PodofoWriter::BeginPage(int page) {
 
 // Page `page` of the template at `host` as a form of `file`: PoDoFo reads
 // the template and makes the form, which is copied into the file at once.
-static std::optional<Forma> importForm(FilePdf& file, const fs::path& host, int page) {
+namespace {
+
+std::optional<Forma> importForm(FilePdf& file, const fs::path& host, int page) {
   try {
     PoDoFo::PdfMemDocument source;
     source.Load(host.c_str());
@@ -322,6 +324,8 @@ static std::optional<Forma> importForm(FilePdf& file, const fs::path& host, int 
     return std::nullopt;
   }
 }
+
+}  // namespace
 
 void PodofoWriter::ImportPage(std::string_view templatePath, int page, double x, double y, double width,
                               double height) {

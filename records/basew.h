@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/file_errors.h"
 
@@ -64,6 +65,9 @@ class Basew : public BasewState {
   // An image longer than the record length is refused (it would overwrite the
   // next record): a box, and nothing is written.
   bool scrivirec();
+  // Whole records of slot canale written one after another from record
+  // numrec on (see records::Canale::scriviSeguiti).
+  bool scriviseguiti(std::string_view righe);
   // A slot written to is flushed to the disk before it is closed; false (after
   // a box) when the data may not have reached it.
   bool chiudicanale(int slot);
@@ -106,13 +110,6 @@ class Basew : public BasewState {
   // interruption; a read that meets the end of the file stops there.
   bool trasferisci(char* data, std::size_t size, long long position, bool scrittura);
   void recordTroppoLungo() const;
-
- public:
-  // Whole records of slot canale written one after another from record
-  // numrec on (see records::Canale::scriviSeguiti).
-  bool scriviseguiti(std::string_view righe);
-
- private:
 
   std::array<int, kSlots> fd_ = [] {
     std::array<int, kSlots> a{};

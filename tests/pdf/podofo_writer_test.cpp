@@ -325,8 +325,10 @@ TEST_F(PodofoWriterTest, ATextShowsTheCharactersEarlierPrintsShowed) {
       {"(A1)", "(A1)"},
       {"B\\2", "B\\2"},
       {"((C3", "((C3"},
-      {"D\x81\x8D\x8F\x90\x9D" "4", "D4"},  // the undefined bytes show nothing
-      {std::string("E5\0X", 4), "E5"},     // a NUL ends the text
+      {"D\x81\x8D\x8F\x90\x9D"
+       "4",
+       "D4"},                           // the undefined bytes show nothing
+      {std::string("E5\0X", 4), "E5"},  // a NUL ends the text
   };
   pdf::PodofoWriter w;
   beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\770out.pdf");

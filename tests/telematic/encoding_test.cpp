@@ -189,8 +189,7 @@ TEST_F(TelematicRecordTest, RecordsWrittenInBatchesKeepTheirOrderAndAFailureName
       if (!telematic::scrivirecord(limited)) return false;
     }
     if (telematic::svuota(limited)) return false;
-    return fake.dialogs->shown.size() == 1 &&
-           fake.dialogs->shown[0].text.find("al record  4") != std::string::npos;
+    return fake.dialogs->shown.size() == 1 && fake.dialogs->shown[0].text.find("al record  4") != std::string::npos;
   }));
 }
 
