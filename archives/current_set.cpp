@@ -70,12 +70,13 @@ std::string codiceDaScelta(const std::string& scelta) {
 void costruisciElencoCu() {
   auto& bw = basew();
   bw.nelenco = 0;
+  records::Record sostituto(frontespiziocuLayout());
   for (const int n : codiciEsistenti()) {
     records::Canale fcu = archivio(records::canali::kInsieme.archivio, "FCU", n);
     fcu.apri();
     const auto record = fcu.leggi(kRecordFrontespizio);
     if (!record || (*record)[0] != records::kMarker) continue;
-    const records::Record sostituto(frontespiziocuLayout(), *record);
+    sostituto.carica(*record);
     bw.elenco[++bw.nelenco] = records::padTo(std::to_string(n), 3) + " " + nomeSpaziato(sostituto.campi());
   }
 }

@@ -45,30 +45,35 @@ void Lettore::imposta(Archivio archivio, std::span<const std::string> campi, std
   archivi_[static_cast<std::size_t>(archivio)] = {campi, campi2};
 }
 
-std::string Lettore::testo(const Sorgente& sorgente, const records::Field* campo) const {
-  if (sorgente.calcolo != nullptr) return sorgente.calcolo(*this);
-  if (campo == nullptr) return std::string(sorgente.nome);
+std::string_view Lettore::vista(const Sorgente& sorgente, const records::Field* campo, std::string& spazio) const {
+  if (sorgente.calcolo != nullptr) return spazio = sorgente.calcolo(*this);
+  if (campo == nullptr) return sorgente.nome;
   const Campi& a = archivi_[static_cast<std::size_t>(sorgente.archivio)];
   const auto& campi = campo->array == records::FieldArray::campicu ? a.campi : a.campi2;
   if (campo->index >= campi.size()) throw std::logic_error("no record loaded for " + std::string(campo->label));
   const std::string& t = campi[campo->index];
-  return sorgente.carattere == 0 ? t : records::mid(t, sorgente.carattere, 1);
+  return sorgente.carattere == 0 ? std::string_view(t) : records::midView(t, sorgente.carattere, 1);
+}
+
+std::string Lettore::testo(const Sorgente& sorgente, const records::Field* campo) const {
+  std::string spazio;
+  return std::string(vista(sorgente, campo, spazio));
 }
 
 double Lettore::valore(const Sorgente& sorgente) const { return textValue(testo(sorgente)); }
 
-bool passa(Prova prova, const std::string& testo, double valore, std::string_view caratteri) {
+bool passa(Prova prova, std::string_view testo, double valore, std::string_view caratteri) {
   switch (prova) {
     case Prova::sempre:
       return true;
     case Prova::positivo:
       return textValue(testo) > 0;
     case Prova::nonVuoto:
-      return !trimBlanks(testo).empty();
+      return !records::trimmedView(testo).empty();
     case Prova::dueCaratteri:
-      return trimBlanks(testo).size() >= 2;
+      return records::trimmedView(testo).size() >= 2;
     case Prova::unCarattere:
-      return trimBlanks(testo).size() == 1;
+      return records::trimmedView(testo).size() == 1;
     case Prova::segnato:
       return testo == "X";
     case Prova::esclusione:
@@ -79,7 +84,7 @@ bool passa(Prova prova, const std::string& testo, double valore, std::string_vie
       return false;
     case Prova::unoDi:
     case Prova::nessunoDi: {
-      const std::string t = trimBlanks(testo);
+      const std::string_view t = records::trimmedView(testo);
       const bool uno = t.size() == 1 && caratteri.find(t[0]) != std::string_view::npos;
       return uno == (prova == Prova::unoDi);
     }
@@ -87,11 +92,13 @@ bool passa(Prova prova, const std::string& testo, double valore, std::string_vie
   return false;
 }
 
-bool Lettore::vale(const Condizione& c, const records::Field* provato, const std::string& proprio) const {
+bool Lettore::vale(const Condizione& c, const records::Field* provato, std::string_view proprio) const {
   if (c.prova == Prova::sempre) return true;
   if (c.prova == Prova::calcolata) return c.verifica != nullptr && c.verifica(*this);
   const bool propria = c.su.archivio == Archivio::nessuno && c.su.calcolo == nullptr && c.su.nome.empty();
-  return passa(c.prova, propria ? proprio : testo(c.su, provato), c.valore, c.caratteri);
+  if (propria) return passa(c.prova, proprio, c.valore, c.caratteri);
+  std::string spazio;
+  return passa(c.prova, vista(c.su, provato, spazio), c.valore, c.caratteri);
 }
 
 }  // namespace fields

@@ -111,13 +111,17 @@ class Lettore {
   // The stored text of a source as held (a computed value as made, a
   // constant as written), or its one character.
   std::string testo(const Sorgente& sorgente, const records::Field* campo) const;
+  // The same text without a copy: a view of the loaded field, or of
+  // `spazio` where the text is made (a computed value, a constant, one
+  // character); valid while both stay as they are.
+  std::string_view vista(const Sorgente& sorgente, const records::Field* campo, std::string& spazio) const;
   // The same, found by name (slower: for computed values and tests).
   std::string testo(const Sorgente& sorgente) const { return testo(sorgente, campoDi(sorgente)); }
   // The numeric value of a source's text.
   double valore(const Sorgente& sorgente) const;
 
   // Whether the condition holds; `proprio` is the text of the row's source.
-  bool vale(const Condizione& condizione, const records::Field* provato, const std::string& proprio) const;
+  bool vale(const Condizione& condizione, const records::Field* provato, std::string_view proprio) const;
 
  private:
   struct Campi {
@@ -127,6 +131,6 @@ class Lettore {
 };
 
 // Whether a text passes a test (every test but `calcolata`).
-bool passa(Prova prova, const std::string& testo, double valore = 0, std::string_view caratteri = {});
+bool passa(Prova prova, std::string_view testo, double valore = 0, std::string_view caratteri = {});
 
 }  // namespace fields

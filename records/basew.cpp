@@ -16,11 +16,6 @@ namespace records {
 
 using platform::FileError;
 
-Basew& basew() {
-  static Basew instance;
-  return instance;
-}
-
 Basew::~Basew() { chiuditutti(); }
 
 void Basew::erroreRecord(FileError e) const {

@@ -120,7 +120,11 @@ class Basew : public BasewState {
   std::array<unsigned, kSlots> aperture_{};
 };
 
-// The one process-wide instance.
-Basew& basew();
+// The one process-wide instance; inline, as the builds reach it for every
+// field they write.
+inline Basew& basew() {
+  static Basew instance;
+  return instance;
+}
 
 }  // namespace records

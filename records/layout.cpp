@@ -63,13 +63,26 @@ std::size_t Layout::indexOf(std::string_view key) const {
   return it->second;
 }
 
+namespace {
+
+// The field's bytes into `out`, blanks where the record ends first; `out`
+// keeps its storage, so cutting record after record allocates nothing.
+void cutInto(const Field& field, std::string_view record, std::string& out) {
+  out.assign(midView(record, field.pos, field.width));
+  out.resize(field.width, ' ');
+}
+
+}  // namespace
+
 std::string cut(const Field& field, std::string_view record) {
-  return padTo(mid(record, field.pos, field.width), field.width);
+  std::string out;
+  cutInto(field, record, out);
+  return out;
 }
 
 void split(const Layout& layout, std::string_view record, std::span<std::string> campicu,
            std::span<std::string> campicu2) {
-  for (const Field& f : layout.fields()) entry(f, campicu, campicu2) = cut(f, record);
+  for (const Field& f : layout.fields()) cutInto(f, record, entry(f, campicu, campicu2));
 }
 
 std::string image(const Layout& layout, std::span<const std::string> campicu, std::span<const std::string> campicu2,

@@ -23,8 +23,10 @@ std::size_t entrate(const Layout& layout) {
 Record::Record(const Layout& layout) : Record(layout, {}) {}
 
 Record::Record(const Layout& layout, std::string_view immagine) : layout_(&layout), campi_(entrate(layout)) {
-  split(layout, immagine, campi_);
+  carica(immagine);
 }
+
+void Record::carica(std::string_view immagine) { split(*layout_, immagine, campi_); }
 
 std::string Record::immagine() const { return image(*layout_, campi_); }
 

@@ -16,6 +16,9 @@ class Record {
   explicit Record(const Layout& layout);
   // Every field as `immagine` holds it; where the image ends first, blanks.
   Record(const Layout& layout, std::string_view immagine);
+  // The same over this value's own storage: reading record after record
+  // into one value allocates nothing after the first.
+  void carica(std::string_view immagine);
 
   const Layout& layout() const { return *layout_; }
 

@@ -5,29 +5,45 @@
 #include <optional>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 
 namespace records {
 
 namespace {
 
+// Powers of ten that a double holds exactly.
+constexpr double kPotenze[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // A plain decimal between blanks ("  1234.50", "-7"), the form almost every
 // stored number has, read in place; nullopt for any other text.
 std::optional<double> plainNumber(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return 0.0;
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  text = trimmedView(text);
+  if (text.empty()) return 0.0;
   bool digits = false, point = false;
+  std::uint64_t mantissa = 0;
+  int significant = 0, decimals = 0;
   for (std::size_t i = text[0] == '-' ? 1 : 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c >= '0' && c <= '9')
+    if (c >= '0' && c <= '9') {
       digits = true;
-    else if (c == '.' && !point)
+      if (significant > 0 || c != '0') ++significant;
+      if (significant <= 15) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+      if (point) ++decimals;
+    } else if (c == '.' && !point) {
       point = true;
-    else
+    } else {
       return std::nullopt;
+    }
   }
   if (!digits) return 0.0;  // a sign or a point alone
+  if (significant <= 15 && decimals <= 22) {
+    // both exact as doubles, so the one rounding of the division gives the
+    // nearest double to the decimal: what strtod reads, without its cost
+    const double value = static_cast<double>(mantissa) / kPotenze[decimals];
+    return text[0] == '-' ? -value : value;
+  }
   double value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -101,12 +117,15 @@ std::string numberText(double value) {
   return (value < 0 ? "-" : " ") + mantissa + exponent;
 }
 
-std::string trimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
+std::string_view trimmedView(std::string_view text) {
+  // plain loops: find_first_not_of searches a set for every character
+  std::size_t first = 0, end = text.size();
+  while (first < end && text[first] == ' ') ++first;
+  while (end > first && text[end - 1] == ' ') --end;
+  return text.substr(first, end - first);
 }
+
+std::string trimBlanks(std::string_view text) { return std::string(trimmedView(text)); }
 
 std::string trimLeft(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -133,11 +152,14 @@ std::string zeroPad(std::string_view text, std::size_t width) {
 }
 
 void blankControls(std::string& text) {
-  // without branches, so that the compiler does whole vectors at a time
-  for (char& c : text) {
-    const auto u = static_cast<unsigned char>(c);
+  // without branches and over a plain pointer (a char store could alias the
+  // string's own length), so that the compiler does whole vectors at a time
+  char* p = text.data();
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto u = static_cast<unsigned char>(p[i]);
     const bool control = (u < 0x20) | (u == 0x7F);
-    c = control ? ' ' : c;
+    p[i] = control ? ' ' : p[i];
   }
 }
 
@@ -146,9 +168,13 @@ std::string blankIfNul(std::string_view field) {
   return std::string(field);
 }
 
-std::string mid(std::string_view text, std::size_t pos, std::size_t width) {
+std::string_view midView(std::string_view text, std::size_t pos, std::size_t width) {
   if (pos < 1 || pos > text.size()) return {};
-  return std::string(text.substr(pos - 1, width));
+  return text.substr(pos - 1, width);
+}
+
+std::string mid(std::string_view text, std::size_t pos, std::size_t width) {
+  return std::string(midView(text, pos, width));
 }
 
 }  // namespace records

@@ -20,6 +20,8 @@ std::string numberText(double value);
 
 // Leading and trailing blanks (spaces only) removed.
 std::string trimBlanks(std::string_view text);
+// The same as a view into `text`, for reading without a copy.
+std::string_view trimmedView(std::string_view text);
 // Without leading blanks only, or trailing blanks only.
 std::string trimLeft(std::string_view text);
 std::string trimRight(std::string_view text);
@@ -45,5 +47,7 @@ void blankControls(std::string& text);
 
 // Characters pos (from 1) to pos + width - 1, fewer when the text ends first.
 std::string mid(std::string_view text, std::size_t pos, std::size_t width = std::string::npos);
+// The same as a view into `text`.
+std::string_view midView(std::string_view text, std::size_t pos, std::size_t width = std::string::npos);
 
 }  // namespace records

@@ -18,11 +18,11 @@ namespace {
 constexpr double kGiorniAnno = 365;
 
 // The days of the year as DB001006 carries them: trimmed, 365 at most.
-std::string giorni(const std::string& testo) { return textValue(testo) > kGiorniAnno ? "365" : trimBlanks(testo); }
+std::string giorni(std::string_view testo) { return textValue(testo) > kGiorniAnno ? "365" : trimBlanks(testo); }
 
 // Amounts and integers: encoded and appended by their own operation, then
 // added to their totals as that operation leaves them.
-void numero(StatoTelematico& s, Totali& totali, const Campo& campo, const std::string& testo) {
+void numero(StatoTelematico& s, Totali& totali, const Campo& campo, std::string_view testo) {
   s.codicecampo.assign(campo.codice);
   s.valorecampo = textValue(testo);
   if (campo.codifica.genere == Genere::importo)
@@ -35,19 +35,19 @@ void numero(StatoTelematico& s, Totali& totali, const Campo& campo, const std::s
 }
 
 // A fiscal code: written only when its encoding allows it.
-void codiceFiscale(StatoTelematico& s, Forma forma, const Campo& campo, const std::string& testo) {
+void codiceFiscale(StatoTelematico& s, Forma forma, const Campo& campo, std::string_view testo) {
   s.cfcampo = testo;
   normalizzacf(s);
   if (s.cferrato == 0) aggiungi(s, forma, campo.codice, s.cfcampo);
 }
 
-void aggiungiCampo(StatoTelematico& s, Totali& totali, Forma forma, const Campo& campo, const std::string& testo) {
-  const auto valore = [&](const std::string& v) { aggiungi(s, forma, campo.codice, v); };
+void aggiungiCampo(StatoTelematico& s, Totali& totali, Forma forma, const Campo& campo, std::string_view testo) {
+  const auto valore = [&](std::string_view v) { aggiungi(s, forma, campo.codice, v); };
   switch (campo.codifica.genere) {
     case Genere::testo:
       return valore(testo);
     case Genere::rifilato:
-      return valore(trimBlanks(testo));
+      return valore(records::trimmedView(testo));
     case Genere::testoLungo:
       return aggiungicampi(s, forma, campiTestoLungo(campo.codice, testo));
     case Genere::email:
@@ -99,6 +99,7 @@ void ElencoCampi::aggiungi(const fields::Lettore& dati, StatoTelematico& s, Tota
   bool aperto = true;
   for (std::size_t i = 0; i < da && i < campi_.size(); ++i)
     if (campi_[i].codice.empty()) aperto = dati.vale(campi_[i].condizione, risolte_[i].condizione.provato, {});
+  std::string spazio;  // for the texts a row makes rather than reads
   for (std::size_t i = da; i < a && i < campi_.size(); ++i) {
     const Campo& campo = campi_[i];
     const Risolta& r = risolte_[i];
@@ -107,7 +108,7 @@ void ElencoCampi::aggiungi(const fields::Lettore& dati, StatoTelematico& s, Tota
       continue;
     }
     if (!aperto) continue;
-    const std::string testo = dati.testo(campo.sorgente, r.condizione.sorgente);
+    const std::string_view testo = dati.vista(campo.sorgente, r.condizione.sorgente, spazio);
     if (dati.vale(campo.condizione, r.condizione.provato, testo) && dati.vale(campo.anche, r.anche.provato, testo))
       aggiungiCampo(s, totali, forma, campo, testo);
   }

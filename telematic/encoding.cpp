@@ -74,21 +74,22 @@ bool svuota(StatoTelematico& s) {
   return !s.fallito;
 }
 
-void aggiungicampo(StatoTelematico& s, Forma forma) {
-  // appended in place: a field is 24 characters, more than a short string holds
+void aggiungicampo(StatoTelematico& s, Forma forma) { aggiungi(s, forma, s.campo, {}); }
+
+void aggiungi(StatoTelematico& s, Forma forma, std::string_view codice, std::string_view valore) {
+  // code and value written straight into the record under way, cut or
+  // padded to the field's 24 characters
   std::string& record = inCorso();
-  const std::size_t n = std::min(s.campo.size(), kLunghezzaCampo);
-  record.append(s.campo, 0, n).append(kLunghezzaCampo - n, ' ');
+  const std::size_t da = record.size();
+  record.resize(da + kLunghezzaCampo, ' ');
+  const std::size_t c = std::min(codice.size(), kLunghezzaCampo);
+  std::copy_n(codice.data(), c, record.data() + da);
+  std::copy_n(valore.data(), std::min(valore.size(), kLunghezzaCampo - c), record.data() + da + c);
   if (forma == Forma::CD) {
     ++s.campid;
     return;
   }
   if (++s.campig == kMaxCampi) continuarecord(s);
-}
-
-void aggiungi(StatoTelematico& s, Forma forma, std::string_view codice, std::string_view valore) {
-  s.campo.assign(codice).append(valore);
-  aggiungicampo(s, forma);
 }
 
 void aggiungicampi(StatoTelematico& s, Forma forma, const std::vector<std::string>& campi) {

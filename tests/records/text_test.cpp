@@ -61,6 +61,21 @@ TEST(TextValue, PlainAmountsReadExactlyAsStrtodReadsThem) {
   }
 }
 
+TEST(TextValue, PlainDecimalsOfAnyLengthReadAsStrtodReadsThem) {
+  // around the exact short path: up to 25 digits, the point anywhere, leading zeros
+  std::uint64_t x = 2463534242ull;
+  for (int i = 0; i < 20000; ++i) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    const std::size_t length = 1 + x % 25;
+    std::string text;
+    for (std::size_t d = 0; d < length; ++d) text += static_cast<char>('0' + (x >> (d * 2 % 60)) % 10);
+    if (x % 5 == 0) text.insert(0, "000");
+    if (x % 4 != 0) text.insert(x / 3 % (text.size() + 1), ".");
+    if (x % 7 == 0) text.insert(0, "-");
+    EXPECT_EQ(textValue(text), std::strtod(text.c_str(), nullptr)) << text;
+  }
+}
+
 TEST(TextValue, OverflowGivesAFiniteNumber) {
   EXPECT_EQ(textValue("1E400"), DBL_MAX);
   EXPECT_EQ(textValue("-1E400"), -DBL_MAX);
