@@ -68,6 +68,10 @@ namespace {
 // The field's bytes into `out`, blanks where the record ends first; `out`
 // keeps its storage, so cutting record after record allocates nothing.
 void cutInto(const Field& field, std::string_view record, std::string& out) {
+  if (field.pos >= 1 && std::size_t{field.pos} - 1 + field.width <= record.size()) {
+    out.assign(record.data() + field.pos - 1, field.width);  // the usual case: the record holds the field
+    return;
+  }
   out.assign(midView(record, field.pos, field.width));
   out.resize(field.width, ' ');
 }

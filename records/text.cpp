@@ -21,32 +21,33 @@ constexpr double kPotenze[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1
 std::optional<double> plainNumber(std::string_view text) {
   text = trimmedView(text);
   if (text.empty()) return 0.0;
-  bool digits = false, point = false;
+  const char* const end = text.data() + text.size();
+  const char* p = text.data() + (text[0] == '-' ? 1 : 0);
+  const char* point = nullptr;
   std::uint64_t mantissa = 0;
-  int significant = 0, decimals = 0;
-  for (std::size_t i = text[0] == '-' ? 1 : 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c >= '0' && c <= '9') {
-      digits = true;
-      if (significant > 0 || c != '0') ++significant;
-      if (significant <= 15) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-      if (point) ++decimals;
-    } else if (c == '.' && !point) {
-      point = true;
+  int digits = 0;  // up to 19 the mantissa cannot overflow
+  for (; p < end; ++p) {
+    const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (d <= 9) {
+      mantissa = mantissa * 10 + d;
+      ++digits;
+    } else if (*p == '.' && point == nullptr) {
+      point = p;
     } else {
       return std::nullopt;
     }
   }
-  if (!digits) return 0.0;  // a sign or a point alone
-  if (significant <= 15 && decimals <= 22) {
+  if (digits == 0) return 0.0;  // a sign or a point alone
+  const long decimals = point == nullptr ? 0 : end - point - 1;
+  if (digits <= 19 && mantissa <= (std::uint64_t{1} << 53) && decimals <= 22) {
     // both exact as doubles, so the one rounding of the division gives the
     // nearest double to the decimal: what strtod reads, without its cost
     const double value = static_cast<double>(mantissa) / kPotenze[decimals];
     return text[0] == '-' ? -value : value;
   }
   double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  const auto [stop, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || stop != end) return std::nullopt;
   return value;
 }
 

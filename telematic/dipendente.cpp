@@ -84,7 +84,7 @@ std::span<const Campo> campiD() { return kCampiD; }
 
 bool recordd(Createlematico& build) {
   const ElencoCampi& campi = elencoD();
-  inCorso() = parteFissaD(build);
+  iniziarecord(parteFissaD(build));
   const std::size_t domanda = campi.posizione(kDopoDomanda);
   const fields::Lettore dati = datiDipendente(build.stato);
   campi.aggiungi(dati, build.stato, build.totali, Forma::CD, 0, domanda);

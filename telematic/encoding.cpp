@@ -49,6 +49,12 @@ double arrotondaInImporto(double valore) {
 
 std::string& inCorso() { return basew().recout[records::canali::kTelematico.uscita]; }
 
+void iniziarecord(std::string_view testa) {
+  std::string& record = inCorso();
+  record.reserve(kLunghezzaRecord);
+  record.assign(testa.data(), testa.size());
+}
+
 bool scrivirecord(StatoTelematico& s) {
   if (s.fallito) return false;
   std::string& record = inCorso();
@@ -109,7 +115,7 @@ std::string intestazione(char tipo, const StatoTelematico& s) {
 std::string parteFissaG(const StatoTelematico& s) { return intestazione('G', s) + std::string(43, ' '); }
 
 void iniziarecordg(StatoTelematico& s) {
-  inCorso() = parteFissaG(s);
+  iniziarecord(parteFissaG(s));
   s.campig = 0;
   ++s.numrecg;
 }

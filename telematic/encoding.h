@@ -53,6 +53,9 @@ enum class Forma {
 
 // The record under way: the write buffer of the build's output slot.
 std::string& inCorso();
+// Begins the record under way with `testa`, in the storage it already has
+// (a record grows to 1,900 characters: it is not to grow again each time).
+void iniziarecord(std::string_view testa);
 
 // Frames the record under way and adds it to the file as its next record;
 // control characters in its data become blanks. Records are gathered and
