@@ -1,8 +1,10 @@
 // Cost of the telematic build over a large set: a set of N employee records
 // (default 10000, of which the set's maximum takes at most 9999), each with
 // its personal data and every field of the certificate filled, built by the
-// program into D and G records, beside copying a file of the size built.
-// Run a Release build: cu2020_telematic_bench [employees].
+// program into D and G records, beside copying the file built (in the
+// process, and by the cp command).
+// Run a Release build: cu2020_telematic_bench [employees] [keep], where the
+// file built is copied to `keep` (to compare the builds of two versions).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -11,6 +13,9 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "archives/frontespizio.h"
@@ -114,8 +119,19 @@ void writeSet(const fs::path& dati, long employees) {
                         });
 }
 
+// User and system time of the process so far.
+double cpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 struct Run {
   double seconds;
+  double cpu;
   long employees;  // taken by the loop
   long records;
   std::uintmax_t bytes;
@@ -127,13 +143,14 @@ Run build(telematic::Createlematico& c, const fs::path& output) {
   tx[1] = "N";
   tx[5] = "C:\\morvane\\mv770\\2019\\dati";
   tx[6] = "TCU1";
+  const double cpu = cpuSeconds();
   const Clock::time_point start = Clock::now();
   if (c.createlematico(tx, false, false) != telematic::Esito::completata) {
     std::fprintf(stderr, "the build stopped\n");
     std::exit(1);
   }
   const double seconds = secondsSince(start);
-  return {seconds, std::stol(c.stato.progressivo), c.stato.numrecord, fs::file_size(output)};
+  return {seconds, cpuSeconds() - cpu, std::stol(c.stato.progressivo), c.stato.numrecord, fs::file_size(output)};
 }
 
 double timedCopy(const fs::path& from, const fs::path& to) {
@@ -142,13 +159,31 @@ double timedCopy(const fs::path& from, const fs::path& to) {
   return secondsSince(start);
 }
 
-void report(const char* what, const Run& r, double copied) {
+// The same copy by the cp command, as a user would make it: started without
+// a shell, waited for; negative when cp could not run.
+double timedCp(const fs::path& from, const fs::path& to) {
+  std::string a = from.string(), b = to.string();
+  char cp[] = "cp";
+  char* argv[] = {cp, a.data(), b.data(), nullptr};
+  const Clock::time_point start = Clock::now();
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "cp", nullptr, nullptr, argv, environ) != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return secondsSince(start);
+}
+
+void report(const char* what, const Run& r, double copied, double cp) {
   std::printf("%s\n", what);
-  std::printf("  %ld employee records read, loaded and taken in %.3f s: %.0f employee records/s\n", r.employees,
-              r.seconds, static_cast<double>(r.employees) / r.seconds);
+  std::printf("  %ld employee records read, loaded and taken in %.3f s (cpu %.3f s): %.0f employee records/s\n",
+              r.employees, r.seconds, r.cpu, static_cast<double>(r.employees) / r.seconds);
   std::printf("  %ld telematic records written (%.1f MB): %.0f records/s\n", r.records,
               static_cast<double>(r.bytes) / 1e6, static_cast<double>(r.records) / r.seconds);
-  std::printf("  copying a file of the same size: %.4f s (build/copy %.1fx)\n", copied, r.seconds / copied);
+  std::printf("  copying the file written: in this process %.4f s (build/copy %.1fx)", copied, r.seconds / copied);
+  if (cp > 0)
+    std::printf(", by cp %.4f s (build/cp %.1fx)\n", cp, r.seconds / cp);
+  else
+    std::printf(", cp could not run\n");
 }
 
 }  // namespace
@@ -170,7 +205,9 @@ int main(int argc, char** argv) {
 
   telematic::Createlematico own;
   const Run run = build(own, dati / "TCU1");
-  report("the build with its D and G records", run, timedCopy(dati / "TCU1", dati / "copy"));
+  const double copied = timedCopy(dati / "TCU1", dati / "copy");
+  report("the build with its D and G records", run, copied, timedCp(dati / "TCU1", dati / "copia-cp"));
+  if (argc > 2) fs::copy_file(dati / "TCU1", argv[2], fs::copy_options::overwrite_existing);
 
   std::error_code ec;
   fs::remove_all(root, ec);

@@ -92,8 +92,7 @@ bool passa(Prova prova, std::string_view testo, double valore, std::string_view 
   return false;
 }
 
-bool Lettore::vale(const Condizione& c, const records::Field* provato, std::string_view proprio) const {
-  if (c.prova == Prova::sempre) return true;
+bool Lettore::valeProva(const Condizione& c, const records::Field* provato, std::string_view proprio) const {
   if (c.prova == Prova::calcolata) return c.verifica != nullptr && c.verifica(*this);
   const bool propria = c.su.archivio == Archivio::nessuno && c.su.calcolo == nullptr && c.su.nome.empty();
   if (propria) return passa(c.prova, proprio, c.valore, c.caratteri);

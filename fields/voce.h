@@ -121,9 +121,13 @@ class Lettore {
   double valore(const Sorgente& sorgente) const;
 
   // Whether the condition holds; `proprio` is the text of the row's source.
-  bool vale(const Condizione& condizione, const records::Field* provato, std::string_view proprio) const;
+  bool vale(const Condizione& condizione, const records::Field* provato, std::string_view proprio) const {
+    return condizione.prova == Prova::sempre || valeProva(condizione, provato, proprio);  // most rows: always
+  }
 
  private:
+  bool valeProva(const Condizione& condizione, const records::Field* provato, std::string_view proprio) const;
+
   struct Campi {
     std::span<const std::string> campi, campi2;
   };

@@ -146,10 +146,10 @@ void arrotonda() { basew().importo = arrotondato(basew().importo); }
 double arrotondato(double importo) {
   // each step is stored as a double before the next, as the amounts always were
   importo = importo * 1000;
-  importo = std::floor(importo + 0.499);
+  importo = floorOf(importo + 0.499);
   importo = importo / 1000;
   importo = importo * 100;
-  importo = std::floor(importo + 0.499);
+  importo = floorOf(importo + 0.499);
   importo = importo / 100;
   return importo;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Code checks, fiscal-code decoding and rounding. They report only through
 // the process-wide state (esito, the decoded fields, importo).
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace records {
@@ -20,6 +22,17 @@ bool decodcf(const std::string& codice);
 void arrotonda();
 // The same rounding of any amount, leaving importo alone.
 double arrotondato(double importo);
+
+// std::floor to the last bit (the sign of a zero included), in line: the
+// baseline x86-64 build calls the library for it, and every amount of the
+// telematic file takes three.
+inline double floorOf(double x) {
+  constexpr double kIntero = 4503599627370496.0;                 // 2^52: from here on every double is whole
+  if (!(std::fabs(x) < kIntero)) return x;                       // whole already, infinite or not a number
+  double t = static_cast<double>(static_cast<std::int64_t>(x));  // towards zero, exact
+  if (t > x) t -= 1;
+  return t == 0 ? std::copysign(0.0, x) : t;
+}
 
 // Layout of a `comune` record of comici.dat.
 namespace comune {

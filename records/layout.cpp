@@ -69,7 +69,12 @@ namespace {
 // keeps its storage, so cutting record after record allocates nothing.
 void cutInto(const Field& field, std::string_view record, std::string& out) {
   if (field.pos >= 1 && std::size_t{field.pos} - 1 + field.width <= record.size()) {
-    out.assign(record.data() + field.pos - 1, field.width);  // the usual case: the record holds the field
+    // the usual case: the record holds the field, and from the second
+    // record on the entry already has the field's width
+    if (out.size() == field.width)
+      copyShort(out.data(), record.data() + field.pos - 1, field.width);
+    else
+      out.assign(record.data() + field.pos - 1, field.width);
     return;
   }
   out.assign(midView(record, field.pos, field.width));

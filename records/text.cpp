@@ -2,7 +2,6 @@
 
 #include <cfloat>
 #include <charconv>
-#include <optional>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -17,44 +16,50 @@ constexpr double kPotenze[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1
                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // A plain decimal between blanks ("  1234.50", "-7"), the form almost every
-// stored number has, read in place; nullopt for any other text.
-std::optional<double> plainNumber(std::string_view text) {
-  text = trimmedView(text);
-  if (text.empty()) return 0.0;
-  const char* const end = text.data() + text.size();
-  const char* p = text.data() + (text[0] == '-' ? 1 : 0);
-  const char* point = nullptr;
-  std::uint64_t mantissa = 0;
-  int digits = 0;  // up to 19 the mantissa cannot overflow
-  for (; p < end; ++p) {
-    const unsigned d = static_cast<unsigned char>(*p) - unsigned{'0'};
-    if (d <= 9) {
-      mantissa = mantissa * 10 + d;
-      ++digits;
-    } else if (*p == '.' && point == nullptr) {
-      point = p;
-    } else {
-      return std::nullopt;
-    }
+// stored number has, read in place into `value`; false for any other text.
+bool plainNumber(std::string_view text, double& value) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end && *p == ' ') ++p;
+  while (end > p && end[-1] == ' ') --end;
+  if (p == end) {
+    value = 0;
+    return true;
   }
-  if (digits == 0) return 0.0;  // a sign or a point alone
-  const long decimals = point == nullptr ? 0 : end - point - 1;
-  if (digits <= 19 && mantissa <= (std::uint64_t{1} << 53) && decimals <= 22) {
+  const bool negative = *p == '-';
+  p += negative;
+  std::uint64_t mantissa = 0;
+  const auto digits = [&] {  // the run of digits at p, into the mantissa
+    const char* const from = p;
+    for (unsigned d; p < end && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p)
+      mantissa = mantissa * 10 + d;
+    return p - from;
+  };
+  long count = digits();
+  long decimals = 0;
+  if (p < end && *p == '.') {
+    ++p;
+    decimals = digits();
+    count += decimals;
+  }
+  if (p != end) return false;
+  if (count == 0) {  // a sign or a point alone
+    value = 0;
+    return true;
+  }
+  if (count <= 19 && mantissa <= (std::uint64_t{1} << 53) && decimals <= 22) {
     // both exact as doubles, so the one rounding of the division gives the
     // nearest double to the decimal: what strtod reads, without its cost
-    const double value = static_cast<double>(mantissa) / kPotenze[decimals];
-    return text[0] == '-' ? -value : value;
+    value = static_cast<double>(mantissa) / kPotenze[decimals];
+    if (negative) value = -value;
+    return true;
   }
-  double value = 0;
-  const auto [stop, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || stop != end) return std::nullopt;
-  return value;
+  return false;  // too many digits for the exact division: the general reading
 }
 
-}  // namespace
-
-double textValue(std::string_view text) {
-  if (const auto plain = plainNumber(text)) return *plain;
+// Any other text, as textValue reads it; apart, so that the plain reading
+// stays small.
+[[gnu::noinline]] double generalValue(std::string_view text) {
   std::string number;
   bool digits = false, point = false, exponent = false, exponentDigits = false;
   bool signAllowed = true;
@@ -93,6 +98,13 @@ double textValue(std::string_view text) {
   if (ec != std::errc() || end != number.data() + number.size()) value = std::strtod(number.c_str(), nullptr);
   if (std::isinf(value)) return value > 0 ? DBL_MAX : -DBL_MAX;
   return value;
+}
+
+}  // namespace
+
+double textValue(std::string_view text) {
+  double value;
+  return plainNumber(text, value) ? value : generalValue(text);
 }
 
 std::string numberText(double value) {

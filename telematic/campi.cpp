@@ -11,14 +11,15 @@ namespace telematic {
 
 using records::basew;
 using records::textValue;
-using records::trimBlanks;
 
 namespace {
 
 constexpr double kGiorniAnno = 365;
 
 // The days of the year as DB001006 carries them: trimmed, 365 at most.
-std::string giorni(std::string_view testo) { return textValue(testo) > kGiorniAnno ? "365" : trimBlanks(testo); }
+std::string_view giorni(std::string_view testo) {
+  return textValue(testo) > kGiorniAnno ? "365" : records::trimmedView(testo);
+}
 
 // Amounts and integers: encoded and appended by their own operation, then
 // added to their totals as that operation leaves them.
@@ -42,30 +43,34 @@ void codiceFiscale(StatoTelematico& s, Forma forma, const Campo& campo, std::str
 }
 
 void aggiungiCampo(StatoTelematico& s, Totali& totali, Forma forma, const Campo& campo, std::string_view testo) {
-  const auto valore = [&](std::string_view v) { aggiungi(s, forma, campo.codice, v); };
+  const auto scrivi = [&](std::string_view v) { aggiungi(s, forma, campo.codice, v); };
+  const auto scriviTutti = [&](const Valori& valori) {
+    for (const Valore& v : valori.tutti()) scrivi(v.testo());
+  };
+  const std::size_t n = campo.codifica.n;
   switch (campo.codifica.genere) {
     case Genere::testo:
-      return valore(testo);
+      return scrivi(testo);
     case Genere::rifilato:
-      return valore(records::trimmedView(testo));
+      return scrivi(records::trimmedView(testo));
     case Genere::testoLungo:
-      return aggiungicampi(s, forma, campiTestoLungo(campo.codice, testo));
+      return scriviTutti(valore::testoLungo(testo));
     case Genere::email:
-      return aggiungicampi(s, forma, campiEmail(campo.codice, testo));
+      return scriviTutti(valore::email(testo));
     case Genere::flag:
-      return valore(valoreFlag());
+      return scrivi(valore::flag().testo());
     case Genere::data:
-      return valore(valoreData(testo));
+      return scrivi(valore::data(testo).testo());
     case Genere::allineato:
-      return valore(valoreAllineato(testo, campo.codifica.n));
+      return scrivi(valore::allineato(testo, n).testo());
     case Genere::zeri:
-      return valore(valoreZeri(testo, campo.codifica.n));
+      return scrivi(valore::zeri(testo, n).testo());
     case Genere::zeriTagliato:
-      return valore(valoreZeri(testo, campo.codifica.n, true));
+      return scrivi(valore::zeri(testo, n, true).testo());
     case Genere::aDestra:
-      return valore(valoreAllineato(valoreADestra(testo, campo.codifica.n), campo.codifica.n));
+      return scrivi(valore::aDestra(testo, n).testo());
     case Genere::giorni:
-      return valore(valoreZeri(giorni(testo), 3));
+      return scrivi(valore::zeri(giorni(testo), 3).testo());
     case Genere::importo:
     case Genere::intero:
       return numero(s, totali, campo, testo);
@@ -80,6 +85,10 @@ void aggiungiCampo(StatoTelematico& s, Totali& totali, Forma forma, const Campo&
 ElencoCampi::ElencoCampi(std::span<const Campo> campi) : campi_(campi) {
   risolte_.reserve(campi_.size());
   for (const Campo& c : campi_) {
+    // a value goes right after its code: the field is the file's only when
+    // the code has its 8 characters
+    if (!c.codice.empty() && c.codice.size() != kLunghezzaCodice)
+      throw std::out_of_range("the code " + std::string(c.codice) + " is not 8 characters");
     for (const Totale totale : c.totali)
       if (totale >= std::tuple_size_v<Totali>)
         throw std::out_of_range("no total " + std::to_string(totale) + " for " + std::string(c.codice));

@@ -1,8 +1,7 @@
 #include "telematic/encoding.h"
 
 #include <algorithm>
-#include <cmath>
-#include <charconv>
+#include <cstring>
 
 #include "archives/cudip.h"
 #include "archives/frontespizio.h"
@@ -14,10 +13,10 @@
 namespace telematic {
 
 using records::basew;
-using records::mid;
+using records::midView;
 using records::padTo;
 using records::trimBlanks;
-using records::zeroPad;
+using records::trimmedView;
 
 namespace {
 
@@ -26,15 +25,6 @@ namespace {
 // left out rather than shift the record.
 constexpr double kLimiteImporto = 1e13;
 constexpr double kLimiteIntero = 1e16;
-
-std::string aDestra(std::string_view testo, std::size_t larghezza) {
-  if (testo.size() >= larghezza) return std::string(testo.substr(0, larghezza));
-  return std::string(larghezza - testo.size(), ' ') + std::string(testo);
-}
-
-std::string campoDi(std::string_view codice, std::string_view valore) {
-  return padTo(codice, kLunghezzaCodice) + padTo(valore, kLunghezzaValore);
-}
 
 // The shared rounding, through importo as every amount of the file goes
 // (importo keeps the last amount rounded).
@@ -83,14 +73,14 @@ bool svuota(StatoTelematico& s) {
 void aggiungicampo(StatoTelematico& s, Forma forma) { aggiungi(s, forma, s.campo, {}); }
 
 void aggiungi(StatoTelematico& s, Forma forma, std::string_view codice, std::string_view valore) {
-  // code and value written straight into the record under way, cut or
-  // padded to the field's 24 characters
-  std::string& record = inCorso();
-  const std::size_t da = record.size();
-  record.resize(da + kLunghezzaCampo, ' ');
+  // code and value cut or padded to the field's 24 characters, then added
+  // to the record under way in one append
+  char campo[kLunghezzaCampo];
+  std::memset(campo, ' ', sizeof campo);
   const std::size_t c = std::min(codice.size(), kLunghezzaCampo);
-  std::copy_n(codice.data(), c, record.data() + da);
-  std::copy_n(valore.data(), std::min(valore.size(), kLunghezzaCampo - c), record.data() + da + c);
+  records::copyShort(campo, codice.data(), c);
+  records::copyShort(campo + c, valore.data(), std::min(valore.size(), kLunghezzaCampo - c));
+  inCorso().append(campo, sizeof campo);
   if (forma == Forma::CD) {
     ++s.campid;
     return;
@@ -105,17 +95,44 @@ void aggiungicampi(StatoTelematico& s, Forma forma, const std::vector<std::strin
   }
 }
 
-std::string intestazione(char tipo, const StatoTelematico& s) {
-  static const std::size_t cfdip = archives::cudipLayout().at("cfdip").index;
-  static const records::Field& codfissost = archives::frontespiziocuLayout().at("codfissost");
-  return std::string(1, tipo) + padTo(s.campifcu[codfissost], 16) + padTo(s.modulo, 8) +
-         padTo(basew().campicu[cfdip], 16) + padTo(s.progressivo, 5);
+namespace {
+
+// `testo` cut or padded with blanks to n characters, appended to `out`.
+void accoda(std::string& out, std::string_view testo, std::size_t n) {
+  const std::size_t da = out.size();
+  out.append(n, ' ');
+  records::copyShort(out.data() + da, testo.data(), std::min(testo.size(), n));
 }
 
-std::string parteFissaG(const StatoTelematico& s) { return intestazione('G', s) + std::string(43, ' '); }
+void intestazioneIn(std::string& out, char tipo, const StatoTelematico& s) {
+  static const std::size_t cfdip = archives::cudipLayout().at("cfdip").index;
+  static const records::Field& codfissost = archives::frontespiziocuLayout().at("codfissost");
+  out += tipo;
+  accoda(out, s.campifcu[codfissost], 16);
+  accoda(out, s.modulo, 8);
+  accoda(out, basew().campicu[cfdip], 16);
+  accoda(out, s.progressivo, 5);
+}
+
+constexpr std::size_t kBianchiG = 43;  // after the heading of a G record
+
+}  // namespace
+
+std::string intestazione(char tipo, const StatoTelematico& s) {
+  std::string out;
+  intestazioneIn(out, tipo, s);
+  return out;
+}
+
+std::string parteFissaG(const StatoTelematico& s) { return intestazione('G', s) + std::string(kBianchiG, ' '); }
 
 void iniziarecordg(StatoTelematico& s) {
-  iniziarecord(parteFissaG(s));
+  // in the record's own storage: a G record begins some ten times an employee
+  std::string& record = inCorso();
+  record.reserve(kLunghezzaRecord);
+  record.clear();
+  intestazioneIn(record, 'G', s);
+  record.append(kBianchiG, ' ');
   s.campig = 0;
   ++s.numrecg;
 }
@@ -127,63 +144,143 @@ void continuarecord(StatoTelematico& s) {
 
 namespace {
 
-// The digits of `n` right-aligned in out[0, larghezza), `riempi` before them.
-void aDestraIn(char* out, std::size_t larghezza, long long n, char riempi) {
-  char cifre[24];
-  const auto r = std::to_chars(cifre, cifre + sizeof cifre, n);
-  const auto quante = std::min(static_cast<std::size_t>(r.ptr - cifre), larghezza);
-  std::fill(out, out + larghezza - quante, riempi);
-  std::copy(cifre, cifre + quante, out + larghezza - quante);
+// The digits of `n` right-aligned in out[0, larghezza), `riempi` before
+// them; only the first larghezza digits when it has more.
+void aDestraIn(char* out, std::size_t larghezza, unsigned long long n, char riempi) {
+  std::size_t cifre = 1;
+  for (unsigned long long m = n; m >= 10; m /= 10) ++cifre;
+  for (; cifre > larghezza; --cifre) n /= 10;
+  std::fill_n(out, larghezza, riempi);
+  std::size_t i = larghezza;
+  do {
+    out[--i] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
 }
 
-using Valore = std::array<char, kLunghezzaValore>;
+Valore bianchi() {
+  Valore v;
+  v.c.fill(' ');
+  return v;
+}
 
-Valore importoIn(double importo) {
-  double intero = std::floor(importo);
-  auto centesimi = static_cast<long>(std::floor((importo - intero) * 100 + 0.499));
+// `testo`, cut to n, at position `da` of a blank value.
+Valore posto(std::string_view testo, std::size_t da, std::size_t n) {
+  Valore v = bianchi();
+  std::copy_n(testo.data(), std::min(testo.size(), n), v.c.begin() + static_cast<std::ptrdiff_t>(da));
+  return v;
+}
+
+// "+" and `testo` cut to 15: a text continued in the next field.
+Valore continuazione(std::string_view testo) {
+  Valore v = posto(testo, 1, kLunghezzaValore - 1);
+  v.c[0] = '+';
+  return v;
+}
+
+// `testo` right-aligned in the 16 characters; its first 16 when longer.
+Valore aDestra16(std::string_view testo) {
+  if (testo.size() >= kLunghezzaValore) return posto(testo, 0, kLunghezzaValore);
+  return posto(testo, kLunghezzaValore - testo.size(), testo.size());
+}
+
+}  // namespace
+
+Valore valore::importo(double importo) {
+  double intero = records::floorOf(importo);
+  auto centesimi = static_cast<long>(records::floorOf((importo - intero) * 100 + 0.499));
   if (centesimi >= 100) {
     intero += 1;
     centesimi -= 100;
   }
   Valore v;
   if (intero == 0)
-    std::fill(v.begin(), v.begin() + 13, '0');
+    std::fill_n(v.c.begin(), 13, '0');
   else
-    aDestraIn(v.data(), 13, static_cast<long long>(intero), ' ');
-  v[13] = ',';
-  v[14] = static_cast<char>('0' + centesimi / 10);
-  v[15] = static_cast<char>('0' + centesimi % 10);
+    aDestraIn(v.c.data(), 13, static_cast<unsigned long long>(intero), ' ');
+  v.c[13] = ',';
+  v.c[14] = static_cast<char>('0' + centesimi / 10);
+  v.c[15] = static_cast<char>('0' + centesimi % 10);
   return v;
 }
 
-Valore interoIn(double valore) {
+Valore valore::intero(double valore) {
+  const double intero = records::floorOf(valore);
+  if (intero < 1) return bianchi();
   Valore v;
-  const double intero = std::floor(valore);
-  if (intero < 1)
-    v.fill(' ');
-  else
-    aDestraIn(v.data(), v.size(), static_cast<long long>(intero), ' ');
+  aDestraIn(v.c.data(), v.c.size(), static_cast<unsigned long long>(intero), ' ');
   return v;
 }
 
-std::string_view testo(const Valore& v) { return {v.data(), v.size()}; }
+Valore valore::flag() {
+  Valore v = bianchi();
+  v.c.back() = '1';
+  return v;
+}
 
-}  // namespace
+Valore valore::data(std::string_view data) { return posto(data, 8, 8); }
 
-std::string valoreImporto(double importo) { return std::string(testo(importoIn(importo))); }
+Valore valore::allineato(std::string_view valore, std::size_t n) {
+  n = std::min(n, kLunghezzaValore);
+  return posto(valore, kLunghezzaValore - n, n);
+}
 
-std::string valoreIntero(double valore) { return std::string(testo(interoIn(valore))); }
+Valore valore::zeri(std::string_view valore, std::size_t n, bool taglia) {
+  std::string_view testo = trimmedView(valore);
+  if (testo.size() > n) {
+    // kept whole, or cut to its first n
+    if (!taglia) return aDestra16(testo);
+    testo = testo.substr(0, n);
+  }
+  // exactly n characters, zeros first
+  std::array<char, 256> pieno;
+  const std::size_t zeri = n - testo.size();
+  std::fill_n(pieno.begin(), zeri, '0');
+  std::copy(testo.begin(), testo.end(), pieno.begin() + static_cast<std::ptrdiff_t>(zeri));
+  return allineato({pieno.data(), n}, n);
+}
+
+Valore valore::aDestra(std::string_view valore, std::size_t n) {
+  const std::string_view testo = trimmedView(valore).substr(0, n);
+  if (n <= kLunghezzaValore) return posto(testo, kLunghezzaValore - testo.size(), testo.size());
+  // wider than a value: its first 16 characters
+  return posto(std::string(n - testo.size(), ' ') + std::string(testo), 0, kLunghezzaValore);
+}
+
+Valori valore::testoLungo(std::string_view valore) {
+  Valori v;
+  v.valori[v.quanti++] = posto(valore, 0, kLunghezzaValore);
+  const std::string_view testo = trimmedView(valore);
+  if (testo.size() > kLunghezzaValore) v.valori[v.quanti++] = continuazione(midView(testo, 17, 15));
+  return v;
+}
+
+Valori valore::email(std::string_view valore) {
+  Valori v;
+  const std::string_view indirizzo = trimmedView(valore);
+  if (indirizzo.empty()) return v;
+  v.valori[v.quanti++] = posto(indirizzo, 0, kLunghezzaValore);
+  if (indirizzo.size() <= kLunghezzaValore) return v;
+  v.valori[v.quanti++] = continuazione(midView(indirizzo, 17, 15));
+  const std::string_view coda = trimmedView(midView(indirizzo, 32, 14));
+  if (!coda.empty()) v.valori[v.quanti++] = continuazione(coda);
+  return v;
+}
+
+std::string valoreImporto(double importo) { return std::string(valore::importo(importo).testo()); }
+
+std::string valoreIntero(double valore) { return std::string(valore::intero(valore).testo()); }
 
 void campoimporto(StatoTelematico& s) {
   s.valorecampo = arrotondaInImporto(s.valorecampo);
   if (s.valorecampo <= 0 || s.valorecampo >= kLimiteImporto) return;
-  aggiungi(s, Forma::G, s.codicecampo, testo(importoIn(s.valorecampo)));
+  aggiungi(s, Forma::G, s.codicecampo, valore::importo(s.valorecampo).testo());
 }
 
 void campointero(StatoTelematico& s) {
   s.valorecampo = arrotondaInImporto(s.valorecampo);
   if (s.valorecampo <= 0 || s.valorecampo >= kLimiteIntero) return;
-  aggiungi(s, Forma::G, s.codicecampo, testo(interoIn(s.valorecampo)));
+  aggiungi(s, Forma::G, s.codicecampo, valore::intero(s.valorecampo).testo());
 }
 
 void normalizzacf(StatoTelematico& s) {
@@ -194,40 +291,34 @@ void normalizzacf(StatoTelematico& s) {
   s.cfcampo = cf;
 }
 
-std::string valoreFlag() { return std::string(15, ' ') + "1"; }
+std::string valoreFlag() { return std::string(valore::flag().testo()); }
 
-std::string valoreData(std::string_view data) { return std::string(8, ' ') + padTo(data, 8); }
+std::string valoreData(std::string_view data) { return std::string(valore::data(data).testo()); }
 
 std::string valoreAllineato(std::string_view valore, std::size_t n) {
-  n = std::min(n, kLunghezzaValore);
-  return std::string(kLunghezzaValore - n, ' ') + padTo(valore, n);
+  return std::string(valore::allineato(valore, n).testo());
 }
-
-std::string valoreADestra(std::string_view valore, std::size_t n) { return aDestra(mid(trimBlanks(valore), 1, n), n); }
 
 std::string valoreZeri(std::string_view valore, std::size_t n, bool taglia) {
-  std::string testo = zeroPad(valore, n);
-  if (taglia && testo.size() > n) testo.resize(n);
-  if (testo.size() <= n) return valoreAllineato(testo, n);
-  return aDestra(testo, kLunghezzaValore);
+  return std::string(valore::zeri(valore, n, taglia).testo());
 }
 
-std::vector<std::string> campiTestoLungo(std::string_view codice, std::string_view valore) {
-  std::vector<std::string> campi{campoDi(codice, mid(valore, 1, 16))};
-  const std::string testo = trimBlanks(valore);
-  if (testo.size() > 16) campi.push_back(campoDi(codice, std::string("+") + mid(testo, 17, 15)));
+namespace {
+
+std::vector<std::string> campiDi(std::string_view codice, const Valori& valori) {
+  std::vector<std::string> campi;
+  for (const Valore& v : valori.tutti()) campi.push_back(padTo(codice, kLunghezzaCodice) + std::string(v.testo()));
   return campi;
+}
+
+}  // namespace
+
+std::vector<std::string> campiTestoLungo(std::string_view codice, std::string_view valore) {
+  return campiDi(codice, valore::testoLungo(valore));
 }
 
 std::vector<std::string> campiEmail(std::string_view codice, std::string_view valore) {
-  const std::string indirizzo = trimBlanks(valore);
-  if (indirizzo.empty()) return {};
-  if (indirizzo.size() <= 16) return {campoDi(codice, indirizzo)};
-  std::vector<std::string> campi{campoDi(codice, mid(indirizzo, 1, 16)),
-                                 campoDi(codice, std::string("+") + mid(indirizzo, 17, 15))};
-  const std::string coda = trimBlanks(mid(indirizzo, 32, 14));
-  if (!coda.empty()) campi.push_back(campoDi(codice, "+" + coda));
-  return campi;
+  return campiDi(codice, valore::email(valore));
 }
 
 }  // namespace telematic

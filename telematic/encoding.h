@@ -89,6 +89,32 @@ std::string parteFissaG(const StatoTelematico& s);
 void iniziarecordg(StatoTelematico& s);
 
 // --- values, each 16 characters ---
+// A value made in place, without allocating: the tables make some hundreds
+// an employee. The valore... functions below give the same as strings.
+struct Valore {
+  std::array<char, kLunghezzaValore> c;
+  std::string_view testo() const { return {c.data(), c.size()}; }
+};
+// The values of a text that takes more than one field: at most three.
+struct Valori {
+  std::array<Valore, 3> valori;
+  std::size_t quanti = 0;
+  std::span<const Valore> tutti() const { return std::span(valori).first(quanti); }
+};
+namespace valore {
+Valore importo(double importo);
+Valore intero(double valore);
+Valore flag();
+Valore data(std::string_view data);
+Valore allineato(std::string_view valore, std::size_t n);
+Valore zeri(std::string_view valore, std::size_t n, bool taglia = false);
+// The trimmed value cut to its first n characters, right-aligned in n, and
+// that aligned as allineato.
+Valore aDestra(std::string_view valore, std::size_t n);
+Valori testoLungo(std::string_view valore);
+Valori email(std::string_view valore);
+}  // namespace valore
+
 // An amount greater than 0 and already rounded: the integer part right-aligned
 // in 13 (13 zeros when 0), "," and 2 decimals.
 std::string valoreImporto(double importo);
@@ -99,9 +125,6 @@ std::string valoreFlag();
 std::string valoreData(std::string_view data);
 // 16 - n blanks followed by the n-character value.
 std::string valoreAllineato(std::string_view valore, std::size_t n);
-// The trimmed value cut to its first n characters, with blanks on its left
-// up to n.
-std::string valoreADestra(std::string_view valore, std::size_t n);
 // The trimmed value with zeros on its left up to n characters (cut to its
 // first n when `taglia`), right-aligned as valoreAllineato.
 std::string valoreZeri(std::string_view valore, std::size_t n, bool taglia = false);

@@ -1,5 +1,11 @@
 #include "records/checks.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "records/basew.h"
@@ -189,5 +195,50 @@ TEST(Rounding, TwoStepsThroughThousandths) {
     basew().importo = 99;
     EXPECT_DOUBLE_EQ(records::arrotondato(c.in), c.out) << c.in;
     EXPECT_EQ(basew().importo, 99);  // the pure form leaves importo alone
+  }
+}
+
+TEST(Rounding, FloorInLineIsTheLibraryFloorToTheBit) {
+  // the amounts' rounding takes it for std::floor: any difference (a sign of
+  // zero, a value past 2^52, an infinity) would change a total
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.5,
+                                -0.5,
+                                0.499,
+                                -0.499,
+                                1.0,
+                                -1.0,
+                                std::nextafter(1.0, 0.0),
+                                std::nextafter(-1.0, 0.0),
+                                4503599627370495.5,
+                                -4503599627370495.5,
+                                4503599627370496.0,
+                                -4503599627370497.0,
+                                9007199254740993.0,
+                                9.3e18,
+                                -9.3e18,
+                                1e300,
+                                -1e300,
+                                std::numeric_limits<double>::denorm_min(),
+                                -std::numeric_limits<double>::denorm_min(),
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()};
+  std::uint64_t x = 88172645463325252ull;
+  for (int i = 0; i < 100000; ++i) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    double d;
+    std::memcpy(&d, &x, sizeof d);  // any bit pattern: every magnitude and sign
+    values.push_back(d);
+    values.push_back(static_cast<double>(x % 100000000) / 1000 * (i % 2 ? 1 : -1) + 0.499);
+  }
+  for (const double v : values) {
+    const double ours = records::floorOf(v), library = std::floor(v);
+    if (std::isnan(library)) {
+      EXPECT_TRUE(std::isnan(ours)) << v;
+      continue;
+    }
+    EXPECT_EQ(std::memcmp(&ours, &library, sizeof ours), 0) << v << ": " << ours << " for " << library;
   }
 }
