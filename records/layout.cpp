@@ -41,6 +41,8 @@ Layout::Layout(std::string_view name, std::size_t recordLength, std::span<const 
     if (!byKey_.emplace(f.label, i).second) fault(f, "label used twice");
     if (!f.name.empty() && f.name != f.label && !byKey_.emplace(f.name, i).second)
       fault(f, "name " + std::string(f.name) + " used twice");
+    auto& needed = entries_[static_cast<std::size_t>(f.array)];
+    needed = std::max(needed, std::size_t{f.index} + 1);
   }
 }
 
@@ -69,12 +71,8 @@ namespace {
 // keeps its storage, so cutting record after record allocates nothing.
 void cutInto(const Field& field, std::string_view record, std::string& out) {
   if (field.pos >= 1 && std::size_t{field.pos} - 1 + field.width <= record.size()) {
-    // the usual case: the record holds the field, and from the second
-    // record on the entry already has the field's width
-    if (out.size() == field.width)
-      copyShort(out.data(), record.data() + field.pos - 1, field.width);
-    else
-      out.assign(record.data() + field.pos - 1, field.width);
+    // the usual case: the record holds the field
+    out.assign(record.data() + field.pos - 1, field.width);
     return;
   }
   out.assign(midView(record, field.pos, field.width));
@@ -91,7 +89,22 @@ std::string cut(const Field& field, std::string_view record) {
 
 void split(const Layout& layout, std::string_view record, std::span<std::string> campicu,
            std::span<std::string> campicu2) {
-  for (const Field& f : layout.fields()) cutInto(f, record, entry(f, campicu, campicu2));
+  if (record.size() < layout.recordLength() || campicu.size() < layout.entries(FieldArray::campicu) ||
+      campicu2.size() < layout.entries(FieldArray::campicu2)) {
+    for (const Field& f : layout.fields()) cutInto(f, record, entry(f, campicu, campicu2));
+    return;
+  }
+  // the usual case, checked once for the whole record: every field lies in
+  // the record and has its entry; from the second record on each entry
+  // already has its field's width
+  for (const Field& f : layout.fields()) {
+    std::string& out = (f.array == FieldArray::campicu ? campicu : campicu2)[f.index];
+    const char* const from = record.data() + f.pos - 1;
+    if (out.size() == f.width)
+      copyShort(out.data(), from, f.width);
+    else
+      out.assign(from, f.width);
+  }
 }
 
 std::string image(const Layout& layout, std::span<const std::string> campicu, std::span<const std::string> campicu2,

@@ -55,12 +55,25 @@ class Layout {
   const Field& at(std::string_view key) const;
   // Position of the field in the table, from 0; throws like at().
   std::size_t indexOf(std::string_view key) const;
+  // The entries a field array needs for the fields it holds: one past the
+  // highest (0 for none).
+  std::size_t entries(FieldArray array) const { return entries_[static_cast<std::size_t>(array)]; }
 
  private:
   std::string_view name_;
   std::size_t recordLength_;
   std::span<const Field> fields_;
-  std::unordered_map<std::string_view, std::size_t> byKey_;
+  std::array<std::size_t, 2> entries_{};
+  // FNV-1a: the keys are short names, and the tables' computed values look
+  // them up for every employee
+  struct KeyHash {
+    std::size_t operator()(std::string_view key) const {
+      std::uint64_t h = 14695981039346656037ull;
+      for (const char c : key) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+      return static_cast<std::size_t>(h);
+    }
+  };
+  std::unordered_map<std::string_view, std::size_t, KeyHash> byKey_;
 };
 
 // The characters of `field` in `record`; where the record ends first, blanks

@@ -109,9 +109,13 @@ double textValue(std::string_view text) {
 
 std::string numberText(double value) {
   if (value == 0.0) return " 0";
+  // as printf's "%.15G" writes it, which to_chars is bound to match, a
+  // tenth of its cost
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15G", std::fabs(value));
-  std::string digits = buf;
+  const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::general, 15).ptr;
+  for (char* c = buf; c < end; ++c)
+    if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
+  std::string digits(buf, end);
   const std::size_t e = digits.find('E');
   std::string mantissa = digits.substr(0, e);
   std::string exponent = e == std::string::npos ? "" : digits.substr(e);

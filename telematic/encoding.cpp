@@ -147,15 +147,37 @@ namespace {
 // The digits of `n` right-aligned in out[0, larghezza), `riempi` before
 // them; only the first larghezza digits when it has more.
 void aDestraIn(char* out, std::size_t larghezza, unsigned long long n, char riempi) {
-  std::size_t cifre = 1;
-  for (unsigned long long m = n; m >= 10; m /= 10) ++cifre;
-  for (; cifre > larghezza; --cifre) n /= 10;
+  // two digits at a time from a table: an amount's digits are the most
+  // written characters of the file
+  static constexpr auto kCoppie = [] {
+    std::array<char, 200> c{};
+    for (int i = 0; i < 100; ++i) {
+      c[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+      c[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return c;
+  }();
+  static constexpr auto kPotenze = [] {
+    std::array<unsigned long long, 20> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+  }();
+  if (larghezza < kPotenze.size())
+    while (n >= kPotenze[larghezza]) n /= 10;  // more digits than room: the first ones
   std::fill_n(out, larghezza, riempi);
-  std::size_t i = larghezza;
-  do {
-    out[--i] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
+  char* p = out + larghezza;
+  while (n >= 100) {
+    p -= 2;
+    std::copy_n(&kCoppie[2 * (n % 100)], 2, p);
+    n /= 100;
+  }
+  if (n >= 10) {
+    p -= 2;
+    std::copy_n(&kCoppie[2 * n], 2, p);
+  } else {
+    *--p = static_cast<char>('0' + n);
+  }
 }
 
 Valore bianchi() {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <cstdint>
 #include <cstdlib>
 
@@ -102,6 +105,25 @@ TEST(NumberText, WritesLikeTheMessagesShowNumbers) {
       {12.35, " 12.35"},
   };
   for (const auto& c : cases) EXPECT_EQ(numberText(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, RoundsToFifteenDigitsAsPrintfDoes) {
+  // a computed amount goes out through this text: its rounding is the
+  // value the file carries
+  std::uint64_t x = 88172645463325252ull;
+  for (int i = 0; i < 50000; ++i) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    double v;
+    if (i % 2 == 0) {
+      std::memcpy(&v, &x, sizeof v);
+      if (!std::isfinite(v)) continue;
+    } else {
+      v = static_cast<double>(x % 10000000000000ull) / 1000.0 - 1e9;
+    }
+    char printf[64];
+    std::snprintf(printf, sizeof printf, "%.15G", v);
+    EXPECT_EQ(std::strtod(numberText(v).c_str(), nullptr), std::strtod(printf, nullptr)) << printf;
+  }
 }
 
 TEST(FieldText, TrimsPadsAndCutsToTheWidth) {
