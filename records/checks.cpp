@@ -154,4 +154,18 @@ double arrotondato(double importo) {
   return importo;
 }
 
+std::optional<std::int64_t> centesimi(std::string_view text) {
+  // Below 10^12 a double is within 2^-13 of the decimal, so each step of
+  // arrotondato stays far from the floor's edges (at most 0.13 off a whole
+  // number to which 0.499 is added) and gives back the decimal's nearest
+  // double; that is cents / 100.0.
+  constexpr std::uint64_t kLimite = 100000000000000;  // 10^12 in cents
+  const auto d = plainDecimal(text);
+  if (!d || d->decimals > 2) return std::nullopt;
+  const std::uint64_t cents = d->digits * (d->decimals == 0 ? 100 : d->decimals == 1 ? 10 : 1);
+  if (d->digits >= kLimite || cents >= kLimite) return std::nullopt;
+  const auto c = static_cast<std::int64_t>(cents);
+  return d->negative ? -c : c;
+}
+
 }  // namespace records

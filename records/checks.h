@@ -3,7 +3,9 @@
 // the process-wide state (esito, the decoded fields, importo).
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace records {
 
@@ -22,6 +24,12 @@ bool decodcf(const std::string& codice);
 void arrotonda();
 // The same rounding of any amount, leaving importo alone.
 double arrotondato(double importo);
+
+// An amount held as a plain decimal of at most two decimals, below 10^12,
+// as its exact cents: arrotondato(textValue(text)) is then cents / 100.0 to
+// the bit, with no rounding to do (the file's amounts are almost all such).
+// Nothing for any other text.
+std::optional<std::int64_t> centesimi(std::string_view text);
 
 // std::floor to the last bit (the sign of a zero included), in line: the
 // baseline x86-64 build calls the library for it, and every amount of the

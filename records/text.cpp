@@ -15,47 +15,35 @@ namespace {
 constexpr double kPotenze[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// A plain decimal between blanks ("  1234.50", "-7"), the form almost every
-// stored number has, read in place into `value`; false for any other text.
-bool plainNumber(std::string_view text, double& value) {
+}  // namespace
+
+std::optional<PlainDecimal> plainDecimal(std::string_view text) {
   const char* p = text.data();
   const char* end = p + text.size();
   while (p < end && *p == ' ') ++p;
   while (end > p && end[-1] == ' ') --end;
-  if (p == end) {
-    value = 0;
-    return true;
-  }
-  const bool negative = *p == '-';
-  p += negative;
-  std::uint64_t mantissa = 0;
-  const auto digits = [&] {  // the run of digits at p, into the mantissa
+  PlainDecimal d{0, 0, p < end && *p == '-'};
+  p += d.negative;
+  long count = 0;
+  const auto digits = [&] {  // the run of digits at p, into d.digits
     const char* const from = p;
-    for (unsigned d; p < end && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p)
-      mantissa = mantissa * 10 + d;
+    for (unsigned c; p < end && (c = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p)
+      d.digits = d.digits * 10 + c;
+    count += p - from;
     return p - from;
   };
-  long count = digits();
-  long decimals = 0;
+  digits();
   if (p < end && *p == '.') {
     ++p;
-    decimals = digits();
-    count += decimals;
+    d.decimals = static_cast<int>(digits());
   }
-  if (p != end) return false;
-  if (count == 0) {  // a sign or a point alone
-    value = 0;
-    return true;
-  }
-  if (count <= 19 && mantissa <= (std::uint64_t{1} << 53) && decimals <= 22) {
-    // both exact as doubles, so the one rounding of the division gives the
-    // nearest double to the decimal: what strtod reads, without its cost
-    value = static_cast<double>(mantissa) / kPotenze[decimals];
-    if (negative) value = -value;
-    return true;
-  }
-  return false;  // too many digits for the exact division: the general reading
+  // up to 19 digits the number cannot overflow
+  if (p != end || count > 19) return std::nullopt;
+  if (count == 0) d.negative = false;  // a sign or a point alone spells 0
+  return d;
 }
+
+namespace {
 
 // Any other text, as textValue reads it; apart, so that the plain reading
 // stays small.
@@ -103,8 +91,14 @@ bool plainNumber(std::string_view text, double& value) {
 }  // namespace
 
 double textValue(std::string_view text) {
-  double value;
-  return plainNumber(text, value) ? value : generalValue(text);
+  const auto plain = plainDecimal(text);
+  if (plain && plain->digits <= (std::uint64_t{1} << 53) && plain->decimals <= 22) {
+    // both exact as doubles, so the one rounding of the division gives the
+    // nearest double to the decimal: what strtod reads, without its cost
+    const double value = static_cast<double>(plain->digits) / kPotenze[plain->decimals];
+    return plain->negative ? -value : value;
+  }
+  return generalValue(text);
 }
 
 std::string numberText(double value) {

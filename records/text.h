@@ -3,6 +3,7 @@
 // fitting a value to a field's width, cutting by position.
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,16 @@ inline void copyShort(char* to, const char* from, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
   }
 }
+
+// A plain decimal between blanks ("  1234.50", "-7", ".5"): its digits as
+// one number and how many of them follow the point. Nothing for any other
+// text, or for more than 19 digits.
+struct PlainDecimal {
+  std::uint64_t digits;
+  int decimals;
+  bool negative;
+};
+std::optional<PlainDecimal> plainDecimal(std::string_view text);
 
 // The number a text spells, read from the left with blanks (spaces, tabs,
 // line feeds) ignored wherever they stand: an optional sign, digits, a point

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "records/basew.h"
+#include "records/checks.h"
 #include "records/text.h"
 
 namespace telematic {
@@ -25,11 +26,16 @@ std::string_view giorni(std::string_view testo) {
 // added to their totals as that operation leaves them.
 void numero(StatoTelematico& s, Totali& totali, const Campo& campo, std::string_view testo) {
   s.codicecampo.assign(campo.codice);
-  s.valorecampo = textValue(testo);
-  if (campo.codifica.genere == Genere::importo)
-    campoimporto(s);
-  else
-    campointero(s);
+  const bool importo = campo.codifica.genere == Genere::importo;
+  if (const auto centesimi = importo ? records::centesimi(testo) : std::nullopt) {
+    campoimporto(s, *centesimi);  // the usual amount, with no rounding to do
+  } else {
+    s.valorecampo = textValue(testo);
+    if (importo)
+      campoimporto(s);
+    else
+      campointero(s);
+  }
   // the amount is rounded to the cent: as cents it adds up exactly
   for (const Totale totale : campo.totali)
     if (totale != nessunTotale) totali[totale] += std::llround(s.valorecampo * 100);

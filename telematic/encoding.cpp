@@ -76,10 +76,16 @@ void aggiungi(StatoTelematico& s, Forma forma, std::string_view codice, std::str
   // code and value cut or padded to the field's 24 characters, then added
   // to the record under way in one append
   char campo[kLunghezzaCampo];
-  std::memset(campo, ' ', sizeof campo);
-  const std::size_t c = std::min(codice.size(), kLunghezzaCampo);
-  records::copyShort(campo, codice.data(), c);
-  records::copyShort(campo + c, valore.data(), std::min(valore.size(), kLunghezzaCampo - c));
+  if (codice.size() == kLunghezzaCodice && valore.size() == kLunghezzaValore) {
+    // the usual field: an 8-character code and a value made to its 16
+    std::memcpy(campo, codice.data(), kLunghezzaCodice);
+    std::memcpy(campo + kLunghezzaCodice, valore.data(), kLunghezzaValore);
+  } else {
+    std::memset(campo, ' ', sizeof campo);
+    const std::size_t c = std::min(codice.size(), kLunghezzaCampo);
+    records::copyShort(campo, codice.data(), c);
+    records::copyShort(campo + c, valore.data(), std::min(valore.size(), kLunghezzaCampo - c));
+  }
   inCorso().append(campo, sizeof campo);
   if (forma == Forma::CD) {
     ++s.campid;
@@ -208,6 +214,23 @@ Valore aDestra16(std::string_view testo) {
 
 }  // namespace
 
+namespace {
+
+// The integer part right-aligned in 13 (13 zeros when 0), "," and the cents.
+Valore importoDa(unsigned long long intero, unsigned centesimi) {
+  Valore v;
+  if (intero == 0)
+    std::fill_n(v.c.begin(), 13, '0');
+  else
+    aDestraIn(v.c.data(), 13, intero, ' ');
+  v.c[13] = ',';
+  v.c[14] = static_cast<char>('0' + centesimi / 10);
+  v.c[15] = static_cast<char>('0' + centesimi % 10);
+  return v;
+}
+
+}  // namespace
+
 Valore valore::importo(double importo) {
   double intero = records::floorOf(importo);
   auto centesimi = static_cast<long>(records::floorOf((importo - intero) * 100 + 0.499));
@@ -215,15 +238,12 @@ Valore valore::importo(double importo) {
     intero += 1;
     centesimi -= 100;
   }
-  Valore v;
-  if (intero == 0)
-    std::fill_n(v.c.begin(), 13, '0');
-  else
-    aDestraIn(v.c.data(), 13, static_cast<unsigned long long>(intero), ' ');
-  v.c[13] = ',';
-  v.c[14] = static_cast<char>('0' + centesimi / 10);
-  v.c[15] = static_cast<char>('0' + centesimi % 10);
-  return v;
+  return importoDa(static_cast<unsigned long long>(intero), static_cast<unsigned>(centesimi));
+}
+
+Valore valore::importo(std::int64_t centesimi) {
+  const auto c = static_cast<unsigned long long>(centesimi);
+  return importoDa(c / 100, static_cast<unsigned>(c % 100));
 }
 
 Valore valore::intero(double valore) {
@@ -297,6 +317,14 @@ void campoimporto(StatoTelematico& s) {
   s.valorecampo = arrotondaInImporto(s.valorecampo);
   if (s.valorecampo <= 0 || s.valorecampo >= kLimiteImporto) return;
   aggiungi(s, Forma::G, s.codicecampo, valore::importo(s.valorecampo).testo());
+}
+
+void campoimporto(StatoTelematico& s, std::int64_t centesimi) {
+  // what the shared rounding gives for an amount already in cents
+  s.valorecampo = static_cast<double>(centesimi) / 100;
+  basew().importo = s.valorecampo;
+  if (centesimi <= 0 || s.valorecampo >= kLimiteImporto) return;
+  aggiungi(s, Forma::G, s.codicecampo, valore::importo(centesimi).testo());
 }
 
 void campointero(StatoTelematico& s) {

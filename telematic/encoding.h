@@ -7,6 +7,7 @@
 // (records::canali::kTelematico.uscita).
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -75,6 +76,9 @@ void continuarecord(StatoTelematico& s);
 // valorecampo rounded to two decimals (and left so); appended as a G field
 // under codicecampo when it is greater than 0.
 void campoimporto(StatoTelematico& s);
+// The same for an amount of `centesimi` cents exactly (records::centesimi):
+// valorecampo and importo as campoimporto leaves them for cents / 100.
+void campoimporto(StatoTelematico& s, std::int64_t centesimi);
 void campointero(StatoTelematico& s);
 // cfcampo trimmed and encoded in place; cferrato 0 when it may be written.
 void normalizzacf(StatoTelematico& s);
@@ -103,6 +107,7 @@ struct Valori {
 };
 namespace valore {
 Valore importo(double importo);
+Valore importo(std::int64_t centesimi);  // above 0
 Valore intero(double valore);
 Valore flag();
 Valore data(std::string_view data);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -240,5 +242,46 @@ TEST(Rounding, FloorInLineIsTheLibraryFloorToTheBit) {
       continue;
     }
     EXPECT_EQ(std::memcmp(&ours, &library, sizeof ours), 0) << v << ": " << ours << " for " << library;
+  }
+}
+
+TEST(Rounding, AmountsInCentsAreWhatTheRoundingGives) {
+  // the file's amounts skip the rounding when the text holds exact cents:
+  // that must give the rounding's own double, to the bit
+  struct Case {
+    const char* text;
+    std::optional<std::int64_t> cents;
+  } cases[] = {
+      {"12.5", 1250},
+      {"  1234.56   ", 123456},
+      {"-0.05", -5},
+      {"7", 700},
+      {"-0", 0},
+      {".5", 50},
+      {"5.", 500},
+      {"", 0},
+      {"999999999999.99", 99999999999999},
+      {"1000000000000", std::nullopt},  // 10^12: past the proven range
+      {"1.234", std::nullopt},          // a third decimal needs the rounding
+      {"1E3", std::nullopt},
+      {"12,50", std::nullopt},
+      {"- 5", std::nullopt},
+      {"1.2.3", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(records::centesimi(c.text), c.cents) << '"' << c.text << '"';
+
+  std::uint64_t x = 2463534242ull;
+  for (int i = 0; i < 300000; ++i) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    // every size up to the limit, the top of the range the most
+    const std::uint64_t limit = i % 4 == 0 ? 1000000000000ull : std::uint64_t{1} << (x % 40);
+    std::string text = std::to_string(x / 5 % limit);
+    if (x % 3 != 0) text += "." + std::to_string(x / 7 % (x % 3 == 1 ? 10 : 100));
+    if (x % 2 == 0) text.insert(0, "-");
+    const auto cents = records::centesimi(text);
+    ASSERT_TRUE(cents) << text;
+    const double rounded = records::arrotondato(records::textValue(text)),
+                 fromCents = static_cast<double>(*cents) / 100;
+    ASSERT_EQ(std::memcmp(&rounded, &fromCents, sizeof rounded), 0) << text;
   }
 }
