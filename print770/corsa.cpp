@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "archives/rigaritenuta.h"
 #include "print/formati.h"
 #include "platform/ui.h"
 #include "records/checks.h"
@@ -11,6 +12,12 @@
 namespace print770 {
 
 namespace {
+
+// What a row keeps of its image: up to its last field.
+std::size_t lunghezzaImmagine() {
+  static const std::size_t lunghezza = archives::rigaritenutaLayout().imageLength();
+  return lunghezza;
+}
 
 // Digits, optionally a point and at most two decimals, blanks around.
 bool numeroSemplice(const std::string& stored) {
@@ -45,6 +52,15 @@ void mostraImportiLunghi(const Corsa770& corsa) {
   std::string testo = "Importi troppo lunghi per la stampa, stampati e lasciati come memorizzati:";
   for (const std::string& voce : corsa.importiLunghi) testo += "\n" + voce;
   platform::msgbox(testo);
+}
+
+void Righe::aggiungi(long numero, std::string_view immagine) {
+  numeri_.push_back(numero);
+  immagini_.append(records::padTo(immagine.substr(0, lunghezzaImmagine()), lunghezzaImmagine()));
+}
+
+std::string_view Righe::immagine(std::size_t i) const {
+  return std::string_view(immagini_).substr(i * lunghezzaImmagine(), lunghezzaImmagine());
 }
 
 }  // namespace print770

@@ -5,6 +5,7 @@
 // sections report back.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pdf/writer.h"
@@ -14,10 +15,24 @@
 
 namespace print770 {
 
-// A withholding row in use, as the print rewrites it.
-struct Riga {
-  long numero;  // its record in RCU
-  records::Record campi;
+// The withholding rows in use of a printed type, as the print rewrites them:
+// each row's record and its image up to the last field, the images one after
+// another (some 130 characters a row, so that the 9,999 rows a set may hold
+// stay small while the document is made).
+class Righe {
+ public:
+  void clear() {
+    numeri_.clear();
+    immagini_.clear();
+  }
+  void aggiungi(long numero, std::string_view immagine);
+  std::size_t size() const { return numeri_.size(); }
+  long numero(std::size_t i) const { return numeri_[i]; }
+  std::string_view immagine(std::size_t i) const;
+
+ private:
+  std::vector<long> numeri_;
+  std::string immagini_;
 };
 
 struct Corsa770 {
@@ -27,9 +42,10 @@ struct Corsa770 {
   // Amounts that their 12 characters cannot hold: printed and kept as stored.
   std::vector<std::string> importiLunghi;
   // Read before the document: the RCU archive, left open for the marks, and
-  // its rows in use in record order; record 4 of the FCU archive.
+  // its rows in use of a printed type in record order; record 4 of the FCU
+  // archive.
   std::optional<records::Canale> rcu;
-  std::vector<Riga> righe;
+  Righe righe;
   std::optional<records::Record> quadroSx;
 };
 

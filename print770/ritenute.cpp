@@ -96,9 +96,9 @@ bool daStampare(const records::Record& riga) {
 }
 
 // The row written back with its printed mark.
-bool segna(Corsa770& corsa, Riga& riga, char segno) {
-  riga.campi["stampato"].assign(1, segno);
-  return corsa.rcu->scrivi(riga.numero, scriviriga(riga.campi));
+bool segna(Corsa770& corsa, long numero, records::Record& riga, char segno) {
+  riga["stampato"].assign(1, segno);
+  return corsa.rcu->scrivi(numero, scriviriga(riga));
 }
 
 std::vector<print::Testo> testata(std::span<const VoceTestata> voci, const fields::Lettore& dati, int pagina) {
@@ -111,14 +111,15 @@ std::vector<print::Testo> testata(std::span<const VoceTestata> voci, const field
   return testi;
 }
 
-std::vector<print::Testo> riga(Corsa770& corsa, const Riga& r, Colonna colonna, double y1, double y2) {
+std::vector<print::Testo> riga(Corsa770& corsa, long numero, const records::Record& r, Colonna colonna, double y1,
+                               double y2) {
   std::vector<print::Testo> testi;
   for (const VoceRiga& v : kVociRiga) {
     const double x = v.x[colonna];
     if (x < 0) continue;
-    const std::string& stored = r.campi[v.campo];
+    const std::string& stored = r[v.campo];
     if (v.formato.genere == print::Genere::importo770 && print::importoLungo(stored))
-      segnalaImportoLungo(corsa, "RCU record " + std::to_string(r.numero) + " " + std::string(v.campo), stored);
+      segnalaImportoLungo(corsa, "RCU record " + std::to_string(numero) + " " + std::string(v.campo), stored);
     testi.push_back({x, v.linea == 1 ? y1 : y2, kPuntiRighe, print::formatta(v.formato, stored)});
   }
   return testi;
@@ -127,9 +128,10 @@ std::vector<print::Testo> riga(Corsa770& corsa, const Riga& r, Colonna colonna, 
 // The pages of one kind: at least one, twelve rows a page, each row marked
 // printed as it is drawn.
 bool stampaTipo(Corsa770& corsa, const TipoPagina& tipo, const fields::Lettore& dati) {
-  std::vector<Riga*> righe;
-  for (Riga& r : corsa.righe)
-    if (r.campi["tiporiga"] == tipo.tipo) righe.push_back(&r);
+  static const records::Field& tiporiga = archives::rigaritenutaLayout().at("tiporiga");
+  std::vector<std::size_t> righe;  // of this type, in record order
+  for (std::size_t i = 0; i < corsa.righe.size(); ++i)
+    if (records::midView(corsa.righe.immagine(i), tiporiga.pos, tiporiga.width) == tipo.tipo) righe.push_back(i);
   std::size_t fatte = 0;
   for (int pagina = 1; pagina == 1 || fatte < righe.size(); ++pagina) {
     const auto voci = pagina == 1 ? tipo.testataPrima : tipo.testataSeguenti;
@@ -139,10 +141,12 @@ bool stampaTipo(Corsa770& corsa, const TipoPagina& tipo, const fields::Lettore& 
       const double r = static_cast<double>(n);
       const double y1 = n == 1 ? tipo.primaLinea1 : tipo.base1 + kPasso * r;
       const double y2 = n == 1 ? tipo.primaLinea2 : tipo.base2 + kPasso * r;
-      Riga& corrente = *righe[fatte];
+      const long numero = corsa.righe.numero(righe[fatte]);
+      records::Record corrente(archives::rigaritenutaLayout(), corsa.righe.immagine(righe[fatte]));
       punti = print::disegnaTesti(
-          corsa.writer, riga(corsa, corrente, n == 1 ? tipo.colonnaPrima : tipo.colonnaSeguenti, y1, y2), punti);
-      if (!segna(corsa, corrente, 'X')) return false;
+          corsa.writer, riga(corsa, numero, corrente, n == 1 ? tipo.colonnaPrima : tipo.colonnaSeguenti, y1, y2),
+          punti);
+      if (!segna(corsa, numero, corrente, 'X')) return false;
     }
     corsa.writer.EndPage();
   }
@@ -172,11 +176,14 @@ bool preparaRitenute(Corsa770& corsa) {
     if (!record) return false;
     std::optional<records::Record> campi = leggiriga(*record);
     if (!campi) continue;
-    Riga r{n, std::move(*campi)};
-    r.campi["stampato"].assign(1, ' ');
+    (*campi)["stampato"].assign(1, ' ');
+    std::string immagine = scriviriga(*campi);
     // a row of no printed type is only unmarked; the others are marked as printed
-    if (!daStampare(r.campi) && !corsa.rcu->scrivi(n, scriviriga(r.campi))) return false;
-    corsa.righe.push_back(std::move(r));
+    if (!daStampare(*campi)) {
+      if (!corsa.rcu->scrivi(n, std::move(immagine))) return false;
+      continue;
+    }
+    corsa.righe.aggiungi(n, immagine);
   }
   return true;
 }
