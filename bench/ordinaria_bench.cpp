@@ -4,7 +4,6 @@
 // those pages with the templates laid under them by qpdf (one form per
 // template). Peak memory of the process (getrusage). Run a Release build:
 //   cu2020_ordinaria_bench [employees ...]   (default 1000 9999)
-// Each count runs in a process of its own, so that its peak memory is its own.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -57,7 +56,8 @@ void scriviInsieme(const fs::path& dati, int n) {
   }
 }
 
-int misura(int impiegati) {
+int misura(long conteggio) {
+  const int impiegati = static_cast<int>(conteggio);
   const bench::Installation installazione = bench::install("cu2020-bench");
   const fs::path& root = installazione.root;
   const fs::path& programma = installazione.programma;
@@ -111,17 +111,9 @@ int misura(int impiegati) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-  if (argc == 3 && std::string(argv[1]) == "--one") return misura(std::atoi(argv[2]));
-  std::vector<std::string> counts;
-  for (int i = 1; i < argc; ++i) counts.push_back(argv[i]);
-  if (counts.empty()) counts = {"1000", "9999"};
-  std::printf("%9s %7s  %-34s %8s %8s %8s %8s\n", "employees", "pages", "method", "seconds", "pages/s", "KB/page",
-              "peak MB");
-  std::fflush(stdout);
-  for (const std::string& c : counts) {
-    const std::string command = "'" + std::string(argv[0]) + "' --one " + c;
-    if (std::system(command.c_str()) != 0) return 1;
-  }
-  return 0;
+int main(int argc, char** argv) {
+  char heading[160];
+  std::snprintf(heading, sizeof heading, "%9s %7s  %-34s %8s %8s %8s %8s", "employees", "pages", "method", "seconds",
+                "pages/s", "KB/page", "peak MB");
+  return bench::perConteggio(argc, argv, heading, misura);
 }

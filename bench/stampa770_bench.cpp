@@ -110,15 +110,8 @@ int misura(long righe) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--one") return misura(std::atol(argv[2]));
-  std::vector<std::string> counts;
-  for (int i = 1; i < argc; ++i) counts.push_back(argv[i]);
-  if (counts.empty()) counts = {"1000", "9999"};
-  std::printf("%9s %7s %8s %8s %8s %8s\n", "rows", "pages", "seconds", "pages/s", "KB/page", "peak MB");
-  std::fflush(stdout);
-  for (const std::string& c : counts) {
-    const std::string command = "'" + std::string(argv[0]) + "' --one " + c;
-    if (std::system(command.c_str()) != 0) return 1;
-  }
-  return 0;
+  char heading[160];
+  std::snprintf(heading, sizeof heading, "%9s %7s %8s %8s %8s %8s", "rows", "pages", "seconds", "pages/s", "KB/page",
+                "peak MB");
+  return bench::perConteggio(argc, argv, heading, misura);
 }

@@ -127,6 +127,24 @@ inline Installation install(const std::string& name) {
   return i;
 }
 
+// A benchmark's main: with "--one N" measures N in this process; otherwise
+// prints `heading` and runs itself once for each count of the command line
+// (1000 and 9999 when none), each in a process of its own, so that each peak
+// memory is the count's own.
+inline int perConteggio(int argc, char** argv, const char* heading, int (*misura)(long)) {
+  if (argc == 3 && std::string(argv[1]) == "--one") return misura(std::atol(argv[2]));
+  std::vector<std::string> counts;
+  for (int i = 1; i < argc; ++i) counts.push_back(argv[i]);
+  if (counts.empty()) counts = {"1000", "9999"};
+  std::printf("%s\n", heading);
+  std::fflush(stdout);
+  for (const std::string& c : counts) {
+    const std::string command = "'" + std::string(argv[0]) + "' --one " + c;
+    if (std::system(command.c_str()) != 0) return 1;
+  }
+  return 0;
+}
+
 // The largest peak memory of the children waited for so far, in MB.
 inline double childrenPeakMegabytes() {
   rusage usage{};
