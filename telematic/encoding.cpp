@@ -212,10 +212,6 @@ Valore aDestra16(std::string_view testo) {
   return posto(testo, kLunghezzaValore - testo.size(), testo.size());
 }
 
-}  // namespace
-
-namespace {
-
 // The integer part right-aligned in 13 (13 zeros when 0), "," and the cents.
 Valore importoDa(unsigned long long intero, unsigned centesimi) {
   Valore v;
@@ -274,12 +270,15 @@ Valore valore::zeri(std::string_view valore, std::size_t n, bool taglia) {
     if (!taglia) return aDestra16(testo);
     testo = testo.substr(0, n);
   }
-  // exactly n characters, zeros first
-  std::array<char, 256> pieno;
-  const std::size_t zeri = n - testo.size();
-  std::fill_n(pieno.begin(), zeri, '0');
-  std::copy(testo.begin(), testo.end(), pieno.begin() + static_cast<std::ptrdiff_t>(zeri));
-  return allineato({pieno.data(), n}, n);
+  // n characters, zeros first, aligned as allineato: their first 16 when
+  // n is wider than a value
+  const std::size_t largo = std::min(n, kLunghezzaValore);
+  const std::size_t zeri = std::min(n - testo.size(), largo);
+  Valore v = bianchi();
+  char* const da = v.c.data() + (kLunghezzaValore - largo);
+  std::fill_n(da, zeri, '0');
+  std::copy_n(testo.data(), std::min(testo.size(), largo - zeri), da + zeri);
+  return v;
 }
 
 Valore valore::aDestra(std::string_view valore, std::size_t n) {

@@ -40,11 +40,18 @@ TEST(TelematicValuesTest, FixedValueKinds) {
     std::optional<bool> cut;  // nullopt: right-aligned, else zero-padded
     std::string expected;
   } cases[] = {
-      {"203", 3, std::nullopt, blanks(13) + "203"}, {"1", 1, std::nullopt, blanks(15) + "1"},
+      {"203", 3, std::nullopt, blanks(13) + "203"},
+      {"1", 1, std::nullopt, blanks(15) + "1"},
       {"2 ", 1, std::nullopt, blanks(15) + "2"},  // the n characters only
-      {"12", 3, std::nullopt, blanks(13) + "12 "},  {" 12 ", 5, false, blanks(11) + "00012"},
-      {"", 4, false, blanks(12) + "0000"},          {"1234567", 5, true, blanks(11) + "12345"},
+      {"12", 3, std::nullopt, blanks(13) + "12 "},
+      {" 12 ", 5, false, blanks(11) + "00012"},
+      {"", 4, false, blanks(12) + "0000"},
+      {"1234567", 5, true, blanks(11) + "12345"},
       {"1234567", 5, false, blanks(9) + "1234567"},  // longer, not cut: kept whole
+      // wider than a value: its first 16 characters
+      {"abc", 20, std::nullopt, "abc" + blanks(13)},
+      {"12", 20, false, std::string(16, '0')},
+      {"123456789012345678", 20, false, "00" + std::string("12345678901234")},
   };
   for (const auto& c : cases) {
     const std::string got =
