@@ -27,6 +27,10 @@ FileError syncDescriptor(int fd) {
   return FileError::None;
 }
 
+void startWriteback(int fd, long long offset, long long length) {
+  ::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
+}
+
 FileError replaceFile(const std::filesystem::path& temporary, const std::filesystem::path& target) {
   if (const FileError e = syncPath(temporary, O_RDONLY); e != FileError::None) return e;
   if (std::rename(temporary.c_str(), target.c_str()) != 0) return fileErrorFromErrno(errno);

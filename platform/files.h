@@ -9,6 +9,10 @@ namespace platform {
 
 // Flushes what was written through the descriptor to the disk (fsync).
 FileError syncDescriptor(int fd);
+// Starts writing `length` bytes from `offset` to the disk and returns at once:
+// for a large file written a batch at a time, so that its last flush has
+// little left to wait for. Nothing is reported; the flush reports.
+void startWriteback(int fd, long long offset, long long length);
 
 // Puts `temporary` in place of `target` (host paths in the same folder): the
 // temporary file is flushed, renamed over the target, and the folder flushed

@@ -156,7 +156,10 @@ bool Basew::scriviseguiti(std::string_view righe) {
     return false;
   }
   // a write only reads the bytes
-  return trasferisci(const_cast<char*>(righe.data()), righe.size(), *position, true);
+  if (!trasferisci(const_cast<char*>(righe.data()), righe.size(), *position, true)) return false;
+  // the disk takes the batch while the next one is made
+  platform::startWriteback(fd_[canale], *position, static_cast<long long>(righe.size()));
+  return true;
 }
 
 namespace {
