@@ -45,7 +45,7 @@ void Lettore::imposta(Archivio archivio, std::span<const std::string> campi, std
   archivi_[static_cast<std::size_t>(archivio)] = {campi, campi2};
 }
 
-std::string_view Lettore::vista(const Sorgente& sorgente, const records::Field* campo, std::string& spazio) const {
+std::string_view Lettore::vistaFatta(const Sorgente& sorgente, const records::Field* campo, std::string& spazio) const {
   if (sorgente.calcolo != nullptr) return spazio = sorgente.calcolo(*this);
   if (campo == nullptr) return sorgente.nome;
   const Campi& a = archivi_[static_cast<std::size_t>(sorgente.archivio)];

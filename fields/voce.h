@@ -114,7 +114,15 @@ class Lettore {
   // The same text without a copy: a view of the loaded field, or of
   // `spazio` where the text is made (a computed value, a constant, one
   // character); valid while both stay as they are.
-  std::string_view vista(const Sorgente& sorgente, const records::Field* campo, std::string& spazio) const;
+  std::string_view vista(const Sorgente& sorgente, const records::Field* campo, std::string& spazio) const {
+    // most rows read a whole stored field: in line
+    if (sorgente.calcolo == nullptr && campo != nullptr && sorgente.carattere == 0) {
+      const Campi& a = archivi_[static_cast<std::size_t>(sorgente.archivio)];
+      const auto& campi = campo->array == records::FieldArray::campicu ? a.campi : a.campi2;
+      if (campo->index < campi.size()) return campi[campo->index];
+    }
+    return vistaFatta(sorgente, campo, spazio);
+  }
   // The same, found by name (slower: for computed values and tests).
   std::string testo(const Sorgente& sorgente) const { return testo(sorgente, campoDi(sorgente)); }
   // The numeric value of a source's text.
@@ -127,6 +135,9 @@ class Lettore {
 
  private:
   bool valeProva(const Condizione& condizione, const records::Field* provato, std::string_view proprio) const;
+  // vista of a computed value, a constant or one character (and the fault
+  // of a record not loaded).
+  std::string_view vistaFatta(const Sorgente& sorgente, const records::Field* campo, std::string& spazio) const;
 
   struct Campi {
     std::span<const std::string> campi, campi2;

@@ -25,20 +25,24 @@ std::string_view giorni(std::string_view testo) {
 // Amounts and integers: encoded and appended by their own operation, then
 // added to their totals as that operation leaves them.
 void numero(StatoTelematico& s, Totali& totali, const Campo& campo, std::string_view testo) {
-  s.codicecampo.assign(campo.codice);
   const bool importo = campo.codifica.genere == Genere::importo;
-  if (const auto centesimi = importo ? records::centesimi(testo) : std::nullopt) {
-    campoimporto(s, *centesimi);  // the usual amount, with no rounding to do
+  std::int64_t centesimi;
+  if (const auto esatti = importo ? records::centesimi(testo) : std::nullopt) {
+    // the usual amount, with no rounding to do
+    centesimi = *esatti;
+    campoimporto(s, campo.codice, centesimi);
   } else {
+    s.codicecampo.assign(campo.codice);
     s.valorecampo = textValue(testo);
     if (importo)
       campoimporto(s);
     else
       campointero(s);
+    centesimi = std::llround(s.valorecampo * 100);
   }
   // the amount is rounded to the cent: as cents it adds up exactly
   for (const Totale totale : campo.totali)
-    if (totale != nessunTotale) totali[totale] += std::llround(s.valorecampo * 100);
+    if (totale != nessunTotale) totali[totale] += centesimi;
 }
 
 // A fiscal code: written only when its encoding allows it.

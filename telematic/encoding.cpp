@@ -318,12 +318,12 @@ void campoimporto(StatoTelematico& s) {
   aggiungi(s, Forma::G, s.codicecampo, valore::importo(s.valorecampo).testo());
 }
 
-void campoimporto(StatoTelematico& s, std::int64_t centesimi) {
+void campoimporto(StatoTelematico& s, std::string_view codice, std::int64_t centesimi) {
   // what the shared rounding gives for an amount already in cents
   s.valorecampo = static_cast<double>(centesimi) / 100;
   basew().importo = s.valorecampo;
   if (centesimi <= 0 || s.valorecampo >= kLimiteImporto) return;
-  aggiungi(s, Forma::G, s.codicecampo, valore::importo(centesimi).testo());
+  aggiungi(s, Forma::G, codice, valore::importo(centesimi).testo());
 }
 
 void campointero(StatoTelematico& s) {

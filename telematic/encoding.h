@@ -76,9 +76,10 @@ void continuarecord(StatoTelematico& s);
 // valorecampo rounded to two decimals (and left so); appended as a G field
 // under codicecampo when it is greater than 0.
 void campoimporto(StatoTelematico& s);
-// The same for an amount of `centesimi` cents exactly (records::centesimi):
-// valorecampo and importo as campoimporto leaves them for cents / 100.
-void campoimporto(StatoTelematico& s, std::int64_t centesimi);
+// The same for an amount of `centesimi` cents exactly (records::centesimi),
+// under `codice`: valorecampo and importo as campoimporto leaves them for
+// cents / 100 (and llround(valorecampo * 100) is the cents).
+void campoimporto(StatoTelematico& s, std::string_view codice, std::int64_t centesimi);
 void campointero(StatoTelematico& s);
 // cfcampo trimmed and encoded in place; cferrato 0 when it may be written.
 void normalizzacf(StatoTelematico& s);

@@ -283,5 +283,6 @@ TEST(Rounding, AmountsInCentsAreWhatTheRoundingGives) {
     const double rounded = records::arrotondato(records::textValue(text)),
                  fromCents = static_cast<double>(*cents) / 100;
     ASSERT_EQ(std::memcmp(&rounded, &fromCents, sizeof rounded), 0) << text;
+    ASSERT_EQ(std::llround(rounded * 100), *cents) << text;  // what the totals add
   }
 }

@@ -247,7 +247,7 @@ TEST_F(TelematicRecordTest, AnAmountInCentsIsWrittenAsItsRoundedDouble) {
     basew().importo = 99;
     const auto cents = records::centesimi(text);
     ASSERT_TRUE(cents) << text;
-    telematic::campoimporto(s, *cents);
+    telematic::campoimporto(s, "DB001021", *cents);
     EXPECT_EQ(fields(), rounded) << text;
     EXPECT_EQ(s.valorecampo, valore) << text;
     EXPECT_EQ(basew().importo, importo) << text;
