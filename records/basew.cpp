@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -101,7 +102,7 @@ std::optional<long long> Basew::posizione() const {
   return static_cast<long long>(numrec - 1) * length;
 }
 
-bool Basew::trasferisci(char* data, std::size_t size, long long position, bool scrittura) {
+bool Basew::trasferisci(char* data, std::size_t size, long long position, bool scrittura, std::size_t* fatti) {
   const int fd = fd_[canale];
   std::size_t done = 0;
   while (done < size) {
@@ -119,15 +120,20 @@ bool Basew::trasferisci(char* data, std::size_t size, long long position, bool s
     if (n == 0) break;  // read past the end: the tail stays as it was
     done += static_cast<std::size_t>(n);
   }
+  if (fatti != nullptr) *fatti = done;
   return true;
 }
 
 bool Basew::leggirec() {
   const auto position = posizione();
   if (!position) return false;
-  std::string record(static_cast<std::size_t>(lunrec[canale] > 0 ? lunrec[canale] : 0), ' ');
-  if (!trasferisci(record.data(), record.size(), *position, false)) return false;
-  recin[canale] = std::move(record);
+  // in the slot's own spare storage: a file read record after record allocates nothing
+  std::string& record = letto_[static_cast<std::size_t>(canale)];
+  record.resize(static_cast<std::size_t>(lunrec[canale] > 0 ? lunrec[canale] : 0));
+  std::size_t letti = 0;
+  if (!trasferisci(record.data(), record.size(), *position, false, &letti)) return false;
+  std::fill(record.begin() + static_cast<std::ptrdiff_t>(letti), record.end(), ' ');  // past the end: blanks
+  recin[static_cast<std::size_t>(canale)].swap(record);
   return true;
 }
 

@@ -107,8 +107,9 @@ class Basew : public BasewState {
   // The placing step of leggirec and scrivirec: where record numrec starts.
   std::optional<long long> posizione() const;
   // Reads or writes `size` bytes at `position` of slot canale, again after an
-  // interruption; a read that meets the end of the file stops there.
-  bool trasferisci(char* data, std::size_t size, long long position, bool scrittura);
+  // interruption; a read that meets the end of the file stops there. The
+  // bytes moved go to `fatti` when given.
+  bool trasferisci(char* data, std::size_t size, long long position, bool scrittura, std::size_t* fatti = nullptr);
   void recordTroppoLungo() const;
 
   std::array<int, kSlots> fd_ = [] {
@@ -117,6 +118,9 @@ class Basew : public BasewState {
     return a;
   }();
   std::array<bool, kSlots> scritto_{};  // written since it was opened
+  // leggirec reads here, beside recin, which keeps the previous record when
+  // a read fails; the two change places after a good read
+  std::array<std::string, kSlots> letto_{};
   std::array<unsigned, kSlots> aperture_{};
 };
 
