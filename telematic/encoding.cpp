@@ -310,8 +310,6 @@ Valori valore::email(std::string_view valore) {
 
 std::string valoreImporto(double importo) { return std::string(valore::importo(importo).testo()); }
 
-std::string valoreIntero(double valore) { return std::string(valore::intero(valore).testo()); }
-
 void campoimporto(StatoTelematico& s) {
   s.valorecampo = arrotondaInImporto(s.valorecampo);
   if (s.valorecampo <= 0 || s.valorecampo >= kLimiteImporto) return;

@@ -109,7 +109,7 @@ struct Valori {
 namespace valore {
 Valore importo(double importo);
 Valore importo(std::int64_t centesimi);  // above 0
-Valore intero(double valore);
+Valore intero(double valore);            // right-aligned in 16; 16 blanks below 1
 Valore flag();
 Valore data(std::string_view data);
 Valore allineato(std::string_view valore, std::size_t n);
@@ -124,8 +124,6 @@ Valori email(std::string_view valore);
 // An amount greater than 0 and already rounded: the integer part right-aligned
 // in 13 (13 zeros when 0), "," and 2 decimals.
 std::string valoreImporto(double importo);
-// The integer part right-aligned in 16; 16 blanks when it is 0.
-std::string valoreIntero(double valore);
 std::string valoreFlag();
 // 8 blanks and the 8-character date ggmmaaaa as held.
 std::string valoreData(std::string_view data);
