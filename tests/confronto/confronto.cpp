@@ -171,7 +171,7 @@ void passo(const std::string& nome, const std::function<void()>& azione, const s
   azione();
   attendi();
 
-  char numero[8];
+  char numero[16];  // room for any int
   std::snprintf(numero, sizeof numero, "%02d-", ++c.numero);
   const fs::path dir = c.passi / (numero + nome);
   fs::create_directories(dir / "copie");

@@ -69,7 +69,7 @@ std::string rigaRiscritta(FieldValues values) {
 }
 
 std::string id(int n) {
-  char b[12];
+  char b[16];  // room for any int
   std::snprintf(b, sizeof b, "REC%03d", n);
   return b;
 }
