@@ -54,10 +54,10 @@ class PodofoWriter : public Writer {
   std::unique_ptr<Document> doc_;
   std::string path_;  // as passed to BeginDoc
   std::filesystem::path hostFile_;
-  std::filesystem::path temporary_;  // written until EndDoc puts it in place
   bool begun_ = false;
   bool written_ = false;
-  platform::FileError writeError_ = platform::FileError::None;  // of the temporary file
+  platform::FileError writeError_ = platform::FileError::None;  // of the temporary file or its rename
+  int writeErrno_ = 0;                                          // the system's reason for it, 0 for none
   std::vector<WriterError> errors_;
 
   // settings kept across pages and documents

@@ -91,7 +91,7 @@ class TelematicBuildTest : public telematic_testing::BuildTest {
     return out;
   }
   void earlierFile() { writeFile(output(), kEarlier); }
-  bool tempLeft() const { return std::filesystem::exists(dati("TCU5.tmp")); }
+  bool tempLeft() const { return !testing_support::temporariesOf(dati("TCU5")).empty(); }
 
   std::vector<Preso> presi;
   std::function<bool(Createlematico&)> perDipendente;
@@ -659,7 +659,7 @@ TEST_F(TelematicBuildTest, AnOutputThatCannotBeWrittenStopsWithoutSuccess) {
   EXPECT_EQ(build(caselle()), Esito::fermata);
   const auto texts = fake.dialogs->texts();
   ASSERT_GE(texts.size(), 2u);
-  EXPECT_EQ(texts.front().rfind("Errore di lettura tipo  52 nel file binario " + kDati + "\\TCU5.tmp", 0), 0u);
+  EXPECT_EQ(texts.front().rfind("Errore di lettura tipo  52 nel file binario " + kDati + "\\TCU5.", 0), 0u);
   EXPECT_EQ(texts.back(), cannot + kDati + "\\TCU5");
   for (const auto& t : texts) EXPECT_NE(t, kFine);
   EXPECT_EQ(readFile(output()), kEarlier);
