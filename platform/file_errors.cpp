@@ -13,7 +13,8 @@ struct SystemError {
 };
 
 // One row for every system error the program tells apart; the first row of a
-// kind gives its words when the system's reason is not known.
+// kind gives its words when the system's reason is not known or is none of
+// these (a row of errno 0 is only that).
 constexpr SystemError kSystemErrors[] = {
     {ENOSPC, FileError::DiskFull, "spazio su disco esaurito"},
     {EDQUOT, FileError::DiskFull, "superata la quota di spazio su disco concessa all'utente"},
@@ -23,6 +24,7 @@ constexpr SystemError kSystemErrors[] = {
     {EPERM, FileError::PermissionDenied, "accesso negato: mancano i permessi"},
     {EROFS, FileError::PermissionDenied, "il disco e' in sola lettura"},
     {ETXTBSY, FileError::PermissionDenied, "il file e' in uso da un altro programma"},
+    {0, FileError::PathFileAccess, "non si riesce ad accedere al file"},
     {EISDIR, FileError::PathFileAccess, "al suo posto c'e' una cartella"},
     {ENAMETOOLONG, FileError::PathFileAccess, "il nome del file e' troppo lungo"},
     {ELOOP, FileError::PathFileAccess, "il percorso ha troppi collegamenti simbolici"},
@@ -40,6 +42,7 @@ FileError fileErrorFromErrno(int err) {
   if (err == 0) return FileError::None;
   for (const SystemError& row : kSystemErrors)
     if (row.err == err) return row.kind;
+  // EXDEV, EBUSY, ...
   return FileError::PathFileAccess;
 }
 
