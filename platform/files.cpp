@@ -25,6 +25,18 @@ FileError syncPath(const std::filesystem::path& path, int flags) {
   return e;
 }
 
+// The rename, then the folder's flush; `err` gets the rename's errno.
+FileError renameOver(const std::filesystem::path& temporary, const std::filesystem::path& target, int& err) {
+  if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+    err = errno;
+    return fileErrorFromErrno(err);
+  }
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  // the new file is in place, but until the folder is flushed a crash may bring back the old one
+  return syncPath(folder, O_RDONLY | O_DIRECTORY);
+}
+
 }  // namespace
 
 FileError syncDescriptor(int fd) {
@@ -39,11 +51,8 @@ void startWriteback(int fd, long long offset, long long length) {
 
 FileError replaceFile(const std::filesystem::path& temporary, const std::filesystem::path& target) {
   if (const FileError e = syncPath(temporary, O_RDONLY); e != FileError::None) return e;
-  if (std::rename(temporary.c_str(), target.c_str()) != 0) return fileErrorFromErrno(errno);
-  std::filesystem::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  // the new file is in place, but until the folder is flushed a crash may bring back the old one
-  return syncPath(folder, O_RDONLY | O_DIRECTORY);
+  int err = 0;
+  return renameOver(temporary, target, err);
 }
 
 bool putInPlace(std::string_view windowsTemporary, std::string_view windowsTarget) {
@@ -93,13 +102,7 @@ FileError renameIntoPlace(int fd, const std::filesystem::path& temporary, const 
       err = errno;
       return fileErrorFromErrno(err);
     }
-  if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-    err = errno;
-    return fileErrorFromErrno(err);
-  }
-  std::filesystem::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  return syncPath(folder, O_RDONLY | O_DIRECTORY);
+  return renameOver(temporary, target, err);
 }
 
 }  // namespace
@@ -115,8 +118,8 @@ void removeStaleTemporaries(const std::filesystem::path& target) {
     if (!isTemporaryOf(entry->d_name, name)) continue;
     const int fd = ::openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
-    struct stat held {
-    }, named{};
+    struct stat held {};
+    struct stat named {};
     // a lock nobody holds: the run that wrote it is gone. The name must still
     // be this file's (not one removed and made again since it was opened).
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
@@ -141,8 +144,8 @@ TemporaryFile::TemporaryFile(std::filesystem::path target) : target_(std::move(t
     }
     // Another run's sweep may have taken the file between its creation and
     // the lock: then the name is gone, and a new one is made.
-    struct stat held {
-    }, named{};
+    struct stat held {};
+    struct stat named {};
     while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
     }
     if (::fstat(fd, &held) == 0 && held.st_nlink > 0 && ::stat(path_.c_str(), &named) == 0 && sameFile(held, named)) {
