@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "archives/frontespizio.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/basew.h"
@@ -56,11 +57,24 @@ void leggicodcu() {
 }
 
 bool scrivicodcu() {
-  records::Canale dcu(records::canali::kInsieme.dcuScritto, basew().filedcu(), kLunghezzaDcu);
-  bool ok = dcu.crea();
-  ok = dcu.apri() && ok;
+  // written whole beside it and renamed into place: a write that fails keeps
+  // the set picked before
+  const std::string percorso = basew().filedcu();
+  platform::TemporaryFile temporaneo(platform::hostPath(percorso));
+  if (!temporaneo.creato()) {
+    records::Basew::erroreCreazione(temporaneo.error());
+    return false;
+  }
+  records::Canale dcu(records::canali::kInsieme.dcuScritto, percorso + temporaneo.suffix(), kLunghezzaDcu);
+  bool ok = dcu.apri();
   ok = dcu.scrivi(1, std::string(1, records::kMarker) + basew().codcu) && ok;
-  return dcu.chiudi() && ok;
+  ok = dcu.chiudi() && ok;
+  if (!ok) return false;
+  if (const platform::FileError e = temporaneo.replaceTarget(); e != platform::FileError::None) {
+    records::Basew::erroreCreazione(e);
+    return false;
+  }
+  return true;
 }
 
 std::string codiceDaScelta(const std::string& scelta) {

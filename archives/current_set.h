@@ -18,7 +18,8 @@ inline constexpr std::int16_t kLunghezzaDcu = 8;
 void leggidisco(int slot = records::canali::kInsieme.installazione);
 // codcu := the code stored in dcu.dat; empty when the file holds no valid code.
 void leggicodcu();
-// dcu.dat := "$" followed by codcu, the file emptied first.
+// dcu.dat := "$" followed by codcu, written whole beside it and renamed into
+// place: a write that fails keeps the earlier content.
 bool scrivicodcu();
 
 // A set code as companion programs may write it: only digits, 1 to 499.

@@ -1,5 +1,6 @@
 #include "pdf/podofo_writer.h"
 
+#include <fcntl.h>
 #include <podofo/podofo.h>
 
 #include <algorithm>
@@ -91,9 +92,15 @@ struct Forma {
 }  // namespace
 
 struct PodofoWriter::Document {
-  explicit Document(const fs::path& temporary) : uscita(temporary) {}
+  explicit Document(fs::path target) : temporaneo(std::move(target)), uscita(duplicato(temporaneo)) {}
 
-  Uscita uscita;                                   // the temporary file, open from BeginDoc; outlives the file below
+  // the device has a descriptor of its own: closing it keeps the lock
+  static int duplicato(const platform::TemporaryFile& t) {
+    return t.creato() ? ::fcntl(t.descriptor(), F_DUPFD_CLOEXEC, 0) : -1;
+  }
+
+  platform::TemporaryFile temporaneo;              // this run's own file beside the target, removed unless put in place
+  Uscita uscita;                                   // on the temporary file, open from BeginDoc; outlives the file below
   std::unique_ptr<FilePdf> file;                   // made once the temporary file is open
   int catalogo = 0, albero = 0, informazioni = 0;  // written at EndDoc
   // The page tree has two levels: the root, then nodes of up to kPerNode
@@ -218,16 +225,18 @@ bool PodofoWriter::BeginDoc(std::string_view path) {
   errors_.clear();
   written_ = false;
   writeError_ = platform::FileError::None;
+  writeErrno_ = 0;
   begun_ = true;
   path_ = std::string(path);
   hostFile_ = platform::hostPath(path);
   // written beside the target and put in its place only when whole: a print
-  // that fails leaves the earlier file as it was
-  temporary_ = hostFile_;
-  temporary_ += ".tmp";
-  doc_ = std::make_unique<Document>(temporary_);
+  // that fails leaves the earlier file as it was, and one that runs at the
+  // same time writes a file of its own
+  doc_ = std::make_unique<Document>(hostFile_);
   if (!doc_->uscita.aperta()) {
-    temporary_.clear();
+    writeError_ = doc_->temporaneo.creato() ? doc_->uscita.errore() : doc_->temporaneo.error();
+    writeErrno_ = doc_->temporaneo.creato() ? 0 : doc_->temporaneo.systemError();
+    doc_.reset();
     fail(Kind::OutputNotWritable, path_);
     return false;
   }
@@ -239,13 +248,7 @@ bool PodofoWriter::BeginDoc(std::string_view path) {
   return true;
 }
 
-void PodofoWriter::abandon() {
-  doc_.reset();
-  if (temporary_.empty()) return;
-  std::error_code ec;
-  fs::remove(temporary_, ec);
-  temporary_.clear();
-}
+void PodofoWriter::abandon() { doc_.reset(); }
 
 void PodofoWriter::SetFont(std::string_view name, double size, int bold, int italic) {
   if (!isCourier(name) || !(size > 0)) {
@@ -409,14 +412,17 @@ bool PodofoWriter::EndDoc() {
       doc_->end();
       // the device tells whether every byte reached the disk
       writeError_ = doc_->uscita.chiudi();
-      written_ = writeError_ == platform::FileError::None &&
-                 platform::replaceFile(temporary_, hostFile_) == platform::FileError::None;
+      writeErrno_ = doc_->uscita.erroreSistema();
+      if (writeError_ == platform::FileError::None) {
+        writeError_ = doc_->temporaneo.replaceTarget();
+        writeErrno_ = doc_->temporaneo.systemError();
+        written_ = writeError_ == platform::FileError::None;
+      }
     } catch (const std::exception&) {
       // not written; the earlier file stays
     }
     if (!written_) fail(Kind::OutputNotWritable, path_);
   }
-  if (written_) temporary_.clear();
   abandon();
   return written_;
 }
@@ -437,10 +443,12 @@ void PodofoWriter::OpenDoc() {
 
 std::string PodofoWriter::notWrittenMessage() const {
   if (!begun_) return "Nessun documento PDF da aprire";
-  const std::string head = "Il file " + path_ + " non e' stato scritto";
-  const std::string number = std::to_string(platform::errorNumber(writeError_));
-  if (writeError_ == platform::FileError::DiskFull) return head + ": spazio su disco esaurito (errore " + number + ")";
-  if (writeError_ != platform::FileError::None) return head + ": errore " + number + " nella scrittura sul disco";
+  // a name without its folder ("cuo2020-1.pdf" lies in the program's folder)
+  // would leave the user looking for it
+  const bool intero = path_.size() >= 2 && (path_[1] == ':' || path_[0] == '\\' || path_[0] == '/');
+  const std::string nome = intero ? path_ : platform::utf8ToCp1252(hostFile_.string());
+  const std::string head = "Il file " + nome + " non e' stato scritto";
+  if (writeError_ != platform::FileError::None) return head + ": " + platform::failureReason(writeError_, writeErrno_);
   for (const WriterError& e : errors_) {
     if (e.kind == Kind::NoPages) return head + ": nessuna pagina da stampare";
     if (e.kind == Kind::OutputNotWritable)

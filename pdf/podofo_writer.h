@@ -5,9 +5,11 @@
 // the document once, as a form reused on every page that names it. A page's
 // content is built in one buffer and written to the file, compressed, as the
 // page ends, so memory stays flat however many pages a print has. The
-// document is written under a temporary name beside the target, through a
-// device that checks every write (pdf/uscita.h), and renamed into place only
-// when every byte reached the disk. A document without pages is not written.
+// document is written into a temporary file of this run's own beside the
+// target (platform::TemporaryFile: another print of the same file at the same
+// time writes its own), through a device that checks every write
+// (pdf/uscita.h), and renamed into place only when every byte reached the
+// disk. A document without pages is not written.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -54,10 +56,10 @@ class PodofoWriter : public Writer {
   std::unique_ptr<Document> doc_;
   std::string path_;  // as passed to BeginDoc
   std::filesystem::path hostFile_;
-  std::filesystem::path temporary_;  // written until EndDoc puts it in place
   bool begun_ = false;
   bool written_ = false;
-  platform::FileError writeError_ = platform::FileError::None;  // of the temporary file
+  platform::FileError writeError_ = platform::FileError::None;  // of the temporary file or its rename
+  int writeErrno_ = 0;                                          // the system's reason for it, 0 for none
   std::vector<WriterError> errors_;
 
   // settings kept across pages and documents

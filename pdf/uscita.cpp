@@ -41,6 +41,7 @@ void Uscita::fallisce(FileError e) {
 }
 
 void Uscita::fallisceErrno(int err) {
+  if (errore_ == FileError::None) errno_ = err;
   // an errno of no known kind is still a failure
   const FileError e = platform::fileErrorFromErrno(err);
   fallisce(e == FileError::None ? FileError::DeviceIo : e);

@@ -47,6 +47,8 @@ class Uscita final : public PoDoFo::PdfOutputDevice {
 
   bool aperta() const { return descriptor_ >= 0; }
   platform::FileError errore() const { return errore_; }
+  // The system's errno of that failure; 0 when it had none.
+  int erroreSistema() const { return errno_; }
 
  private:
   void fallisce(platform::FileError e);
@@ -56,6 +58,7 @@ class Uscita final : public PoDoFo::PdfOutputDevice {
 
   int descriptor_ = -1;
   platform::FileError errore_ = platform::FileError::None;
+  int errno_ = 0;
   std::vector<char> buffer_;  // not yet written: the file's offset is position_ less its size
   size_t position_ = 0;
   size_t length_ = 0;

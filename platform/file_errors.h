@@ -1,6 +1,7 @@
 #pragma once
 // Stable numbers of file failures, shown in the slot routines' messages.
 // They follow the numbering users of the suite know from its messages.
+#include <string>
 
 namespace platform {
 
@@ -21,5 +22,11 @@ inline int errorNumber(FileError e) { return static_cast<int>(e); }
 
 // The file failure that a C library errno stands for.
 FileError fileErrorFromErrno(int err);
+
+// Why a file was not written, in words for a message: the system error's own
+// (a file-size limit is not a full disk) when `err` is one the program tells
+// apart, else the words of the kind `e`; then the stable number, as in
+// "spazio su disco esaurito (errore 61)".
+std::string failureReason(FileError e, int err = 0);
 
 }  // namespace platform

@@ -1,10 +1,16 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <random>
+#include <utility>
 
 #include "platform/paths.h"
 
@@ -17,6 +23,18 @@ FileError syncPath(const std::filesystem::path& path, int flags) {
   const FileError e = syncDescriptor(fd);
   ::close(fd);
   return e;
+}
+
+// The rename, then the folder's flush; `err` gets the rename's errno.
+FileError renameOver(const std::filesystem::path& temporary, const std::filesystem::path& target, int& err) {
+  if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+    err = errno;
+    return fileErrorFromErrno(err);
+  }
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  // the new file is in place, but until the folder is flushed a crash may bring back the old one
+  return syncPath(folder, O_RDONLY | O_DIRECTORY);
 }
 
 }  // namespace
@@ -33,15 +51,143 @@ void startWriteback(int fd, long long offset, long long length) {
 
 FileError replaceFile(const std::filesystem::path& temporary, const std::filesystem::path& target) {
   if (const FileError e = syncPath(temporary, O_RDONLY); e != FileError::None) return e;
-  if (std::rename(temporary.c_str(), target.c_str()) != 0) return fileErrorFromErrno(errno);
-  std::filesystem::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  // the new file is in place, but until the folder is flushed a crash may bring back the old one
-  return syncPath(folder, O_RDONLY | O_DIRECTORY);
+  int err = 0;
+  return renameOver(temporary, target, err);
 }
 
 bool putInPlace(std::string_view windowsTemporary, std::string_view windowsTarget) {
   return replaceFile(hostPath(windowsTemporary), hostPath(windowsTarget)) == FileError::None;
+}
+
+namespace {
+
+constexpr int kAttempts = 100;
+
+bool isDigits(std::string_view s, bool hex) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (!((c >= '0' && c <= '9') || (hex && c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+// Whether `name` is that of a temporary of the file named `target`.
+bool isTemporaryOf(std::string_view name, std::string_view target) {
+  constexpr std::string_view kEnd = ".tmp";
+  if (name.size() <= target.size() + 1 + kEnd.size() || name.substr(0, target.size()) != target ||
+      name[target.size()] != '.' || name.substr(name.size() - kEnd.size()) != kEnd)
+    return false;
+  const std::string_view middle = name.substr(target.size() + 1, name.size() - target.size() - 1 - kEnd.size());
+  const std::size_t dash = middle.find('-');
+  return dash != std::string_view::npos && isDigits(middle.substr(0, dash), false) &&
+         isDigits(middle.substr(dash + 1), true);
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+std::string randomSuffix() {
+  static std::mt19937_64 generator = [] {
+    std::random_device device;
+    return std::mt19937_64((static_cast<std::uint64_t>(device()) << 32) ^ device() ^
+                           static_cast<std::uint64_t>(::getpid()));
+  }();
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(generator()));
+  return "." + std::to_string(::getpid()) + "-" + hex + ".tmp";
+}
+
+FileError renameIntoPlace(int fd, const std::filesystem::path& temporary, const std::filesystem::path& target,
+                          int& err) {
+  while (::fsync(fd) != 0)
+    if (errno != EINTR) {
+      err = errno;
+      return fileErrorFromErrno(err);
+    }
+  return renameOver(temporary, target, err);
+}
+
+}  // namespace
+
+void removeStaleTemporaries(const std::filesystem::path& target) {
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  const std::string name = target.filename().string();
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const int folderFd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!isTemporaryOf(entry->d_name, name)) continue;
+    const int fd = ::openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat held {};
+    struct stat named {};
+    // a lock nobody holds: the run that wrote it is gone. The name must still
+    // be this file's (not one removed and made again since it was opened).
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+        ::fstatat(folderFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(held, named))
+      ::unlinkat(folderFd, entry->d_name, 0);
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+TemporaryFile::TemporaryFile(std::filesystem::path target) : target_(std::move(target)) {
+  removeStaleTemporaries(target_);
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    suffix_ = randomSuffix();
+    path_ = target_;
+    path_ += suffix_;
+    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      fail(errno);
+      break;
+    }
+    // Another run's sweep may have taken the file between its creation and
+    // the lock: then the name is gone, and a new one is made.
+    struct stat held {};
+    struct stat named {};
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    if (::fstat(fd, &held) == 0 && held.st_nlink > 0 && ::stat(path_.c_str(), &named) == 0 && sameFile(held, named)) {
+      descriptor_ = fd;
+      return;
+    }
+    ::close(fd);
+  }
+  if (error_ == FileError::None) fail(EEXIST);
+  path_.clear();
+  suffix_.clear();
+}
+
+TemporaryFile::~TemporaryFile() {
+  if (descriptor_ < 0) return;
+  // removed while still locked: no sweep can take a newer file of that name
+  if (!placed_) ::unlink(path_.c_str());
+  ::close(descriptor_);
+}
+
+void TemporaryFile::fail(int err) {
+  errno_ = err;
+  error_ = fileErrorFromErrno(err);
+  if (error_ == FileError::None) error_ = FileError::DeviceIo;
+}
+
+FileError TemporaryFile::replaceTarget() {
+  if (descriptor_ < 0) return error_ == FileError::None ? FileError::NotOpen : error_;
+  if (placed_) return FileError::None;
+  int err = 0;
+  const FileError e = renameIntoPlace(descriptor_, path_, target_, err);
+  if (err != 0) {
+    fail(err);
+    return error_;
+  }
+  // in place once renamed, whether or not the folder's flush succeeded
+  placed_ = true;
+  if (e != FileError::None) {
+    error_ = e;
+    errno_ = 0;
+  }
+  return e;
 }
 
 }  // namespace platform

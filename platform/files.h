@@ -1,6 +1,9 @@
 #pragma once
-// Getting written data onto the disk before the program says it is there.
+// Getting written data onto the disk before the program says it is there,
+// and writing a whole file so that no other run and no failure can leave a
+// mixture in its place.
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "platform/file_errors.h"
@@ -21,5 +24,57 @@ void startWriteback(int fd, long long offset, long long length);
 FileError replaceFile(const std::filesystem::path& temporary, const std::filesystem::path& target);
 // The same for two Windows paths; true when the file is in place.
 bool putInPlace(std::string_view windowsTemporary, std::string_view windowsTarget);
+
+// A file of this run's own beside a target, for writing the target whole.
+// Several programs may write one output at once on a shared installation:
+// each writes its own file, created exclusively under a name no other run
+// has (<target name>.<pid>-<random>.tmp), and the rename puts one whole file
+// in place. The file is locked (flock) while it lives, so that a later run of
+// the same target can tell the temporaries of a killed run, which nobody
+// holds, and removes them before making its own.
+class TemporaryFile {
+ public:
+  // Creates the file beside `target` (a host path). On failure creato() is
+  // false and error()/systemError() say why.
+  explicit TemporaryFile(std::filesystem::path target);
+  // Removes the file unless it was put in place.
+  ~TemporaryFile();
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  bool creato() const { return descriptor_ >= 0; }
+  // Open for reading and writing while the file lives; the lock is on it, so
+  // a writer that wants a descriptor of its own takes a dup().
+  int descriptor() const { return descriptor_; }
+  const std::filesystem::path& path() const { return path_; }
+  const std::filesystem::path& target() const { return target_; }
+  // What the temporary's name adds to the target's: "." <pid> "-" <random> ".tmp".
+  const std::string& suffix() const { return suffix_; }
+
+  // Flushes the file, renames it over the target and flushes the folder. On
+  // failure the target stays as it was and the file is still removed at the
+  // end.
+  FileError replaceTarget();
+
+  // The failure of the creation or of replaceTarget, and its errno (0 when
+  // it had none).
+  FileError error() const { return error_; }
+  int systemError() const { return errno_; }
+
+ private:
+  void fail(int err);
+
+  std::filesystem::path target_, path_;
+  std::string suffix_;
+  int descriptor_ = -1;
+  bool placed_ = false;
+  FileError error_ = FileError::None;
+  int errno_ = 0;
+};
+
+// Removes the temporaries of `target` (host path) that no running program
+// holds: what runs that were killed left behind. TemporaryFile does it before
+// it creates its own.
+void removeStaleTemporaries(const std::filesystem::path& target);
 
 }  // namespace platform

@@ -1,11 +1,12 @@
 #include "platform/qt_platform.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QProcess>
-#include <QUrl>
+
+#include <utility>
 
 #include "platform/cp1252.h"
 
@@ -56,8 +57,44 @@ bool QtLauncher::startProgram(const std::filesystem::path& program, const std::f
                                  QString::fromStdString(workingDir.string()));
 }
 
+namespace {
+
+// Long enough for an opener that starts a viewer and exits; short enough not
+// to hold the window when it runs the viewer itself.
+constexpr int kOpenerWait = 4000;
+
+}  // namespace
+
+QtLauncher::QtLauncher(QString opener, QString mimeQuery)
+    : opener_(std::move(opener)), mimeQuery_(std::move(mimeQuery)) {}
+
+bool QtLauncher::viewerRegistered(const std::filesystem::path& file) const {
+  if (QString::fromStdString(file.extension().string()).compare(".pdf", Qt::CaseInsensitive) != 0) return true;
+  QProcess query;
+  query.setStandardErrorFile(QProcess::nullDevice());
+  query.start(mimeQuery_, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
+  // a query that cannot tell leaves the answer to the opener
+  if (!query.waitForFinished(kOpenerWait) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+    return true;
+  return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
 bool QtLauncher::openInViewer(const std::filesystem::path& file) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  // xdg-open through QDesktopServices tells only that the opener started;
+  // its own exit status tells whether a viewer took the file
+  if (!viewerRegistered(file)) return false;
+  auto* opener = new QProcess(QCoreApplication::instance());
+  opener->setStandardOutputFile(QProcess::nullDevice());
+  opener->setStandardErrorFile(QProcess::nullDevice());
+  QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+  QObject::connect(opener, &QProcess::errorOccurred, opener, [opener](QProcess::ProcessError e) {
+    if (e == QProcess::FailedToStart) opener->deleteLater();
+  });
+  // the path is the one argument: no shell sees it
+  opener->start(opener_, {QString::fromStdString(file.string())});
+  if (!opener->waitForStarted(kOpenerWait)) return false;
+  if (!opener->waitForFinished(kOpenerWait)) return true;  // left running; it goes when it ends
+  return opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
 }
 
 void installQtPlatform() {

@@ -32,8 +32,19 @@ class QtDialogs : public Dialogs {
 
 class QtLauncher : public Launcher {
  public:
+  // Files are opened by xdg-open, and a PDF only when xdg-mime names a
+  // program for it. Other programs in their place are for tests.
+  explicit QtLauncher(QString opener = QStringLiteral("xdg-open"), QString mimeQuery = QStringLiteral("xdg-mime"));
   bool startProgram(const std::filesystem::path& program, const std::filesystem::path& workingDir) override;
+  // Shown when the opener exits with success, or is still running after a
+  // few seconds (it may run the viewer itself); not when it fails, cannot be
+  // started, or no program is registered for PDF.
   bool openInViewer(const std::filesystem::path& file) override;
+
+ private:
+  bool viewerRegistered(const std::filesystem::path& file) const;
+
+  QString opener_, mimeQuery_;
 };
 
 // Installs the Qt implementations as the process-wide ones.

@@ -47,6 +47,8 @@ struct Corsa770 {
   std::optional<records::Canale> rcu;
   Righe righe;
   std::optional<records::Record> quadroSx;
+  // A row of RCU could not be written back: the print stopped there.
+  bool rcuNonRiscritto = false;
 };
 
 // What a rewrite stores: the print form when it holds the same value as the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "archives/rigaritenuta.h"
@@ -95,10 +96,17 @@ bool daStampare(const records::Record& riga) {
                      [&](const TipoPagina& t) { return riga["tiporiga"] == t.tipo; });
 }
 
+// A row written back; a failure stops the print, which then says so.
+bool riscrivi(Corsa770& corsa, long numero, std::string immagine) {
+  if (corsa.rcu->scrivi(numero, std::move(immagine))) return true;
+  corsa.rcuNonRiscritto = true;
+  return false;
+}
+
 // The row written back with its printed mark.
 bool segna(Corsa770& corsa, long numero, records::Record& riga, char segno) {
   riga["stampato"].assign(1, segno);
-  return corsa.rcu->scrivi(numero, scriviriga(riga));
+  return riscrivi(corsa, numero, scriviriga(riga));
 }
 
 std::vector<print::Testo> testata(std::span<const VoceTestata> voci, const fields::Lettore& dati, int pagina) {
@@ -180,7 +188,7 @@ bool preparaRitenute(Corsa770& corsa) {
     std::string immagine = scriviriga(*campi);
     // a row of no printed type is only unmarked; the others are marked as printed
     if (!daStampare(*campi)) {
-      if (!corsa.rcu->scrivi(n, std::move(immagine))) return false;
+      if (!riscrivi(corsa, n, std::move(immagine))) return false;
       continue;
     }
     corsa.righe.aggiungi(n, immagine);

@@ -7,6 +7,7 @@
 #include "archives/paramarchivi.h"
 #include "archives/quadrosx.h"
 #include "platform/cp1252.h"
+#include "platform/ui.h"
 #include "print/formati.h"
 #include "print/pagina.h"
 #include "print/stampa.h"
@@ -243,8 +244,8 @@ void stampaQuadroSx(Corsa770& corsa) {
 
 bool stampa770(const Dati770& dati, const Sezioni770& sezioni) {
   print::Documento documento;
-  Corsa770 corsa{documento.writer(), dati.sostituto, dati.maxritenute, {}, {}, {}, {}};
-  return stampaLetta(
+  Corsa770 corsa{documento.writer(), dati.sostituto, dati.maxritenute, {}, {}, {}, {}, false};
+  const bool scritto = stampaLetta(
       documento, dati.filepdf,
       // what is only read first: the rows' preparation rewrites them
       [&] {
@@ -258,6 +259,11 @@ bool stampa770(const Dati770& dati, const Sezioni770& sezioni) {
         mostraImportiLunghi(corsa);
         return true;
       });
+  // the slot's box named the archive; the print it stopped is not written either
+  if (!scritto && corsa.rcuNonRiscritto)
+    platform::msgbox("Il file " + dati.filepdf + " non e' stato scritto: non si riesce a riscrivere l'archivio " +
+                     corsa.rcu->percorso());
+  return scritto;
 }
 
 }  // namespace print770

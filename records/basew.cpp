@@ -74,9 +74,13 @@ bool Basew::apricanale() {
   return true;
 }
 
+void Basew::erroreCreazione(FileError e) {
+  platform::msgbox("Errore tipo " + numberText(platform::errorNumber(e)) + " nella creazione del file ");
+}
+
 bool Basew::creafile() {
   const auto failure = [](FileError e) {
-    platform::msgbox("Errore tipo " + numberText(platform::errorNumber(e)) + " nella creazione del file ");
+    erroreCreazione(e);
     return false;
   };
   if (!slotValido()) return failure(FileError::NotOpen);

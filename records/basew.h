@@ -61,6 +61,8 @@ class Basew : public BasewState {
   // whose read failed or reports a file that was never created.
   bool apricanale();
   bool creafile();
+  // creafile's box for a file that could not be created.
+  static void erroreCreazione(platform::FileError e);
   bool leggirec();
   // An image longer than the record length is refused (it would overwrite the
   // next record): a box, and nothing is written.

@@ -305,13 +305,21 @@ bool Createlematico::caricaSostituto() {
 }
 
 bool Createlematico::apriUscita() {
-  temporaneo_ = percorsoFile() + ".tmp";
+  // a file of this run's own: another build of the same file at the same
+  // time writes its own, and the one put in place is whole
+  temporaneoFile_ = std::make_unique<platform::TemporaryFile>(platform::hostPath(percorsoFile()));
+  if (!temporaneoFile_->creato()) {
+    records::Basew::erroreCreazione(temporaneoFile_->error());
+    temporaneoFile_.reset();
+    return uscitaFallita();
+  }
+  temporaneo_ = percorsoFile() + temporaneoFile_->suffix();
   uscita_.emplace(kCanali.uscita, temporaneo_, kLunghezzaRecord);
   inCorso().clear();
   stato.uscita = &*uscita_;
   stato.numrecord = 0;
   stato.lotto.clear();
-  return (uscita_->crea() && uscita_->apri()) || uscitaFallita();
+  return uscita_->apri() || uscitaFallita();
 }
 
 bool Createlematico::scriviTesta() {
@@ -377,7 +385,8 @@ bool Createlematico::concludi() {
   inCorso() = recordZ(numrecb, numrecc, stato.numrecd, stato.numrecg);
   if (!scrivirecord(stato) || !svuota(stato)) return uscitaFallita();
   if (!basew().chiuditutti()) return uscitaFallita();
-  if (!platform::putInPlace(temporaneo_, percorsoFile())) return uscitaFallita();
+  if (temporaneoFile_->replaceTarget() != platform::FileError::None) return uscitaFallita();
+  temporaneoFile_.reset();
   temporaneo_.clear();
   platform::msgbox("Memorizazione regolarmente effettuata...", kTitoloFine);
   return true;
@@ -391,9 +400,8 @@ bool Createlematico::uscitaFallita() const {
 }
 
 void Createlematico::abbandona() {
-  if (temporaneo_.empty()) return;
   uscita_.reset();
-  platform::removeFile(temporaneo_);
+  temporaneoFile_.reset();
   temporaneo_.clear();
 }
 

@@ -5,9 +5,11 @@
 // talks to the user only through the platform's message boxes.
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/files.h"
 #include "records/canale.h"
 #include "telematic/encoding.h"
 #include "telematic/totali.h"
@@ -88,9 +90,10 @@ class Createlematico {
   Caselle tx_{};
   Fornitura fornitura_ = Fornitura::ordinaria;
   long maxdip_ = 0;
-  std::optional<records::Canale> dipendenti_;  // the employee archive, open during the build
-  std::optional<records::Canale> uscita_;      // the telematic file under its temporary name
-  std::string temporaneo_;                     // the file being written
+  std::optional<records::Canale> dipendenti_;                // the employee archive, open during the build
+  std::optional<records::Canale> uscita_;                    // the telematic file under its temporary name
+  std::unique_ptr<platform::TemporaryFile> temporaneoFile_;  // this run's own, removed unless put in place
+  std::string temporaneo_;                                   // its Windows path, the slot's file
 };
 
 }  // namespace telematic

@@ -1,5 +1,8 @@
 #include "telematic/report.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/files.h"
@@ -15,17 +18,24 @@ namespace {
 constexpr const char* kCartella = "morvane\\MV770\\2019\\dati";
 constexpr const char* kFineRiga = "\r\n";
 
-// Writes the whole text under a temporary name beside the report and puts it
-// in place only once it reached the disk.
-bool scriviIntero(const std::string& percorso, const std::string& testo) {
-  const std::string temporaneo = percorso + ".tmp";
-  FILE* f = std::fopen(platform::hostPath(temporaneo).c_str(), "wb");
-  if (f == nullptr) return false;
-  bool scritto = std::fwrite(testo.data(), 1, testo.size(), f) == testo.size();
-  scritto = std::fclose(f) == 0 && scritto;
-  if (scritto && platform::putInPlace(temporaneo, percorso)) return true;
-  platform::removeFile(temporaneo);
-  return false;
+// Writes the whole text into a file of this run's own beside the report and
+// puts it in place only once it reached the disk; the reason when it could
+// not, empty when it is in place.
+std::string scriviIntero(const std::string& percorso, const std::string& testo) {
+  platform::TemporaryFile temporaneo(platform::hostPath(percorso));
+  if (!temporaneo.creato()) return platform::failureReason(temporaneo.error(), temporaneo.systemError());
+  for (std::size_t scritti = 0; scritti < testo.size();) {
+    const ssize_t n = ::write(temporaneo.descriptor(), testo.data() + scritti, testo.size() - scritti);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int err = n < 0 ? errno : ENOSPC;
+      return platform::failureReason(platform::fileErrorFromErrno(err), err);
+    }
+    scritti += static_cast<std::size_t>(n);
+  }
+  if (temporaneo.replaceTarget() != platform::FileError::None)
+    return platform::failureReason(temporaneo.error(), temporaneo.systemError());
+  return {};
 }
 
 }  // namespace
@@ -78,8 +88,8 @@ std::string testoReport(const Createlematico& build) {
 
 void reportquadratura(const Createlematico& build) {
   const std::string percorso = percorsoReport();
-  if (!scriviIntero(percorso, testoReport(build))) {
-    platform::msgboxCritical("Impossibile creare il file " + percorso);
+  if (const std::string perche = scriviIntero(percorso, testoReport(build)); !perche.empty()) {
+    platform::msgboxCritical("Impossibile creare il file " + percorso + ": " + perche);
     return;
   }
   platform::msgbox(std::string("E'stato creato un report di questa comunicazione all'indirizzo ") + kCartella +

@@ -75,6 +75,29 @@ TEST_F(CurrentSetTest, WritesTheCodeAfterEmptyingTheFile) {
   EXPECT_EQ(readFile(host("c/morvane/dcu.dat")), "$12");
 }
 
+TEST_F(CurrentSetTest, AWriteThatFailsKeepsTheSetPickedBefore) {
+  const auto dcu = host("c/morvane/dcu.dat");
+  writeFile(dcu, "$123    ");
+  basew().codcu = "45";
+  // no byte may be written: the write fails, with the slot routine's box
+  EXPECT_TRUE(testing_support::underFileSizeLimit(0, [&] {
+    const bool scritto = archives::scrivicodcu();
+    return !scritto && !fake.dialogs->shown.empty() &&
+           fake.dialogs->shown[0].text.rfind("Errore di lettura tipo  61 nel file binario C:\\morvane\\dcu.dat.", 0) ==
+               0;
+  }));
+  EXPECT_EQ(readFile(dcu), "$123    ");
+  EXPECT_TRUE(testing_support::temporariesOf(dcu).empty());
+  basew().codcu = "";
+  archives::leggicodcu();
+  EXPECT_EQ(basew().codcu, "123");
+  // written whole again once it can be
+  basew().codcu = "45";
+  EXPECT_TRUE(archives::scrivicodcu());
+  EXPECT_EQ(readFile(dcu), "$45");
+  EXPECT_TRUE(testing_support::temporariesOf(dcu).empty());
+}
+
 TEST_F(CurrentSetTest, ListsTheSetsWithAnAgentRecordInCodeOrder) {
   writeFile(fcu(3), "");  // present but empty: not listed
   writeAgent(5, "ROSSI", "MARIO");

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <regex>
 #include <set>
@@ -141,19 +146,21 @@ TEST_F(PodofoWriterTest, OpensOnlyADocumentItWrote) {
     Kind error;
     std::string message;  // "" when the viewer opens the file
   };
-  const auto notWritable = [](const std::string& file) {
-    return "Il file " + file + " non e' stato scritto: non si riesce a crearlo (forse e' aperto in un altro programma)";
-  };
+  // a name without a folder lies in the program's folder: the message names it whole
+  const std::string inProgramma = platform::locations().programDir.string() + "/";
   const Case cases[] = {
       {"written", "cuo2020-7.pdf", "cuo1.pdf", {}, ""},
       {"template missing", "cuo2020-7.pdf", "cuo3.pdf", Kind::TemplateUnreadable,
-       "Il file cuo2020-7.pdf non e' stato scritto: manca o non si legge il modello "
-       "C:\\morvane\\mv770\\2019\\cuo3.pdf"},
+       "Il file " + inProgramma +
+           "cuo2020-7.pdf non e' stato scritto: manca o non si legge il modello "
+           "C:\\morvane\\mv770\\2019\\cuo3.pdf"},
       {"output not writable", "C:\\morvane\\manca\\770out.pdf", "cuo1.pdf", Kind::OutputNotWritable,
-       notWritable("C:\\morvane\\manca\\770out.pdf")},
-      {"temporary file not writable", "cuo2020-7.pdf", "cuo1.pdf", Kind::OutputNotWritable,
-       notWritable("cuo2020-7.pdf")},
-      {"not put in place", "cuo2020-8.pdf", "cuo1.pdf", Kind::OutputNotWritable, notWritable("cuo2020-8.pdf")},
+       "Il file C:\\morvane\\manca\\770out.pdf non e' stato scritto: la cartella non esiste (errore 76)"},
+      // the temporary of each run has a name of its own: what an earlier
+      // version left under the plain name is in no one's way
+      {"old temporary name taken", "cuo2020-7.pdf", "cuo1.pdf", {}, ""},
+      {"not put in place", "cuo2020-8.pdf", "cuo1.pdf", Kind::OutputNotWritable,
+       "Il file " + inProgramma + "cuo2020-8.pdf non e' stato scritto: al suo posto c'e' una cartella (errore 75)"},
   };
   const fs::path older = platform::locations().programDir / "cuo2020-7.pdf";
   const fs::path folder = platform::locations().programDir;
@@ -162,7 +169,7 @@ TEST_F(PodofoWriterTest, OpensOnlyADocumentItWrote) {
     writeFile(older, "%PDF-1.3 an older print");
     // faults injected: a folder where the temporary file or the target goes
     fs::remove_all(folder / "cuo2020-7.pdf.tmp");
-    if (c.name == "temporary file not writable") fs::create_directories(folder / "cuo2020-7.pdf.tmp");
+    if (c.name == "old temporary name taken") fs::create_directories(folder / "cuo2020-7.pdf.tmp");
     if (c.name == "not put in place") fs::create_directories(folder / "cuo2020-8.pdf" / "dentro");
     fake.dialogs->clear();
     fake.launcher->viewed.clear();
@@ -187,10 +194,10 @@ TEST_F(PodofoWriterTest, OpensOnlyADocumentItWrote) {
       EXPECT_EQ(readFile(older), "%PDF-1.3 an older print");
       EXPECT_TRUE(fs::is_directory(folder / "cuo2020-8.pdf" / "dentro") || c.name != "not put in place");
     }
-    if (c.name != "temporary file not writable") {
-      EXPECT_FALSE(fs::exists(folder / "cuo2020-7.pdf.tmp"));
-      EXPECT_FALSE(fs::exists(folder / "cuo2020-8.pdf.tmp"));
+    if (c.name != "old temporary name taken") {
+      EXPECT_TRUE(testing_support::temporariesOf(older).empty());
     }
+    EXPECT_TRUE(testing_support::temporariesOf(folder / "cuo2020-8.pdf").empty());
   }
   // the written print replaced the earlier one
   pdf::PodofoWriter w;
@@ -209,19 +216,17 @@ TEST_F(PodofoWriterTest, OpensOnlyADocumentItWrote) {
 TEST_F(PodofoWriterTest, ADocumentThatCannotBeWrittenWholeKeepsTheEarlierFile) {
   const fs::path folder = host("c/morvane/mv770/2019");
   const fs::path older = folder / "770out.pdf";
+  // a full disk gives the same path with its own words (see the device's test)
   struct Case {
     std::string name;
-    long limit;     // bytes a file may grow to
-    bool diskFull;  // the temporary file lands on a device that takes nothing
+    long limit;  // bytes a file may grow to
   };
   const Case cases[] = {
-      {"file-size limit", 3000, false},
-      {"disk full", 1L << 30, true},
+      {"file-size limit", 3000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     writeFile(older, "%PDF-1.3 an older print");
-    if (c.diskFull) fs::create_symlink("/dev/full", folder / "770out.pdf.tmp");
     EXPECT_TRUE(testing_support::underFileSizeLimit(c.limit, [&] {
       pdf::PodofoWriter w;
       beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\770out.pdf");
@@ -237,10 +242,10 @@ TEST_F(PodofoWriterTest, ADocumentThatCannotBeWrittenWholeKeepsTheEarlierFile) {
       return failed && fake.launcher->viewed.empty() &&
              said == std::vector<std::string>{
                          "Il file C:\\morvane\\mv770\\2019\\770out.pdf non e' stato scritto: "
-                         "spazio su disco esaurito (errore 61)"};
+                         "il file supera la dimensione massima consentita (errore 61)"};
     }));
     EXPECT_EQ(readFile(older), "%PDF-1.3 an older print");
-    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "770out.pdf.tmp")));
+    EXPECT_TRUE(testing_support::temporariesOf(older).empty());
   }
 }
 
@@ -257,7 +262,7 @@ TEST_F(PodofoWriterTest, ADocumentWithoutPagesIsNotWritten) {
                 "Il file C:\\morvane\\mv770\\2019\\770out.pdf non e' stato scritto: nessuna pagina da stampare"});
   EXPECT_TRUE(fake.launcher->viewed.empty());
   EXPECT_EQ(readFile(older), "%PDF-1.3 an older print");
-  EXPECT_FALSE(fs::exists(host("c/morvane/mv770/2019/770out.pdf.tmp")));
+  EXPECT_TRUE(testing_support::temporariesOf(older).empty());
 }
 
 TEST_F(PodofoWriterTest, AWrittenFileThatNoViewerOpensIsNamedWithItsFolder) {
@@ -283,12 +288,98 @@ TEST_F(PodofoWriterTest, AnAbandonedDocumentLeavesNoTemporaryFile) {
     pdf::PodofoWriter w;
     beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\impt.pdf");
     w.BeginPage(0);
-    EXPECT_TRUE(fs::exists(host("c/morvane/mv770/2019/impt.pdf.tmp")));
+    EXPECT_EQ(testing_support::temporariesOf(target).size(), 1u);
     beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\impt2.pdf");  // a new document drops the first
-    EXPECT_FALSE(fs::exists(host("c/morvane/mv770/2019/impt.pdf.tmp")));
+    EXPECT_TRUE(testing_support::temporariesOf(target).empty());
+    EXPECT_EQ(testing_support::temporariesOf(host("c/morvane/mv770/2019/impt2.pdf")).size(), 1u);
   }
-  EXPECT_FALSE(fs::exists(host("c/morvane/mv770/2019/impt2.pdf.tmp")));
+  EXPECT_TRUE(testing_support::temporariesOf(host("c/morvane/mv770/2019/impt2.pdf")).empty());
   EXPECT_EQ(readFile(target), "earlier");
+}
+
+// Two prints of one file at once, as two users of a shared installation
+// make them: each writes a file of its own, and the one in place is always
+// one whole print.
+TEST_F(PodofoWriterTest, TwoPrintsOfOneFileAtOnceLeaveOneWholeFile) {
+  const fs::path target = host("c/morvane/mv770/2019/770out.pdf");
+  const std::string path = "C:\\morvane\\mv770\\2019\\770out.pdf";
+  const auto pages = [](const fs::path& file) {
+    const ToolRun info = run("pdfinfo " + quoted(file));
+    std::smatch m;
+    return std::regex_search(info.output, m, std::regex("Pages: +([0-9]+)\n")) ? std::stoi(m[1]) : -1;
+  };
+  const auto sound = [](const fs::path& file) {
+    const ToolRun check = run("qpdf --check " + quoted(file));
+    return check.status == 0 && check.output.find("No syntax or stream encoding errors found") != std::string::npos;
+  };
+  pdf::PodofoWriter a, b;
+  beginLikeAPrint(a, path);
+  beginLikeAPrint(b, path);
+  // the long one begins first and ends last
+  for (int page = 0; page < 40; ++page) {
+    a.BeginPage(0);
+    a.ImportPage(templatePath("770_4.pdf"), 1, 0, 0, 0, 0);
+    a.DrawText(5.3, 1.1, "PRIMA STAMPA " + std::to_string(page), 1);
+    a.EndPage();
+    if (page < 3) {
+      b.BeginPage(0);
+      b.ImportPage(templatePath("770_5.pdf"), 1, 0, 0, 0, 0);
+      b.DrawText(5.3, 1.1, "SECONDA STAMPA", 1);
+      b.EndPage();
+    }
+  }
+  ASSERT_TRUE(b.EndDoc());
+  EXPECT_TRUE(sound(target));
+  EXPECT_EQ(pages(target), 3);
+  ASSERT_TRUE(a.EndDoc());
+  EXPECT_TRUE(sound(target));
+  EXPECT_EQ(pages(target), 40);
+  EXPECT_TRUE(testing_support::temporariesOf(target).empty());
+  EXPECT_TRUE(fake.dialogs->shown.empty());
+}
+
+// A run killed while writing leaves its temporary file; the next run of the
+// same file removes it, but never the file of a run still writing.
+TEST_F(PodofoWriterTest, AKilledPrintsTemporaryGoesWithTheNextPrint) {
+  const fs::path target = host("c/morvane/mv770/2019/770out.pdf");
+  const std::string path = "C:\\morvane\\mv770\\2019\\770out.pdf";
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    pdf::PodofoWriter w;
+    beginLikeAPrint(w, path);
+    w.BeginPage(0);
+    w.DrawText(5.3, 1.1, "UCCISA", 1);
+    w.EndPage();
+    ::kill(::getpid(), SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const std::vector<std::string> killed = testing_support::temporariesOf(target);
+  ASSERT_EQ(killed.size(), 1u);
+  // an unrelated file whose name only looks alike stays
+  writeFile(target.parent_path() / "770out.pdf.copia.tmp", "mine");
+
+  pdf::PodofoWriter running;  // a print still writing
+  beginLikeAPrint(running, path);
+  std::vector<std::string> left = testing_support::temporariesOf(target);
+  std::erase(left, "770out.pdf.copia.tmp");
+  ASSERT_EQ(left.size(), 1u);  // the killed one went, the running one's is there
+  EXPECT_NE(left[0], killed[0]);
+  {
+    pdf::PodofoWriter next;
+    beginLikeAPrint(next, path);
+    std::vector<std::string> now = testing_support::temporariesOf(target);
+    EXPECT_EQ(now.size(), 3u);  // the running print's, its own, the look-alike
+    EXPECT_NE(std::find(now.begin(), now.end(), left[0]), now.end());
+  }
+  running.BeginPage(0);
+  running.DrawText(5.3, 1.1, "IN CORSO", 1);
+  EXPECT_TRUE(running.EndDoc());
+  EXPECT_EQ(testing_support::temporariesOf(target), std::vector<std::string>{"770out.pdf.copia.tmp"});
+  EXPECT_EQ(readFile(target.parent_path() / "770out.pdf.copia.tmp"), "mine");
 }
 
 TEST_F(PodofoWriterTest, KeepsCallsOutOfOrderInItsErrorStateAndGoesOn) {

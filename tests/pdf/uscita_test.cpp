@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <podofo/podofo.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "tests/support/installation.h"
@@ -69,11 +70,12 @@ TEST_F(UscitaTest, KeepsTheFirstFailureOfAFileThatRefusesWrites) {
     long limite;  // bytes a file may grow to in the child
     fs::path file;
     FileError errore;
+    int sistema;  // the system's reason, kept for the message
   };
   const Caso casi[] = {
-      {"disk full", 1L << 30, "/dev/full", FileError::DiskFull},
-      {"file-size limit", 100000, root / "limitato.pdf", FileError::DiskFull},
-      {"missing folder", 1L << 30, root / "manca" / "x.pdf", FileError::PathNotFound},
+      {"disk full", 1L << 30, "/dev/full", FileError::DiskFull, ENOSPC},
+      {"file-size limit", 100000, root / "limitato.pdf", FileError::DiskFull, EFBIG},
+      {"missing folder", 1L << 30, root / "manca" / "x.pdf", FileError::PathNotFound, ENOENT},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -85,7 +87,7 @@ TEST_F(UscitaTest, KeepsTheFirstFailureOfAFileThatRefusesWrites) {
       const bool contato = u.GetLength() == 300 * 1000 + 6;
       const FileError e = u.chiudi();
       if (e != c.errore) std::fprintf(stderr, "error %d\n", platform::errorNumber(e));
-      return contato && e == c.errore && u.errore() == c.errore && !u.aperta();
+      return contato && e == c.errore && u.errore() == c.errore && u.erroreSistema() == c.sistema && !u.aperta();
     }));
   }
   // the limited file was cut at its limit: a file PoDoFo alone would have put in place

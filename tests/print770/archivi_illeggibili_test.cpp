@@ -137,7 +137,12 @@ TEST_F(ArchiviIlleggibiliTest, ARowThatCannotBeReadDuringTheRunAbandonsTheDocume
   pdf::setWriterFactory(prima);
   // the placing step and the read step
   const std::string errore = "Errore di lettura tipo  52 nel file binario " + kDati + "RCU1.019 al record  1";
-  EXPECT_EQ(fake.dialogs->texts(), (std::vector<std::string>{errore, errore}));
+  // then what it means for the print: the row's mark could not be written back
+  EXPECT_EQ(fake.dialogs->texts(),
+            (std::vector<std::string>{errore, errore,
+                                      "Il file C:\\morvane\\mv770\\2019\\770out.pdf non e' stato scritto: non si "
+                                      "riesce a riscrivere l'archivio " +
+                                          kDati + "RCU1.019"}));
   EXPECT_EQ(readFile(anno() / "770out.pdf"), prima770);
   EXPECT_EQ(nomi(), nomiPrima);
   EXPECT_TRUE(fake.launcher->viewed.empty());

@@ -24,7 +24,7 @@ TEST_F(NessunaPagina770Test, NoSectionTickedKeepsTheEarlierFileAndOpensNoViewer)
             std::vector<std::string>{"Il file " + dati.filepdf + " non e' stato scritto: nessuna pagina da stampare"});
   EXPECT_TRUE(fake.launcher->viewed.empty());
   EXPECT_EQ(readFile(file), "earlier print");
-  EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+  EXPECT_TRUE(testing_support::temporariesOf(file).empty());
 }
 
 }  // namespace

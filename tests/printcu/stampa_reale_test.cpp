@@ -43,7 +43,7 @@ TEST_F(StampaRealeTest, TheSummaryCertificatesOfTheDemoSetAreASoundFile) {
   ASSERT_EQ(fake.launcher->viewed.size(), 1u);
   EXPECT_EQ(fake.launcher->viewed[0], file);
   EXPECT_TRUE(fake.dialogs->shown.empty());
-  EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+  EXPECT_TRUE(testing_support::temporariesOf(file).empty());
 
   const ToolRun check = run("qpdf --check " + quoted(file));
   EXPECT_EQ(check.status, 0) << check.output;
@@ -99,11 +99,11 @@ TEST_F(StampaRealeTest, ARunWithNoPageWritesNothingAndKeepsTheEarlierFile) {
     const printcu::Insieme insieme = printcu::caricaInsieme();
     EXPECT_FALSE(c.autonomi ? printcu::stampacuaut(insieme.dati, c.scelte)
                             : printcu::stampacus(insieme.dati, c.scelte));
-    EXPECT_EQ(fake.dialogs->texts(),
-              std::vector<std::string>{"Il file " + nome + " non e' stato scritto: nessuna pagina da stampare"});
+    EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{"Il file " + file.string() +
+                                                              " non e' stato scritto: nessuna pagina da stampare"});
     EXPECT_TRUE(fake.launcher->viewed.empty());
     EXPECT_EQ(readFile(file), "earlier print");
-    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+    EXPECT_TRUE(testing_support::temporariesOf(file).empty());
   }
 }
 
@@ -113,12 +113,13 @@ TEST_F(StampaRealeTest, APrintCutShortByAFileSizeLimitKeepsTheEarlierFile) {
   const printcu::Insieme insieme = printcu::caricaInsieme();
   EXPECT_TRUE(underFileSizeLimit(4096, [&] {
     return !printcu::stampacuaut(insieme.dati, {"1", "50", "1"}) && fake.launcher->viewed.empty() &&
-           fake.dialogs->texts() == std::vector<std::string>{
-                                        "Il file cuo2020-1.pdf non e' stato scritto: "
-                                        "spazio su disco esaurito (errore 61)"};
+           fake.dialogs->texts() ==
+               std::vector<std::string>{"Il file " + file.string() +
+                                        " non e' stato scritto: "
+                                        "il file supera la dimensione massima consentita (errore 61)"};
   }));
   EXPECT_EQ(readFile(file), "earlier print");
-  EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+  EXPECT_TRUE(testing_support::temporariesOf(file).empty());
 }
 
 TEST_F(StampaRealeTest, AMissingTemplateIsSaidOnceAndKeepsTheEarlierFile) {

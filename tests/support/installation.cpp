@@ -30,6 +30,18 @@ bool underFileSizeLimit(long bytes, const std::function<bool()>& body) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+std::vector<std::string> temporariesOf(const std::filesystem::path& target) {
+  std::vector<std::string> found;
+  const std::string name = target.filename().string();
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), ec)) {
+    const std::string other = entry.path().filename().string();
+    if (other.size() >= name.size() + 4 && other.rfind(name + ".", 0) == 0 && other.ends_with(".tmp"))
+      found.push_back(other);
+  }
+  return found;
+}
+
 void InstallationTest::SetUp() {
   std::random_device rd;
   root = std::filesystem::temp_directory_path() / ("cu2020-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/support/fake_platform.h"
 
@@ -15,6 +16,10 @@ namespace testing_support {
 // with SIGXFSZ ignored as the program ignores it; true when the body returned
 // true (a child killed by a signal fails).
 bool underFileSizeLimit(long bytes, const std::function<bool()>& body);
+
+// The names beside `target` of its temporaries ("<name>.<...>.tmp", an
+// earlier version's "<name>.tmp" too), left by a run that wrote it.
+std::vector<std::string> temporariesOf(const std::filesystem::path& target);
 
 class InstallationTest : public ::testing::Test {
  protected:

@@ -1,6 +1,8 @@
 #include "telematic/build.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -91,7 +93,7 @@ class TelematicBuildTest : public telematic_testing::BuildTest {
     return out;
   }
   void earlierFile() { writeFile(output(), kEarlier); }
-  bool tempLeft() const { return std::filesystem::exists(dati("TCU5.tmp")); }
+  bool tempLeft() const { return !testing_support::temporariesOf(dati("TCU5")).empty(); }
 
   std::vector<Preso> presi;
   std::function<bool(Createlematico&)> perDipendente;
@@ -627,6 +629,53 @@ TEST_F(TelematicBuildTest, ArchivesAndTablesOfTheInstallationAreNeverTheOutput) 
   EXPECT_EQ(build(tx), Esito::completata);
 }
 
+// Two builds of one file at once, as two users of a shared installation
+// start them: each writes a file of its own, each that says it succeeded
+// did, and the file in place is always one whole build's.
+TEST_F(TelematicBuildTest, TwoBuildsOfOneFileAtOnceLeaveOneWholeFile) {
+  scrivi({});
+  ASSERT_EQ(build(caselle()), Esito::completata);
+  const std::string whole = readFile(output());
+  ASSERT_FALSE(whole.empty());
+  std::filesystem::remove(output());
+  int ready[2], go[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(go), 0);
+  const auto inFiglio = [](const std::function<bool()>& corpo) {
+    std::fflush(nullptr);
+    const pid_t figlio = ::fork();
+    if (figlio == 0) ::_exit(corpo() ? 0 : 1);
+    return figlio;
+  };
+  const auto riuscito = [](pid_t figlio) {
+    int status = 0;
+    return ::waitpid(figlio, &status, 0) == figlio && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  };
+  const auto completa = [&] {
+    fake.dialogs->clear();
+    return build(caselle()) == Esito::completata && fake.dialogs->texts() == std::vector<std::string>{kFine};
+  };
+  // the first stops at its first employee, its file begun, until the second has ended
+  const pid_t primo = inFiglio([&] {
+    bool atteso = false;
+    perDipendente = [&](Createlematico&) {
+      char c = 1;
+      if (!atteso) atteso = ::write(ready[1], &c, 1) == 1 && ::read(go[0], &c, 1) == 1;
+      return atteso;
+    };
+    return completa();
+  });
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  EXPECT_TRUE(riuscito(inFiglio(completa)));
+  EXPECT_EQ(readFile(output()), whole);
+  ASSERT_EQ(::write(go[1], &c, 1), 1);
+  EXPECT_TRUE(riuscito(primo));
+  EXPECT_EQ(readFile(output()), whole);
+  EXPECT_FALSE(tempLeft());
+  for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
+}
+
 TEST_F(TelematicBuildTest, AnOutputThatCannotBeWrittenStopsWithoutSuccess) {
   const std::string cannot = "Impossibile creare il file telematico ";
   scrivi({});
@@ -659,7 +708,7 @@ TEST_F(TelematicBuildTest, AnOutputThatCannotBeWrittenStopsWithoutSuccess) {
   EXPECT_EQ(build(caselle()), Esito::fermata);
   const auto texts = fake.dialogs->texts();
   ASSERT_GE(texts.size(), 2u);
-  EXPECT_EQ(texts.front().rfind("Errore di lettura tipo  52 nel file binario " + kDati + "\\TCU5.tmp", 0), 0u);
+  EXPECT_EQ(texts.front().rfind("Errore di lettura tipo  52 nel file binario " + kDati + "\\TCU5.", 0), 0u);
   EXPECT_EQ(texts.back(), cannot + kDati + "\\TCU5");
   for (const auto& t : texts) EXPECT_NE(t, kFine);
   EXPECT_EQ(readFile(output()), kEarlier);

@@ -70,7 +70,7 @@ TEST_F(ReportTest, ACompletedBuildWritesTheReportAndSaysWhere) {
   const auto& box = fake.dialogs->shown.back();
   EXPECT_EQ(box.icon, platform::Icon::None);
   EXPECT_EQ(box.title, "Certificazione Unica 2020");  // the program's title
-  EXPECT_FALSE(std::filesystem::exists(dati("rept5.txt.tmp")));
+  EXPECT_TRUE(testing_support::temporariesOf(dati("rept5.txt")).empty());
 }
 
 TEST_F(ReportTest, ACancellationReportsEveryTotalAsZero) {
@@ -109,11 +109,14 @@ TEST_F(ReportTest, AReportThatCannotBeWrittenSaysSoAndKeepsTheTelematicFile) {
   std::filesystem::create_directories(report() / "occupied");  // a folder in the report's place
   ASSERT_EQ(build(caselle()), telematic::Esito::completata);
   ASSERT_EQ(fake.dialogs->shown.size(), 2u);
-  EXPECT_EQ(fake.dialogs->shown[1].text, "Impossibile creare il file C:\\morvane\\MV770\\2019\\dati\\rept5.txt");
+  // with the reason
+  EXPECT_EQ(fake.dialogs->shown[1].text,
+            "Impossibile creare il file C:\\morvane\\MV770\\2019\\dati\\rept5.txt: al suo posto c'e' una cartella "
+            "(errore 75)");
   EXPECT_EQ(fake.dialogs->shown[1].icon, platform::Icon::Critical);
   EXPECT_EQ(records().size(), 3u + 2 + 2 + 1);  // A, B, C, two employees with one G record each, Z
   EXPECT_TRUE(std::filesystem::is_directory(report()));
-  EXPECT_FALSE(std::filesystem::exists(dati("rept5.txt.tmp")));
+  EXPECT_TRUE(testing_support::temporariesOf(dati("rept5.txt")).empty());
 }
 
 TEST_F(ReportTest, TheCodeIsNotPadded) {
