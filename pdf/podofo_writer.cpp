@@ -1,6 +1,10 @@
 #include "pdf/podofo_writer.h"
 
 #include <podofo/podofo.h>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFMatrix.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <algorithm>
 #include <cctype>
@@ -301,26 +305,49 @@ int PodofoWriter::BeginPage(int page) {
   return next;
 }
 
-// Page `page` of the template at `host` as a form of `file`: PoDoFo reads
-// the template and makes the form, which is copied into the file at once.
+// Page `page` of the template at `host` as a form of `file`: qpdf reads the
+// template (through an owner password, a damaged cross-reference table,
+// attributes inherited from the page tree, a content array) and makes the
+// form, which is copied into the file at once.
 namespace {
 
 std::optional<Forma> importForm(FilePdf& file, const fs::path& host, int page) {
   try {
-    PoDoFo::PdfMemDocument source;
-    source.Load(host.c_str());
-    if (page < 1 || page > source.GetPageCount()) return std::nullopt;
-    PoDoFo::PdfMemDocument forms;
-    const PoDoFo::PdfXObject form(source, page - 1, &forms);
-    const PoDoFo::PdfRect box = form.GetPageSize();
+    QPDF source;
+    source.setSuppressWarnings(true);
+    source.processFile(host.c_str());
+    std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(source).getAllPages();
+    // a damaged page tree may name something else than a page
+    if (page < 1 || static_cast<std::size_t>(page) > pages.size()) return std::nullopt;
+    QPDFPageObjectHelper pagina = pages[static_cast<std::size_t>(page) - 1];
+    if (!pagina.getObjectHandle().isDictionary()) return std::nullopt;
+    QPDFObjectHandle mediaBox = pagina.getMediaBox();
+    if (!mediaBox.isRectangle()) return std::nullopt;
+    // what a reader shows: the crop box, within the media box
+    QPDFObjectHandle::Rectangle box = mediaBox.getArrayAsRectangle();
+    QPDFObjectHandle cropBox = pagina.getCropBox();
+    if (cropBox.isRectangle()) {
+      const QPDFObjectHandle::Rectangle crop = cropBox.getArrayAsRectangle();
+      const QPDFObjectHandle::Rectangle both{
+          std::max(box.llx, std::min(crop.llx, crop.urx)), std::max(box.lly, std::min(crop.lly, crop.ury)),
+          std::min(box.urx, std::max(crop.llx, crop.urx)), std::min(box.ury, std::max(crop.lly, crop.ury))};
+      // a crop box outside the media box counts for nothing
+      if (both.urx > both.llx && both.ury > both.lly) box = both;
+    }
+    QPDFObjectHandle form = pagina.getFormXObjectForPage();
+    form.getDict().replaceKey("/BBox", QPDFObjectHandle::newFromRectangle(box));
+    // a rotated page: the form's matrix turns it, and its place is the turned box
+    QPDFObjectHandle matrix = form.getDict().getKey("/Matrix");
+    if (matrix.isMatrix()) box = QPDFMatrix(matrix.getArrayAsMatrix()).transformRectangle(box);
     Forma f;
-    f.numero = file.copia(*form.GetObject());
-    f.left = box.GetLeft();
-    f.bottom = box.GetBottom();
-    f.width = box.GetWidth();
-    f.height = box.GetHeight();
+    f.numero = file.copia(form);
+    f.left = box.llx;
+    f.bottom = box.lly;
+    f.width = box.urx - box.llx;
+    f.height = box.ury - box.lly;
     return f;
-  } catch (const PoDoFo::PdfError&) {
+  } catch (const std::exception&) {
+    // a file missing, damaged past repair, a stream qpdf cannot decode
     return std::nullopt;
   }
 }
