@@ -127,9 +127,23 @@ struct PodofoWriter::Document {
     auto [it, nuovo] = fonts.try_emplace(base14, 0);
     if (nuovo) {
       it->second = file->riserva();
-      file->oggetto(it->second, "<</Type /Font /Subtype /Type1 /BaseFont /" + base14 + " /Encoding /WinAnsiEncoding>>");
+      file->oggetto(it->second, "<</Type /Font /Subtype /Type1 /BaseFont /" + base14 +
+                                    " /Encoding /WinAnsiEncoding /FirstChar 0 /LastChar 255 /Widths " + larghezze() +
+                                    ">>");
     }
     return it->second;
+  }
+
+  // Every code 600 wide, as Courier is: a reader then gives a control byte
+  // of the archive data its room too.
+  static const std::string& larghezze() {
+    static const std::string widths = [] {
+      std::string w = "[";
+      for (int code = 0; code < 256; ++code) w += code % 16 == 15 ? "600\n" : "600 ";
+      w.back() = ']';
+      return w;
+    }();
+    return widths;
   }
 
   // The page's content stream and the page itself, written as it ends.

@@ -571,4 +571,47 @@ TEST_F(TemplateImportTest, ATemplateThatCannotBeUsedIsNamedAndNothingIsWritten) 
   }
 }
 
+// Every Courier font gives every code its 600 units, so that a reader gives
+// a control byte of the archive data its room as the earlier prints did.
+TEST_F(PodofoWriterTest, EveryCourierFontCarriesTheWidthsOfItsCodes) {
+  pdf::PodofoWriter w;
+  beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\770out.pdf");
+  w.BeginPage(0);
+  double y = 2;
+  for (int bold : {0, 1})
+    for (int italic : {0, 1}) {
+      w.SetFont("Courier New", 10, bold, italic);
+      w.DrawText(2, y += 1, "ROS\x01I", 1);
+      w.DrawText(2, y += 1, "ROS I", 1);
+    }
+  ASSERT_TRUE(w.EndDoc());
+  const fs::path file = host("c/morvane/mv770/2019/770out.pdf");
+
+  QPDF read;
+  read.processFile(file.c_str());
+  std::set<std::string> fonts;
+  for (QPDFObjectHandle o : read.getAllObjects()) {
+    if (!o.isDictionary() || !o.getKey("/Type").isNameAndEquals("/Font")) continue;
+    const std::string name = o.getKey("/BaseFont").getName();
+    fonts.insert(name);
+    EXPECT_TRUE(o.getKey("/FirstChar").isInteger() && o.getKey("/FirstChar").getIntValue() == 0) << name;
+    EXPECT_TRUE(o.getKey("/LastChar").isInteger() && o.getKey("/LastChar").getIntValue() == 255) << name;
+    QPDFObjectHandle widths = o.getKey("/Widths");
+    ASSERT_TRUE(widths.isArray()) << name;
+    ASSERT_EQ(widths.getArrayNItems(), 256) << name;
+    for (QPDFObjectHandle width : widths.aitems()) EXPECT_EQ(width.getNumericValue(), 600) << name;
+  }
+  EXPECT_EQ(fonts, (std::set<std::string>{"/Courier", "/Courier-Bold", "/Courier-Oblique", "/Courier-BoldOblique"}));
+
+  // the I after the control byte stands where it stands after a blank
+  const auto pages = wordsByPage(file);
+  ASSERT_EQ(pages.size(), 1u);
+  std::vector<double> rightEdges;
+  for (const Word& word : pages[0])
+    if (word.text.back() == 'I') rightEdges.push_back(word.xMax);
+  ASSERT_EQ(rightEdges.size(), 8u);
+  for (double edge : rightEdges) EXPECT_NEAR(edge, rightEdges.back(), 0.1);
+  EXPECT_NEAR(rightEdges.back() / kPointsPerCm, 2 + 5 * 0.6 * 10 / kPointsPerCm, 0.01);
+}
+
 }  // namespace
