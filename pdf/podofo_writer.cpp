@@ -393,7 +393,12 @@ void PodofoWriter::ImportPage(std::string_view templatePath, int page, double x,
   // the form's box may not start at the origin: its corner goes to the point
   const double left = marginLeft_ + x * unit_ - form.left * scaleX;
   const double bottom = pageHeight_ - (marginTop_ + y * unit_) - form.height * scaleY - form.bottom * scaleY;
-  doc_->contenuto.forma("T" + std::to_string(form.numero), scaleX, scaleY, left, bottom);
+  // a box far beyond any page cannot be placed: the template cannot be used
+  if (!doc_->contenuto.forma("T" + std::to_string(form.numero), scaleX, scaleY, left, bottom)) {
+    fail(Kind::TemplateUnreadable, std::string(templatePath));
+    it->second.reset();  // said once
+    return;
+  }
   if (std::find(doc_->formsOfPage.begin(), doc_->formsOfPage.end(), form.numero) == doc_->formsOfPage.end())
     doc_->formsOfPage.push_back(form.numero);
 }
@@ -416,8 +421,9 @@ void PodofoWriter::DrawText(double x, double y, std::string_view text, int align
     }
     std::vector<int>& fonts = doc_->fontsOfPage;
     if (std::find(fonts.begin(), fonts.end(), doc_->fontNumber) == fonts.end()) fonts.push_back(doc_->fontNumber);
-    doc_->contenuto.testo(doc_->fontResource, fontSize_, marginLeft_ + x * unit_,
-                          pageHeight_ - (marginTop_ + y * unit_), text);
+    if (!doc_->contenuto.testo(doc_->fontResource, fontSize_, marginLeft_ + x * unit_,
+                               pageHeight_ - (marginTop_ + y * unit_), text))
+      fail(Kind::Failed, "DrawText(\"" + std::string(text) + "\") out of the page");
   } catch (const std::exception& e) {
     fail(Kind::Failed, std::string("DrawText: ") + e.what());
   }

@@ -545,6 +545,13 @@ TEST_F(TemplateImportTest, ATemplateThatCannotBeUsedIsNamedAndNothingIsWritten) 
   cases.push_back({"page 1 is null",
                    rawPdf({"<</Type /Catalog /Pages 2 0 R>>", "<</Type /Pages /Kids [3 0 R] /Count 1>>", "null"})});
   cases.push_back({"no page", rawPdf({"<</Type /Catalog /Pages 2 0 R>>", "<</Type /Pages /Kids [] /Count 0>>"})});
+  {
+    Modello m;
+    m.page =
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 100000000000000000000000000000000.0] "
+        "/Resources <</Font <</F1 5 0 R>>>> /Contents 4 0 R>>";
+    cases.push_back({"a box 1e32 high", m.pdf()});
+  }
   cases.push_back({"not a PDF", "%PDF-1.4\nnothing more"});
   const fs::path older = folder() / "770out.pdf";
   for (std::size_t i = 0; i < cases.size(); ++i) {
