@@ -76,7 +76,7 @@ std::string callText(std::string_view op, double value) {
   return std::string(op) + "(" + number + ")";
 }
 
-// PoDoFo writes a line to stderr for every object it copies unless told not to.
+// PoDoFo (here the output device and the date) writes to stderr unless told not to.
 void quietLibrary() {
   static const bool quiet = [] {
     PoDoFo::PdfError::EnableLogging(false);
