@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 
 namespace pdf {
 
@@ -9,6 +10,12 @@ namespace {
 
 // The viewers read positions to a thousandth of a point.
 constexpr int kDecimali = 3;
+// Beyond this a number with its sign, 27 digits and the decimals no longer
+// fits numero's buffer; no place on a page is that far.
+constexpr double kMassimo = 1e27;
+
+// NaN and the infinities have no PDF number either.
+bool scrivibile(double v) { return std::isfinite(v) && std::fabs(v) < kMassimo; }
 
 bool indefinito(unsigned char c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }
 
@@ -51,6 +58,8 @@ void Contenuto::numero(double v) {
   // -0.000 would read as a different text for the same place
   if (std::fabs(v) < 0.0005) v = 0;
   const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, kDecimali);
+  // refused before: the buffer holds every number below kMassimo
+  if (r.ec != std::errc()) throw std::logic_error("a content number too long");
   dati_.append(buf, r.ptr);
 }
 
@@ -66,7 +75,9 @@ void Contenuto::chiudiTesto() {
   inTesto_ = false;
 }
 
-void Contenuto::forma(std::string_view nome, double sx, double sy, double x, double y) {
+bool Contenuto::forma(std::string_view nome, double sx, double sy, double x, double y) {
+  for (double v : {sx, sy, x, y})
+    if (!scrivibile(v)) return false;
   chiudiTesto();
   dati_ += "q\n";
   numero(sx);
@@ -79,9 +90,12 @@ void Contenuto::forma(std::string_view nome, double sx, double sy, double x, dou
   dati_ += " cm\n/";
   dati_ += nome;
   dati_ += " Do\nQ\n";
+  return true;
 }
 
-void Contenuto::testo(std::string_view font, double corpo, double x, double y, std::string_view testo) {
+bool Contenuto::testo(std::string_view font, double corpo, double x, double y, std::string_view testo) {
+  for (double v : {corpo, x, y})
+    if (!scrivibile(v)) return false;
   if (!colore_) {
     dati_ += "0 0 0 rg\n";
     colore_ = true;
@@ -104,6 +118,7 @@ void Contenuto::testo(std::string_view font, double corpo, double x, double y, s
   dati_ += " Tm\n";
   stringaLetterale(dati_, testo);
   dati_ += " Tj\n";
+  return true;
 }
 
 void Contenuto::chiudi() { chiudiTesto(); }

@@ -13,10 +13,12 @@ class Contenuto {
   // Empties the buffer for a new page (its capacity stays).
   void inizia();
   // Draws form `nome` scaled by (sx, sy) with its origin at (x, y), in points.
-  void forma(std::string_view nome, double sx, double sy, double x, double y);
+  // False, with nothing written, when a number has no PDF text: NaN, an
+  // infinity, or too large (about 1e28 and beyond).
+  bool forma(std::string_view nome, double sx, double sy, double x, double y);
   // Draws `testo` (Windows-1252) with its baseline starting at (x, y), in
-  // points, in font resource `font` at `corpo` points.
-  void testo(std::string_view font, double corpo, double x, double y, std::string_view testo);
+  // points, in font resource `font` at `corpo` points; false as forma.
+  bool testo(std::string_view font, double corpo, double x, double y, std::string_view testo);
   // Closes what is open; the page's stream is then dati().
   void chiudi();
 

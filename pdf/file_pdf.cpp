@@ -1,6 +1,7 @@
 #include "pdf/file_pdf.h"
 
-#include <podofo/podofo.h>
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDFObjectHandle.hh>
 
 #include <charconv>
 #include <limits>
@@ -24,103 +25,96 @@ void intero(std::string& out, std::uint64_t n) {
   out.append(buf, std::to_chars(buf, buf + sizeof buf, n).ptr);
 }
 
-// The stream's bytes as they stand in the file (still encoded by its filters).
-std::string datiGrezzi(const PoDoFo::PdfStream& stream) {
-  char* buffer = nullptr;
-  PoDoFo::pdf_long length = 0;
-  stream.GetCopy(&buffer, &length);
-  std::unique_ptr<char, void (*)(void*)> own(buffer, PoDoFo::podofo_free);
-  return std::string(buffer ? buffer : "", buffer ? static_cast<std::size_t>(length) : 0);
-}
-
 // Writes the objects reached from one root, giving each a number of the new
 // file the first time a reference names it.
 class Copiatura {
  public:
-  Copiatura(FilePdf& file, const PoDoFo::PdfVecObjects* origine) : file_(file), origine_(origine) {}
+  explicit Copiatura(FilePdf& file) : file_(file) {}
 
-  int numero(const PoDoFo::PdfReference& ref) {
-    auto [it, nuovo] = numeri_.try_emplace(ref, 0);
+  // The new number of object `o`, which is written the first time it is named.
+  int numero(QPDFObjectHandle o) {
+    auto [it, nuovo] = numeri_.try_emplace(o.getObjGen(), 0);
     if (nuovo) {
       it->second = file_.riserva();
-      daScrivere_.emplace_back(ref, it->second);
+      daScrivere_.emplace_back(o, it->second);
     }
     return it->second;
   }
 
   void scriviTutti() {
     while (!daScrivere_.empty()) {
-      const auto [ref, n] = daScrivere_.back();
+      auto [oggetto, n] = daScrivere_.back();
       daScrivere_.pop_back();
-      const PoDoFo::PdfObject* o = origine_ ? origine_->GetObject(ref) : nullptr;
-      if (!o) {
-        file_.oggetto(n, "null");  // a reference to nothing reads as null
-        continue;
-      }
-      scriviOggetto(n, *o);
+      scriviOggetto(n, oggetto);
     }
   }
 
-  void scriviOggetto(int n, const PoDoFo::PdfObject& o) {
-    std::string testo;
-    valore(testo, o, o.HasStream());
-    file_.apri(n);
-    if (!o.HasStream()) {
-      file_.scrivi(testo);
-    } else {
-      const std::string dati = datiGrezzi(*o.GetStream());
-      // the dictionary ends with the length of the bytes as copied
-      testo.resize(testo.size() - 2);
-      testo += "/Length ";
-      intero(testo, dati.size());
-      testo += ">>\nstream\n";
-      file_.scrivi(testo);
-      file_.scrivi(dati);
-      file_.scrivi("\nendstream");
+  void scriviOggetto(int n, QPDFObjectHandle o) {
+    if (!o.isStream()) {
+      std::string testo;
+      valore(testo, o, true);
+      file_.oggetto(n, testo);
+      return;
     }
+    QPDFObjectHandle chiavi = o.getDict();
+    std::string testo;
+    for (auto& [chiave, v] : chiavi.ditems()) {
+      // the length is written again for the bytes as copied
+      if (chiave == "/Length") continue;
+      nome(testo, chiave);
+      testo += ' ';
+      valore(testo, v);
+    }
+    // read through the template's encryption, still encoded by its filters
+    const std::shared_ptr<Buffer> grezzi = o.getRawStreamData();
+    const std::string_view dati(reinterpret_cast<const char*>(grezzi->getBuffer()), grezzi->getSize());
+    if (!chiavi.hasKey("/Filter")) {
+      file_.flussoCompresso(n, testo, dati);
+      return;
+    }
+    testo = "<<" + testo + "/Length ";
+    intero(testo, dati.size());
+    testo += ">>\nstream\n";
+    file_.apri(n);
+    file_.scrivi(testo);
+    file_.scrivi(dati);
+    file_.scrivi("\nendstream");
     file_.chiudi();
   }
 
  private:
-  // `v` as PDF text; a stream's own /Length is left out (written again).
-  void valore(std::string& out, const PoDoFo::PdfVariant& v, bool flusso = false) {
-    switch (v.GetDataType()) {
-      case PoDoFo::ePdfDataType_Dictionary:
-        out += "<<";
-        for (const auto& [chiave, oggetto] : v.GetDictionary().GetKeys()) {
-          if (flusso && chiave == PoDoFo::PdfName::KeyLength) continue;
-          out += '/';
-          out += chiave.GetEscapedName();
-          out += ' ';
-          valore(out, *oggetto);
-        }
-        out += ">>";
-        return;
-      case PoDoFo::ePdfDataType_Array:
-        out += '[';
-        for (const PoDoFo::PdfObject& elemento : v.GetArray()) {
-          valore(out, elemento);
-          out += ' ';
-        }
-        out += ']';
-        return;
-      case PoDoFo::ePdfDataType_Reference:
-        intero(out, static_cast<std::uint64_t>(numero(v.GetReference())));
-        out += " 0 R";
-        return;
-      default: {
-        std::string s;
-        v.ToString(s, PoDoFo::ePdfWriteMode_Compact);
-        out += s;
-        return;
+  static void nome(std::string& out, const std::string& chiave) { out += QPDFObjectHandle::newName(chiave).unparse(); }
+
+  // `v` as PDF text; an object of its own is named by its new number.
+  void valore(std::string& out, QPDFObjectHandle v, bool radice = false) {
+    if (!radice && v.isIndirect()) {
+      intero(out, static_cast<std::uint64_t>(numero(v)));
+      out += " 0 R";
+      return;
+    }
+    if (v.isDictionary()) {
+      out += "<<";
+      for (auto& [chiave, elemento] : v.ditems()) {
+        nome(out, chiave);
+        out += ' ';
+        valore(out, elemento);
       }
+      out += ">>";
+    } else if (v.isArray()) {
+      out += '[';
+      for (QPDFObjectHandle elemento : v.aitems()) {
+        valore(out, elemento);
+        out += ' ';
+      }
+      out += ']';
+    } else {
+      out += v.unparse();
     }
   }
 
   FilePdf& file_;
-  const PoDoFo::PdfVecObjects* origine_;
-  std::map<PoDoFo::PdfReference, int> numeri_;
-  std::vector<std::pair<PoDoFo::PdfReference, int>> daScrivere_;
+  std::map<QPDFObjGen, int> numeri_;
+  std::vector<std::pair<QPDFObjectHandle, int>> daScrivere_;
 };
 
 }  // namespace
@@ -180,10 +174,10 @@ void FilePdf::flussoCompresso(int n, std::string_view chiavi, std::string_view d
   chiudi();
 }
 
-int FilePdf::copia(const PoDoFo::PdfObject& radice) {
-  Copiatura c(*this, radice.GetOwner());
-  const int n = radice.Reference().IsIndirect() ? c.numero(radice.Reference()) : riserva();
-  if (!radice.Reference().IsIndirect()) c.scriviOggetto(n, radice);
+int FilePdf::copia(QPDFObjectHandle radice) {
+  Copiatura c(*this);
+  const int n = radice.isIndirect() ? c.numero(radice) : riserva();
+  if (!radice.isIndirect()) c.scriviOggetto(n, radice);
   c.scriviTutti();
   return n;
 }

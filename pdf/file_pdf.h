@@ -2,18 +2,15 @@
 // A PDF file written object by object as the document is made: each object
 // goes to the output when it is finished, and only its place in the file is
 // kept for the cross-reference table at the end, so a document of any
-// number of pages costs the same memory. Objects read by PoDoFo (the
-// template forms) are copied in with their numbers renewed.
+// number of pages costs the same memory. Objects read by qpdf (the template
+// forms) are copied in with their numbers renewed.
+#include <qpdf/QPDFObjectHandle.hh>
 #include <zlib.h>
 
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
-
-namespace PoDoFo {
-class PdfObject;
-}
 
 namespace pdf {
 
@@ -35,8 +32,8 @@ class FilePdf {
   // `dati` compressed with Flate.
   void flussoCompresso(int n, std::string_view chiavi, std::string_view dati);
   // Copies `radice` and every object it refers to, however deep; the number
-  // `radice` has here.
-  int copia(const PoDoFo::PdfObject& radice);
+  // `radice` has here. A stream without filters is compressed on the way.
+  int copia(QPDFObjectHandle radice);
 
   // Object `n` written in pieces: apri, then scrivi as often as needed, then chiudi.
   void apri(int n);

@@ -2,6 +2,10 @@
 
 #include <fcntl.h>
 #include <podofo/podofo.h>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFMatrix.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <algorithm>
 #include <cctype>
@@ -73,7 +77,7 @@ std::string callText(std::string_view op, double value) {
   return std::string(op) + "(" + number + ")";
 }
 
-// PoDoFo writes a line to stderr for every object it copies unless told not to.
+// PoDoFo (here the output device and the date) writes to stderr unless told not to.
 void quietLibrary() {
   static const bool quiet = [] {
     PoDoFo::PdfError::EnableLogging(false);
@@ -130,9 +134,23 @@ struct PodofoWriter::Document {
     auto [it, nuovo] = fonts.try_emplace(base14, 0);
     if (nuovo) {
       it->second = file->riserva();
-      file->oggetto(it->second, "<</Type /Font /Subtype /Type1 /BaseFont /" + base14 + " /Encoding /WinAnsiEncoding>>");
+      file->oggetto(it->second, "<</Type /Font /Subtype /Type1 /BaseFont /" + base14 +
+                                    " /Encoding /WinAnsiEncoding /FirstChar 0 /LastChar 255 /Widths " + larghezze() +
+                                    ">>");
     }
     return it->second;
+  }
+
+  // Every code 600 wide, as Courier is: a reader then gives a control byte
+  // of the archive data its room too.
+  static const std::string& larghezze() {
+    static const std::string widths = [] {
+      std::string w = "[";
+      for (int code = 0; code < 256; ++code) w += code % 16 == 15 ? "600\n" : "600 ";
+      w.back() = ']';
+      return w;
+    }();
+    return widths;
   }
 
   // The page's content stream and the page itself, written as it ends.
@@ -304,26 +322,49 @@ int PodofoWriter::BeginPage(int page) {
   return next;
 }
 
-// Page `page` of the template at `host` as a form of `file`: PoDoFo reads
-// the template and makes the form, which is copied into the file at once.
+// Page `page` of the template at `host` as a form of `file`: qpdf reads the
+// template (through an owner password, a damaged cross-reference table,
+// attributes inherited from the page tree, a content array) and makes the
+// form, which is copied into the file at once.
 namespace {
 
 std::optional<Forma> importForm(FilePdf& file, const fs::path& host, int page) {
   try {
-    PoDoFo::PdfMemDocument source;
-    source.Load(host.c_str());
-    if (page < 1 || page > source.GetPageCount()) return std::nullopt;
-    PoDoFo::PdfMemDocument forms;
-    const PoDoFo::PdfXObject form(source, page - 1, &forms);
-    const PoDoFo::PdfRect box = form.GetPageSize();
+    QPDF source;
+    source.setSuppressWarnings(true);
+    source.processFile(host.c_str());
+    std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(source).getAllPages();
+    // a damaged page tree may name something else than a page
+    if (page < 1 || static_cast<std::size_t>(page) > pages.size()) return std::nullopt;
+    QPDFPageObjectHelper pagina = pages[static_cast<std::size_t>(page) - 1];
+    if (!pagina.getObjectHandle().isDictionary()) return std::nullopt;
+    QPDFObjectHandle mediaBox = pagina.getMediaBox();
+    if (!mediaBox.isRectangle()) return std::nullopt;
+    // what a reader shows: the crop box, within the media box
+    QPDFObjectHandle::Rectangle box = mediaBox.getArrayAsRectangle();
+    QPDFObjectHandle cropBox = pagina.getCropBox();
+    if (cropBox.isRectangle()) {
+      const QPDFObjectHandle::Rectangle crop = cropBox.getArrayAsRectangle();
+      const QPDFObjectHandle::Rectangle both{
+          std::max(box.llx, std::min(crop.llx, crop.urx)), std::max(box.lly, std::min(crop.lly, crop.ury)),
+          std::min(box.urx, std::max(crop.llx, crop.urx)), std::min(box.ury, std::max(crop.lly, crop.ury))};
+      // a crop box outside the media box counts for nothing
+      if (both.urx > both.llx && both.ury > both.lly) box = both;
+    }
+    QPDFObjectHandle form = pagina.getFormXObjectForPage();
+    form.getDict().replaceKey("/BBox", QPDFObjectHandle::newFromRectangle(box));
+    // a rotated page: the form's matrix turns it, and its place is the turned box
+    QPDFObjectHandle matrix = form.getDict().getKey("/Matrix");
+    if (matrix.isMatrix()) box = QPDFMatrix(matrix.getArrayAsMatrix()).transformRectangle(box);
     Forma f;
-    f.numero = file.copia(*form.GetObject());
-    f.left = box.GetLeft();
-    f.bottom = box.GetBottom();
-    f.width = box.GetWidth();
-    f.height = box.GetHeight();
+    f.numero = file.copia(form);
+    f.left = box.llx;
+    f.bottom = box.lly;
+    f.width = box.urx - box.llx;
+    f.height = box.ury - box.lly;
     return f;
-  } catch (const PoDoFo::PdfError&) {
+  } catch (const std::exception&) {
+    // a file missing, damaged past repair, a stream qpdf cannot decode
     return std::nullopt;
   }
 }
@@ -355,7 +396,12 @@ void PodofoWriter::ImportPage(std::string_view templatePath, int page, double x,
   // the form's box may not start at the origin: its corner goes to the point
   const double left = marginLeft_ + x * unit_ - form.left * scaleX;
   const double bottom = pageHeight_ - (marginTop_ + y * unit_) - form.height * scaleY - form.bottom * scaleY;
-  doc_->contenuto.forma("T" + std::to_string(form.numero), scaleX, scaleY, left, bottom);
+  // a box far beyond any page cannot be placed: the template cannot be used
+  if (!doc_->contenuto.forma("T" + std::to_string(form.numero), scaleX, scaleY, left, bottom)) {
+    fail(Kind::TemplateUnreadable, std::string(templatePath));
+    it->second.reset();  // said once
+    return;
+  }
   if (std::find(doc_->formsOfPage.begin(), doc_->formsOfPage.end(), form.numero) == doc_->formsOfPage.end())
     doc_->formsOfPage.push_back(form.numero);
 }
@@ -378,8 +424,9 @@ void PodofoWriter::DrawText(double x, double y, std::string_view text, int align
     }
     std::vector<int>& fonts = doc_->fontsOfPage;
     if (std::find(fonts.begin(), fonts.end(), doc_->fontNumber) == fonts.end()) fonts.push_back(doc_->fontNumber);
-    doc_->contenuto.testo(doc_->fontResource, fontSize_, marginLeft_ + x * unit_,
-                          pageHeight_ - (marginTop_ + y * unit_), text);
+    if (!doc_->contenuto.testo(doc_->fontResource, fontSize_, marginLeft_ + x * unit_,
+                               pageHeight_ - (marginTop_ + y * unit_), text))
+      fail(Kind::Failed, "DrawText(\"" + std::string(text) + "\") out of the page");
   } catch (const std::exception& e) {
     fail(Kind::Failed, std::string("DrawText: ") + e.what());
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The writer: PDF 1.3 without encryption, text in the standard Courier
 // fonts (WinAnsi encoding, not embedded; Courier-Bold has the metrics of bold
-// Courier New). Each template page is read by PoDoFo 0.9.8 and copied into
+// Courier New). Each template page is read by qpdf's library and copied into
 // the document once, as a form reused on every page that names it. A page's
 // content is built in one buffer and written to the file, compressed, as the
 // page ends, so memory stays flat however many pages a print has. The

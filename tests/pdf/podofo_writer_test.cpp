@@ -1,6 +1,8 @@
 #include "pdf/podofo_writer.h"
 
 #include <gtest/gtest.h>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -458,6 +460,256 @@ TEST_F(PodofoWriterTest, ALongDocumentKeepsEveryPageInOrder) {
     EXPECT_TRUE(find(pages[p - 1], "P" + std::to_string(p))) << p;
     EXPECT_TRUE(find(pages[p - 1], p % 2 ? "cuo1.pdf" : "cuo4.pdf")) << p;
   }
+}
+
+}  // namespace
+
+namespace {
+
+using testing_support::rawPdf;
+using testing_support::rawStream;
+using testing_support::rendered;
+
+// The pieces of a one-page template: a frame and the word MODELLO in
+// Helvetica, then what a case changes.
+struct Modello {
+  std::string pages = "<</Type /Pages /Kids [3 0 R] /Count 1>>";
+  std::string page =
+      "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>>>> /Contents 4 0 R>>";
+  std::string contents = rawStream("0.5 w 14 14 567 814 re S BT /F1 9 Tf 24 20 Td (MODELLO) Tj ET");
+  std::vector<std::string> more;  // objects 6, ...
+
+  std::string pdf(bool damaged = false) const {
+    std::vector<std::string> objects = {"<</Type /Catalog /Pages 2 0 R>>", pages, page, contents,
+                                        "<</Type /Font /Subtype /Type1 /BaseFont /Helvetica>>"};
+    objects.insert(objects.end(), more.begin(), more.end());
+    return rawPdf(objects, damaged);
+  }
+};
+
+class TemplateImportTest : public PodofoWriterTest {
+ protected:
+  fs::path folder() { return host("c/morvane/mv770/2019"); }
+
+  // One page over template `name` with a fiscal code drawn on it; whether it was written.
+  bool printOver(const std::string& name, const std::string& output = "770out.pdf") {
+    pdf::PodofoWriter w;
+    beginLikeAPrint(w, templatePath(output));
+    w.BeginPage(0);
+    w.ImportPage(templatePath(name), 1, 0, 0, 0, 0);
+    w.DrawText(5.3, 1.1, "RSSMRA80A01H501U", 1);
+    const bool written = w.EndDoc();
+    errors_ = w.errors();
+    w.OpenDoc();
+    return written;
+  }
+
+  std::vector<pdf::WriterError> errors_;
+};
+
+// Template pages that every reader shows, however they are built, print as
+// the print over the plain page.
+TEST_F(TemplateImportTest, ATemplatePageReadersShowPrintsAsThePlainOne) {
+  writeFile(folder() / "piano.pdf", Modello().pdf());
+  ASSERT_TRUE(printOver("piano.pdf", "piano-out.pdf"));
+  const std::string plain = rendered(folder() / "piano-out.pdf");
+  ASSERT_FALSE(plain.empty());
+  {
+    const auto words = wordsByPage(folder() / "piano-out.pdf");
+    ASSERT_EQ(words.size(), 1u);
+    ASSERT_TRUE(find(words[0], "MODELLO"));
+    ASSERT_TRUE(find(words[0], "RSSMRA80A01H501U"));
+  }
+
+  struct Case {
+    std::string name;
+    std::string pdf;
+  };
+  std::vector<Case> cases;
+  {
+    // content streams that end with no white space: "re" then "S"
+    Modello m;
+    m.page =
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>>>> "
+        "/Contents [4 0 R 6 0 R]>>";
+    m.contents = rawStream("0.5 w 14 14 567 814 re");
+    m.more = {rawStream("S BT /F1 9 Tf 24 20 Td (MODELLO) Tj ET")};
+    cases.push_back({"a content array", m.pdf()});
+  }
+  {
+    Modello m;
+    m.pages = "<</Type /Pages /Kids [3 0 R] /Count 1 /Resources <</Font <</F1 5 0 R>>>> /MediaBox [0 0 595 842]>>";
+    m.page = "<</Type /Page /Parent 2 0 R /Contents 4 0 R>>";
+    cases.push_back({"resources and box inherited from the page tree", m.pdf()});
+  }
+  {
+    Modello m;
+    m.page =
+        "<</Type /Page /Parent 2 0 R /MediaBox [100 200 695 1042] /Resources <</Font <</F1 5 0 R>>>> "
+        "/Contents 4 0 R>>";
+    m.contents = rawStream("1 0 0 1 100 200 cm 0.5 w 14 14 567 814 re S BT /F1 9 Tf 24 20 Td (MODELLO) Tj ET");
+    cases.push_back({"a media box away from the origin", m.pdf()});
+  }
+  {
+    // what lies outside the crop box is not shown
+    Modello m;
+    m.page =
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 900 1300] /CropBox [100 200 695 1042] "
+        "/Resources <</Font <</F1 5 0 R>>>> /Contents 4 0 R>>";
+    m.contents =
+        rawStream("0 0 100 1300 re f 1 0 0 1 100 200 cm 0.5 w 14 14 567 814 re S BT /F1 9 Tf 24 20 Td (MODELLO) Tj ET");
+    cases.push_back({"a crop box away from the origin", m.pdf()});
+  }
+  cases.push_back({"cross references that name wrong places", Modello().pdf(true)});
+  // restricted by an owner password, with no password to open
+  for (const auto& [name, key] : std::vector<std::pair<std::string, std::string>>{
+           {"RC4 of 40 bits", "40 --print=n --modify=n --extract=n"},
+           {"RC4 of 128 bits", "128 --use-aes=n --print=none --modify=none"},
+           {"AES of 128 bits", "128 --use-aes=y --print=none --modify=none"},
+           {"AES of 256 bits", "256 --print=none --modify=none"}}) {
+    const fs::path encrypted = folder() / "cifrato.pdf";
+    const ToolRun r = run("qpdf --allow-weak-crypto --encrypt '' proprietario " + key + " -- " +
+                          quoted(folder() / "piano.pdf") + " " + quoted(encrypted));
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_NE(run("qpdf --show-encryption " + quoted(encrypted)).output.find("User password = \n"), std::string::npos);
+    cases.push_back({name, readFile(encrypted)});
+  }
+
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    const std::string name = "modello" + std::to_string(i) + ".pdf";
+    const std::string output = "stampa" + std::to_string(i) + ".pdf";
+    writeFile(folder() / name, c.pdf);
+    ASSERT_TRUE(printOver(name, output));
+    EXPECT_TRUE(errors_.empty());
+    const ToolRun check = run("qpdf --check " + quoted(folder() / output));
+    EXPECT_EQ(check.status, 0) << check.output;
+    EXPECT_EQ(rendered(folder() / output), plain) << "rendered unlike the print over the plain template";
+  }
+}
+
+// A page with no content is a blank form, drawn as a page with an empty stream.
+TEST_F(TemplateImportTest, APageWithoutContentsIsABlankForm) {
+  Modello empty;
+  empty.contents = rawStream("");
+  writeFile(folder() / "vuoto.pdf", empty.pdf());
+  Modello none;
+  none.page = "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <<>>>>";
+  writeFile(folder() / "senza.pdf", none.pdf());
+  ASSERT_TRUE(printOver("vuoto.pdf", "vuoto-out.pdf"));
+  ASSERT_TRUE(printOver("senza.pdf", "senza-out.pdf"));
+  for (const char* output : {"vuoto-out.pdf", "senza-out.pdf"}) {
+    const ToolRun check = run("qpdf --check " + quoted(folder() / output));
+    EXPECT_EQ(check.status, 0) << output << check.output;
+    // the form drawn is a stream, as a form must be, and the reader says nothing of it
+    QPDF read;
+    read.processFile((folder() / output).string().c_str());
+    QPDFObjectHandle forms =
+        QPDFPageDocumentHelper(read).getAllPages().at(0).getAttribute("/Resources", false).getKey("/XObject");
+    ASSERT_TRUE(forms.isDictionary()) << output;
+    ASSERT_EQ(forms.getKeys().size(), 1u) << output;
+    for (auto& [name, form] : forms.ditems()) {
+      ASSERT_TRUE(form.isStream()) << output << " " << name;
+      EXPECT_TRUE(form.getDict().getKey("/Subtype").isNameAndEquals("/Form")) << output;
+    }
+    const ToolRun render = run("pdftoppm -r 10 " + quoted(folder() / output) + " > /dev/null");
+    EXPECT_EQ(render.status, 0) << output;
+    EXPECT_EQ(render.output, "") << output;
+    const ToolRun text = run("pdftotext " + quoted(folder() / output) + " -");
+    EXPECT_EQ(text.status, 0) << output << text.output;
+    EXPECT_NE(text.output.find("RSSMRA80A01H501U"), std::string::npos) << output;
+  }
+  const std::string blank = rendered(folder() / "vuoto-out.pdf");
+  ASSERT_FALSE(blank.empty());
+  EXPECT_EQ(rendered(folder() / "senza-out.pdf"), blank);
+}
+
+// A template that cannot be used is named, and nothing is written: the
+// earlier file stays and no other file is left beside it.
+TEST_F(TemplateImportTest, ATemplateThatCannotBeUsedIsNamedAndNothingIsWritten) {
+  struct Case {
+    std::string name;
+    std::string pdf;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"page 1 is null",
+                   rawPdf({"<</Type /Catalog /Pages 2 0 R>>", "<</Type /Pages /Kids [3 0 R] /Count 1>>", "null"})});
+  cases.push_back({"no page", rawPdf({"<</Type /Catalog /Pages 2 0 R>>", "<</Type /Pages /Kids [] /Count 0>>"})});
+  {
+    Modello m;
+    m.page =
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 100000000000000000000000000000000.0] "
+        "/Resources <</Font <</F1 5 0 R>>>> /Contents 4 0 R>>";
+    cases.push_back({"a box 1e32 high", m.pdf()});
+  }
+  cases.push_back({"not a PDF", "%PDF-1.4\nnothing more"});
+  const fs::path older = folder() / "770out.pdf";
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    const std::string name = "guasto" + std::to_string(i) + ".pdf";
+    writeFile(folder() / name, c.pdf);
+    writeFile(older, "%PDF-1.3 an older print");
+    std::set<std::string> before;
+    for (const auto& entry : fs::directory_iterator(folder())) before.insert(entry.path().filename().string());
+    fake.dialogs->clear();
+    EXPECT_FALSE(printOver(name));
+    ASSERT_FALSE(errors_.empty());
+    EXPECT_EQ(errors_.front().kind, Kind::TemplateUnreadable);
+    EXPECT_EQ(errors_.front().subject, templatePath(name));
+    EXPECT_EQ(fake.dialogs->texts(),
+              std::vector<std::string>{"Il file " + templatePath("770out.pdf") +
+                                       " non e' stato scritto: manca o non si legge il modello " + templatePath(name)});
+    EXPECT_TRUE(fake.launcher->viewed.empty());
+    EXPECT_EQ(readFile(older), "%PDF-1.3 an older print");
+    std::set<std::string> after;
+    for (const auto& entry : fs::directory_iterator(folder())) after.insert(entry.path().filename().string());
+    EXPECT_EQ(after, before);
+  }
+}
+
+// Every Courier font gives every code its 600 units, so that a reader gives
+// a control byte of the archive data its room as the earlier prints did.
+TEST_F(PodofoWriterTest, EveryCourierFontCarriesTheWidthsOfItsCodes) {
+  pdf::PodofoWriter w;
+  beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\770out.pdf");
+  w.BeginPage(0);
+  double y = 2;
+  for (int bold : {0, 1})
+    for (int italic : {0, 1}) {
+      w.SetFont("Courier New", 10, bold, italic);
+      w.DrawText(2, y += 1, "ROS\x01I", 1);
+      w.DrawText(2, y += 1, "ROS I", 1);
+    }
+  ASSERT_TRUE(w.EndDoc());
+  const fs::path file = host("c/morvane/mv770/2019/770out.pdf");
+
+  QPDF read;
+  read.processFile(file.c_str());
+  std::set<std::string> fonts;
+  for (QPDFObjectHandle o : read.getAllObjects()) {
+    if (!o.isDictionary() || !o.getKey("/Type").isNameAndEquals("/Font")) continue;
+    const std::string name = o.getKey("/BaseFont").getName();
+    fonts.insert(name);
+    EXPECT_TRUE(o.getKey("/FirstChar").isInteger() && o.getKey("/FirstChar").getIntValue() == 0) << name;
+    EXPECT_TRUE(o.getKey("/LastChar").isInteger() && o.getKey("/LastChar").getIntValue() == 255) << name;
+    QPDFObjectHandle widths = o.getKey("/Widths");
+    ASSERT_TRUE(widths.isArray()) << name;
+    ASSERT_EQ(widths.getArrayNItems(), 256) << name;
+    for (QPDFObjectHandle width : widths.aitems()) EXPECT_EQ(width.getNumericValue(), 600) << name;
+  }
+  EXPECT_EQ(fonts, (std::set<std::string>{"/Courier", "/Courier-Bold", "/Courier-Oblique", "/Courier-BoldOblique"}));
+
+  // the I after the control byte stands where it stands after a blank
+  const auto pages = wordsByPage(file);
+  ASSERT_EQ(pages.size(), 1u);
+  std::vector<double> rightEdges;
+  for (const Word& word : pages[0])
+    if (word.text.back() == 'I') rightEdges.push_back(word.xMax);
+  ASSERT_EQ(rightEdges.size(), 8u);
+  for (double edge : rightEdges) EXPECT_NEAR(edge, rightEdges.back(), 0.1);
+  EXPECT_NEAR(rightEdges.back() / kPointsPerCm, 2 + 5 * 0.6 * 10 / kPointsPerCm, 0.01);
 }
 
 }  // namespace
