@@ -180,9 +180,8 @@ constexpr auto kCanali = records::canali::kStampe770;
 
 // Records 1 to 3 of the set's FCU archive, which the window loads.
 std::optional<records::Canale> leggiCaricati() {
-  return leggiArchivio(
-      kCanali.sostituto, "FCU",
-      {archives::kRecordFrontespizio, archives::kRecordParamarchivi, archives::kRecordFrontespizio770});
+  return leggiSostituto(kCanali.sostituto, {archives::kRecordFrontespizio, archives::kRecordParamarchivi,
+                                            archives::kRecordFrontespizio770});
 }
 
 Lettore lettore(const Corsa770& corsa) {

@@ -287,8 +287,7 @@ bool Createlematico::caricaSostituto() {
   // an empty file would replace a good one
   const auto record2 = fcu.leggi(archives::kRecordParamarchivi);
   if (!record2) return false;
-  if (record2->empty() || (*record2)[0] != records::kMarker)
-    return ferma("Parametri dell'archivio mancanti (record 2 non in uso): " + fcu.percorso() + " ");
+  if (record2->empty() || (*record2)[0] != records::kMarker) return ferma(archives::parametriMancanti(fcu.percorso()));
   const archives::Paramarchivi parametri = archives::paramarchiviDa(*record2);
   // the loop goes while its number is not above the maximum; a count
   // written as an exponent ("9D15") must not make it run for hours

@@ -232,8 +232,10 @@ TEST_F(Stampa770Test, QuadroSxPageAmountsShortFormsAndHeader) {
 }
 
 TEST_F(Stampa770Test, AQuadroSxRecordMissingOrNotInUse) {
-  // the archive ends before record 4: the header and the page number only
-  writeFile(fcu(), fullRecord(archives::frontespiziocuLayout(), {{"codfissost", "02847160161"}}));
+  // the archive ends before record 4, as a set's archive is created (records 1
+  // and 2): the header and the page number only
+  writeFile(fcu(), fullRecord(archives::frontespiziocuLayout(), {{"codfissost", "02847160161"}}) +
+                       records::padTo(archives::immagineParametri({"3", "5", "5", "0"}), 1200));
   auto pagine = stampa({false, false, true});
   ASSERT_EQ(pagine.size(), 1u);
   for (std::size_t i = 2; i < pagine[0].texts.size(); ++i)
