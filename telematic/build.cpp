@@ -41,7 +41,7 @@ constexpr const char* kTitoloFine = "Creazione Telematico";
 // Beyond this a record number names no record that could be in use.
 constexpr double kMassimoRecord = 1e9;
 // The employee maximum is a four-character field: no set holds more.
-constexpr double kMassimoDipendenti = 9999;
+constexpr long kMassimoDipendenti = 9999;
 constexpr const char* kNessunDipendente = "Nessun dipendente da trasmettere al record indicato ";
 
 bool ferma(const std::string& messaggio) {
@@ -291,7 +291,7 @@ bool Createlematico::caricaSostituto() {
   const archives::Paramarchivi parametri = archives::paramarchiviDa(*record2);
   // the loop goes while its number is not above the maximum; a count
   // written as an exponent ("9D15") must not make it run for hours
-  maxdip_ = static_cast<long>(std::floor(std::clamp(textValue(parametri.maxdip), -1.0, kMassimoDipendenti)));
+  maxdip_ = records::interoEntro(std::floor(textValue(parametri.maxdip)), -1L, kMassimoDipendenti);
   if (textValue(parametri.tipologiacu) == 2) return ferma("La CU deve essere per LD, quella selezionata e' per LA ");
 
   // typed commitments go into fixed columns of record B: fitted to them
@@ -344,7 +344,7 @@ Createlematico::Lettura Createlematico::dipendenteSingolo() {
   // a number below 1, with a fraction, or past every record names no employee
   const double numero = textValue(tx_[4]);
   if (maxdip_ < 1 || numero < 1 || numero >= kMassimoRecord || numero != std::floor(numero)) return Lettura::saltata;
-  return dipendente(static_cast<long>(numero));
+  return dipendente(records::interoEntro(numero, 1L, static_cast<long>(kMassimoRecord)));
 }
 
 bool Createlematico::cicloDipendenti() {
