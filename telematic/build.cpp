@@ -245,7 +245,7 @@ bool Createlematico::controlli() {
   // record D carries them as digits: the agency refuses anything else
   if (!soloCifre(tx_[2])) return ferma("Il campo 1-Protocollo Identificativo della CU deve contenere solo cifre ");
   if (!soloCifre(tx_[3])) return ferma("Il campo 2-Protocollo assegnato alla CU deve contenere solo cifre ");
-  for (std::size_t i = 1; i < totali.size(); ++i) totali[i] = 0;
+  for (std::size_t i = 1; i < totali.size(); ++i) totali[i] = {};
   if (!caricaSostituto()) return false;
 
   dipendenti_.emplace(archives::archivio(kCanali.dipendenti, "DCU"));
