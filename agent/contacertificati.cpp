@@ -22,7 +22,7 @@ namespace {
 std::optional<int> conta(int slot, const char* prefisso, double massimo, bool (*certifica)(std::string_view)) {
   records::Canale archivio = archives::archivio(slot, prefisso);
   // the maxima are four-character fields
-  const long ultimo = massimo < 1 ? 0 : static_cast<long>(std::min(massimo, 9999.0));
+  const long ultimo = records::interoEntro(massimo, 0L, 9999L);
   if (!archivio.apri()) return std::nullopt;
   int n = 0;
   for (long r = 1; r <= ultimo; ++r) {
@@ -42,7 +42,7 @@ bool certificato(std::string_view record, const records::Layout& layout,
   for (std::string_view nome : importi) somma += records::textValue(records::cut(layout.at(nome), record));
   // amounts are euros and cents: 0.10 + 0.20 - 0.30 is nothing, whatever the
   // binary fractions make of it
-  return std::llround(somma * 100) != 0;
+  return std::round(somma * 100) != 0;
 }
 
 bool certificatodip(std::string_view record) {

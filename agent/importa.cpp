@@ -103,7 +103,7 @@ std::string caricadabyte(unsigned char byte) {
 
 Importazione importaditta(const Fonte& fonte, const std::string& scelta, const std::string& procedura, int tipologia,
                           records::Fields& campicu, std::string& codice) {
-  const int n = static_cast<int>(records::textValue(records::mid(scelta, 1, 3)));
+  const int n = records::interoEntro(records::textValue(records::mid(scelta, 1, 3)), 0, fonte.ultima + 1);
   std::optional<records::Canale> file;
   if (n >= 1 && n <= fonte.ultima) file = apriditta(fonte, n);
   if (!file) return Importazione::nessuna;

@@ -28,7 +28,7 @@ void elencosoggetti() {
 }
 
 std::optional<Intermediario> intermediario(const std::string& scelta) {
-  const int n = static_cast<int>(records::textValue(records::mid(scelta, 1, 2)));
+  const int n = records::interoEntro(records::textValue(records::mid(scelta, 1, 2)), 0, archives::kMaxSoggetti + 1);
   if (n < 1 || n > archives::kMaxSoggetti) return std::nullopt;
   const std::optional<std::string> record = archives::leggisoggetto(n);
   if (!record) return std::nullopt;

@@ -32,7 +32,8 @@ bool caricasostituto(int& tipologia) {
   if (!record) return false;
   records::split(archives::frontespiziocuLayout(), *record, bw.campicu);
   records::store(campo("firma"), "X", bw.campicu);
-  if (const auto p = archives::leggiparamarchivi(fcu)) tipologia = static_cast<int>(records::textValue(p->tipologiacu));
+  if (const auto p = archives::leggiparamarchivi(fcu))
+    tipologia = records::interoEntro(records::textValue(p->tipologiacu), 0, 9);
   return true;
 }
 

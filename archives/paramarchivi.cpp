@@ -53,4 +53,8 @@ bool scriviparamarchivi(records::Canale& fcu, const Paramarchivi& parametri) {
   return fcu.scrivi(kRecordParamarchivi, immagineParametri(parametri));
 }
 
+std::string parametriMancanti(const std::string& percorso) {
+  return "Parametri dell'archivio mancanti (record 2 non in uso): " + percorso + " ";
+}
+
 }  // namespace archives

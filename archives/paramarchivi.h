@@ -32,4 +32,8 @@ std::optional<Paramarchivi> leggiparamarchivi(records::Canale& fcu);
 // Writes the image as record 2 of the open FCU archive.
 bool scriviparamarchivi(records::Canale& fcu, const Paramarchivi& parametri);
 
+// What a box says of the FCU archive at `percorso` when its record 2 is
+// missing or not in use.
+std::string parametriMancanti(const std::string& percorso);
+
 }  // namespace archives

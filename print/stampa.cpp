@@ -1,7 +1,9 @@
 #include "print/stampa.h"
 
-#include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "records/text.h"
 
 namespace print {
 
@@ -33,8 +35,8 @@ Intervallo intervallo(double dal, double al, const records::Canale& archivio) {
   // a short last record is a record too
   const long records = archivio.records();
   Intervallo r;
-  r.primo = dal < 1 || !std::isfinite(dal) ? 1 : static_cast<long>(std::min(dal, 1e9));
-  r.ultimo = !std::isfinite(al) || al > static_cast<double>(records) ? records : static_cast<long>(al);
+  r.primo = std::isfinite(dal) ? records::interoEntro(dal, 1L, kMassimoRecord) : 1;
+  r.ultimo = std::isfinite(al) ? records::interoEntro(al, std::numeric_limits<long>::min(), records) : records;
   return r;
 }
 

@@ -107,7 +107,7 @@ bool caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx) {
   auto& bw = basew();
   archives::leggicodcu();
   bw.percorso = bw.cartelladati();
-  std::optional<records::Canale> fcu = archives::archivioEsistente(kCanali.sostituto, "FCU");
+  std::optional<records::Canale> fcu = archivioSostituto(kCanali.sostituto);
   const std::optional<records::Record> letto = fcu ? archives::leggifrontespizio(*fcu) : std::nullopt;
   const records::Record sostituto = letto.value_or(records::Record(archives::frontespiziocuLayout()));
   tx[2] = sostituto["codfisinter"];
@@ -123,7 +123,7 @@ bool caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx) {
 }
 
 bool caricaInsiemeCu(CaselleImpegno& tx) {
-  std::optional<records::Canale> fcu = archives::archivioEsistente(kCanali.sostituto, "FCU");
+  std::optional<records::Canale> fcu = archivioSostituto(kCanali.sostituto);
   // a failed read leaves another record in the buffer: take nothing from it
   const std::optional<records::Record> sostituto = fcu ? archives::leggifrontespizio(*fcu) : std::nullopt;
   if (sostituto) caricaimpegno(tx, *sostituto);
@@ -136,7 +136,7 @@ bool stampabile(const VarianteImpegno& variante, bool letto) {
     platform::msgbox(std::string(kScegliCu));
   } else {
     // the load step's box again
-    leggiArchivio(kCanali.sostituto, "FCU", {archives::kRecordFrontespizio, archives::kRecordFrontespizio770});
+    leggiSostituto(kCanali.sostituto, {archives::kRecordFrontespizio, archives::kRecordFrontespizio770});
   }
   return false;
 }

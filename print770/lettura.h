@@ -19,6 +19,14 @@ namespace print770 {
 std::optional<records::Canale> leggiArchivio(int slot, std::string_view prefisso,
                                              std::initializer_list<long> numeri = {});
 
+// The current set's FCU archive as leggiArchivio opens and reads it, once it
+// is known to reach its record 2: every set's archive is created with records
+// 1 and 2, and one that ends before would print blank pages (a missing
+// record 3 only leaves the 770 data blank). Nothing, after a box, when it
+// does not.
+std::optional<records::Canale> archivioSostituto(int slot);
+std::optional<records::Canale> leggiSostituto(int slot, std::initializer_list<long> numeri);
+
 // A print's run. `prepara` opens and reads what the print needs before the
 // document is begun: when it fails, no document is begun. `disegna` then
 // draws the document: when it fails (an archive that fails during the run),

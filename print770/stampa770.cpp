@@ -1,5 +1,7 @@
 #include "print770/stampa770.h"
 
+#include <limits>
+
 #include "archives/archivi.h"
 #include "archives/current_set.h"
 #include "archives/frontespizio.h"
@@ -178,12 +180,13 @@ constexpr Voce kPaginaSx[] = {
 constexpr print::Pagina kQuadroSx{"770_9.pdf", 12, kPaginaSx};
 
 constexpr auto kCanali = records::canali::kStampe770;
+// Rows past the end of RCU are not read whatever the count says.
+constexpr long kMassimoRighe = std::numeric_limits<long>::max();
 
 // Records 1 to 3 of the set's FCU archive, which the window loads.
 std::optional<records::Canale> leggiCaricati() {
-  return leggiArchivio(
-      kCanali.sostituto, "FCU",
-      {archives::kRecordFrontespizio, archives::kRecordParamarchivi, archives::kRecordFrontespizio770});
+  return leggiSostituto(kCanali.sostituto, {archives::kRecordFrontespizio, archives::kRecordParamarchivi,
+                                            archives::kRecordFrontespizio770});
 }
 
 Lettore lettore(const Corsa770& corsa) {
@@ -211,7 +214,7 @@ void carica770(Dati770& dati) {
   if (!fcu) return;
   print::caricafcu(*fcu, dati.sostituto);
   if (const auto parametri = archives::leggiparamarchivi(*fcu))
-    dati.maxritenute = static_cast<long>(records::textValue(parametri->maxritenute));
+    dati.maxritenute = records::interoEntro(records::textValue(parametri->maxritenute), 0L, kMassimoRighe);
 }
 
 bool stampabile(const Dati770& dati) {

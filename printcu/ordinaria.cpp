@@ -20,7 +20,10 @@ namespace {
 
 constexpr const char* kTitolo = "quelba2020";
 
-std::string intero(double valore) { return std::to_string(static_cast<long long>(valore)); }
+// A record number for the range boxes, within what a print can visit.
+std::string intero(double valore) {
+  return std::to_string(records::interoEntro(valore, -print::kMassimoRecord, print::kMassimoRecord));
+}
 
 }  // namespace
 

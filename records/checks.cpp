@@ -144,6 +144,8 @@ bool decodcf(const std::string& codice) {
 void arrotonda() { basew().importo = arrotondato(basew().importo); }
 
 double arrotondato(double importo) {
+  // a number that large is whole already; its thousandths would be infinite
+  if (!std::isfinite(importo * 1000)) return importo;
   // each step is stored as a double before the next, as the amounts always were
   importo = importo * 1000;
   importo = floorOf(importo + 0.499);

@@ -22,7 +22,7 @@ namespace {
 constexpr auto kCanali = records::canali::kAnagrafica;
 
 // The parameters hold four digits: no set has more slots.
-constexpr double kMassimoRecord = 9999;
+constexpr long kMassimoRecord = 9999;
 
 // "0" stands for a code the user does not have.
 bool nessuncodice(const std::string& testo) {
@@ -47,7 +47,7 @@ Conteggio contaslot(Massimo massimo) {
   const bool dipendenti = massimo == Massimo::dipendenti;
   const std::string& testo = dipendenti ? parametri->maxdip : parametri->maxaut;
   Conteggio c;
-  c.record = std::lround(std::clamp(records::textValue(testo), 0.0, kMassimoRecord));
+  c.record = records::interoEntro(std::round(records::textValue(testo)), 0L, kMassimoRecord);
   if (c.record >= 1) return c;
   // otherwise every box and button is greyed: the user must learn why
   std::string valore = testo;

@@ -41,7 +41,7 @@ constexpr const char* kTitoloFine = "Creazione Telematico";
 // Beyond this a record number names no record that could be in use.
 constexpr double kMassimoRecord = 1e9;
 // The employee maximum is a four-character field: no set holds more.
-constexpr double kMassimoDipendenti = 9999;
+constexpr long kMassimoDipendenti = 9999;
 constexpr const char* kNessunDipendente = "Nessun dipendente da trasmettere al record indicato ";
 
 bool ferma(const std::string& messaggio) {
@@ -245,7 +245,7 @@ bool Createlematico::controlli() {
   // record D carries them as digits: the agency refuses anything else
   if (!soloCifre(tx_[2])) return ferma("Il campo 1-Protocollo Identificativo della CU deve contenere solo cifre ");
   if (!soloCifre(tx_[3])) return ferma("Il campo 2-Protocollo assegnato alla CU deve contenere solo cifre ");
-  for (std::size_t i = 1; i < totali.size(); ++i) totali[i] = 0;
+  for (std::size_t i = 1; i < totali.size(); ++i) totali[i] = {};
   if (!caricaSostituto()) return false;
 
   dipendenti_.emplace(archives::archivio(kCanali.dipendenti, "DCU"));
@@ -287,12 +287,11 @@ bool Createlematico::caricaSostituto() {
   // an empty file would replace a good one
   const auto record2 = fcu.leggi(archives::kRecordParamarchivi);
   if (!record2) return false;
-  if (record2->empty() || (*record2)[0] != records::kMarker)
-    return ferma("Parametri dell'archivio mancanti (record 2 non in uso): " + fcu.percorso() + " ");
+  if (record2->empty() || (*record2)[0] != records::kMarker) return ferma(archives::parametriMancanti(fcu.percorso()));
   const archives::Paramarchivi parametri = archives::paramarchiviDa(*record2);
   // the loop goes while its number is not above the maximum; a count
   // written as an exponent ("9D15") must not make it run for hours
-  maxdip_ = static_cast<long>(std::floor(std::clamp(textValue(parametri.maxdip), -1.0, kMassimoDipendenti)));
+  maxdip_ = records::interoEntro(std::floor(textValue(parametri.maxdip)), -1L, kMassimoDipendenti);
   if (textValue(parametri.tipologiacu) == 2) return ferma("La CU deve essere per LD, quella selezionata e' per LA ");
 
   // typed commitments go into fixed columns of record B: fitted to them
@@ -353,7 +352,7 @@ Createlematico::Lettura Createlematico::dipendenteSingolo() {
   // a number below 1, with a fraction, or past every record names no employee
   const double numero = textValue(tx_[4]);
   if (maxdip_ < 1 || numero < 1 || numero >= kMassimoRecord || numero != std::floor(numero)) return Lettura::saltata;
-  return dipendente(static_cast<long>(numero));
+  return dipendente(records::interoEntro(numero, 1L, static_cast<long>(kMassimoRecord)));
 }
 
 bool Createlematico::cicloDipendenti() {

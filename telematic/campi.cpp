@@ -26,23 +26,22 @@ std::string_view giorni(std::string_view testo) {
 // added to their totals as that operation leaves them.
 void numero(StatoTelematico& s, Totali& totali, const Campo& campo, std::string_view testo) {
   const bool importo = campo.codifica.genere == Genere::importo;
-  std::int64_t centesimi;
   if (const auto esatti = importo ? records::centesimi(testo) : std::nullopt) {
     // the usual amount, with no rounding to do
-    centesimi = *esatti;
-    campoimporto(s, campo.codice, centesimi);
-  } else {
-    s.codicecampo.assign(campo.codice);
-    s.valorecampo = textValue(testo);
-    if (importo)
-      campoimporto(s);
-    else
-      campointero(s);
-    centesimi = std::llround(s.valorecampo * 100);
+    campoimporto(s, campo.codice, *esatti);
+    for (const Totale totale : campo.totali)
+      if (totale != nessunTotale) totali[totale].aggiungiCentesimi(*esatti);
+    return;
   }
-  // the amount is rounded to the cent: as cents it adds up exactly
+  s.codicecampo.assign(campo.codice);
+  s.valorecampo = textValue(testo);
+  if (importo)
+    campoimporto(s);
+  else
+    campointero(s);
+  // written or not (too large for the file), the value counts as it is
   for (const Totale totale : campo.totali)
-    if (totale != nessunTotale) totali[totale] += centesimi;
+    if (totale != nessunTotale) totali[totale].aggiungiValore(s.valorecampo);
 }
 
 // A fiscal code: written only when its encoding allows it.

@@ -96,7 +96,7 @@ bool recordd(Createlematico& build) {
 
 void testatag(Createlematico& build) {
   iniziarecordg(build.stato);
-  build.totali[numeroDipendenti] += 1;
+  build.totali[numeroDipendenti].aggiungiCentesimi(1);
 }
 
 bool scrividipendente(Createlematico& build) {

@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/basew.h"
+#include "records/text.h"
 #include "telematic/build.h"
 
 namespace telematic {
@@ -38,9 +39,24 @@ std::string scriviIntero(const std::string& percorso, const std::string& testo) 
   return {};
 }
 
+// Cents of at most 15 digits print whole.
+constexpr std::int64_t kCentesimiInteri = 1000000000000000;
+
+// A double as the report prints it: the number text of the messages (15
+// significant digits at most, exponent form beyond) with a decimal comma.
+std::string numeroDouble(double valore) {
+  std::string testo = records::numberText(valore);
+  for (char& c : testo)
+    if (c == '.') c = ',';
+  return testo + " ";
+}
+
 }  // namespace
 
 std::string numeroReport(std::int64_t centesimi) {
+  // 16 digits and more are the double's, as any total beyond
+  if (centesimi <= -kCentesimiInteri || centesimi >= kCentesimiInteri)
+    return numeroDouble(static_cast<double>(centesimi) / 100);
   std::string testo = centesimi < 0 ? "-" : " ";
   const std::uint64_t valore =
       centesimi < 0 ? 0 - static_cast<std::uint64_t>(centesimi) : static_cast<std::uint64_t>(centesimi);
@@ -52,6 +68,10 @@ std::string numeroReport(std::int64_t centesimi) {
     if (cent % 10 != 0) testo += static_cast<char>('0' + cent % 10);
   }
   return testo + " ";
+}
+
+std::string numeroReport(const Somma& totale) {
+  return totale.esatta() ? numeroReport(totale.centesimi()) : numeroDouble(totale.valore());
 }
 
 std::string percorsoReport() {
@@ -78,9 +98,10 @@ std::string testoReport(const Createlematico& build) {
   riga("Dati utili alla quadratura della C.U. Telematica");
   riga(std::string(56, '-'));
   for (const VoceTotale& voce : kVociTotali) {
-    const std::int64_t totale = build.totali[voce.totale];
+    const Somma& totale = build.totali[voce.totale];
     // the number of employees is a count, every other total cents
-    riga(std::string(voce.etichetta) + numeroReport(voce.totale == numeroDipendenti ? totale * 100 : totale));
+    riga(std::string(voce.etichetta) +
+         (voce.totale == numeroDipendenti ? numeroReport(totale.centesimi() * 100) : numeroReport(totale)));
   }
   riga(std::string(58, '-'));
   return r;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "telematic/totali.h"
+
 namespace telematic {
 
 class Createlematico;
@@ -19,7 +21,11 @@ std::string percorsoReport();
 
 // A total as the report prints it, from whole cents: a blank or "-", the
 // whole part (none when it is 0 and there are cents), a decimal comma and
-// the cents without trailing zeros, then a blank. 0 gives " 0 ".
+// the cents without trailing zeros, then a blank. 0 gives " 0 ". At most 15
+// significant digits: from 10^13 on, as a double prints (below).
 std::string numeroReport(std::int64_t centesimi);
+// A total as above, exact or held as a double; a double prints its 15
+// significant digits at most, in exponent form past them ("9E+99").
+std::string numeroReport(const Somma& totale);
 
 }  // namespace telematic

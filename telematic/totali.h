@@ -1,8 +1,8 @@
 #pragma once
 // The totals of a telematic build: what the rows of the G tables add up and
-// the totals report prints. Kept in whole cents, so that a sum of amounts
-// rounded to the cent is exact.
+// the totals report prints.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -35,9 +35,49 @@ enum Totale : std::uint8_t {
   addComunaleAcconto,
 };
 
-// Cents (the number of employees for numeroDipendenti); entries 0 and 23 to
-// 30 stay 0.
-using Totali = std::array<std::int64_t, 31>;
+// One total. Amounts are doubles rounded to the cent, and their sum is the
+// double sum; while every amount is a whole number of cents that a double
+// holds exactly, the sum is kept in exact cents instead, which the report
+// cannot tell from it. An amount beyond (an exponent such as "9E99") or a
+// sum past the cents' range carries on as the double.
+class Somma {
+ public:
+  // An amount of whole cents (the number of employees for numeroDipendenti).
+  void aggiungiCentesimi(std::int64_t centesimi) {
+    std::int64_t somma;
+    if (esatta_ && !__builtin_add_overflow(centesimi_, centesimi, &somma)) {
+      centesimi_ = somma;
+      return;
+    }
+    inDouble();
+    valore_ += static_cast<double>(centesimi) / 100;
+  }
+  // An amount rounded to the cent, of any size.
+  void aggiungiValore(double valore) {
+    // below 10^13 the nearest whole number of cents is the amount's own
+    if (esatta_ && std::fabs(valore) < kCentesimiEsatti) return aggiungiCentesimi(std::llround(valore * 100));
+    inDouble();
+    valore_ += valore;
+  }
+  bool esatta() const { return esatta_; }
+  std::int64_t centesimi() const { return centesimi_; }  // while exact
+  double valore() const { return esatta_ ? static_cast<double>(centesimi_) / 100 : valore_; }
+  friend bool operator==(const Somma& s, std::int64_t centesimi) { return s.esatta_ && s.centesimi_ == centesimi; }
+
+ private:
+  static constexpr double kCentesimiEsatti = 1e13;
+  void inDouble() {
+    if (!esatta_) return;
+    valore_ = static_cast<double>(centesimi_) / 100;
+    esatta_ = false;
+  }
+  std::int64_t centesimi_ = 0;
+  double valore_ = 0;
+  bool esatta_ = true;
+};
+
+// Entries 0 and 23 to 30 stay 0.
+using Totali = std::array<Somma, 31>;
 
 struct VoceTotale {
   Totale totale;

@@ -102,6 +102,19 @@ TEST_F(ContacertificatiTest, CountsRecordsInUseWhoseAmountsDoNotAddUpToNothing) 
   expectAllSlotsClosed();
 }
 
+// Maxima and amounts beyond every integer: the count stops at the archive's
+// end, and an amount of 9E99 is one that does not add up to nothing.
+TEST_F(ContacertificatiTest, HugeMaximaAndAmountsCountAsTheyRead) {
+  writeSet("3", "9E99", "-9E9");
+  writeFile(archive("DCU"), join({dip({{"reddind", "9E99"}}), dip({{"reddind", "-9E99"}, {"redddet", "9E99"}}),
+                                  dip({{"imponprev", "1D400"}})}));
+  writeFile(archive("ACU"), join({aut({{"aut22", "50"}})}));
+  EXPECT_TRUE(agent::contacertificati());
+  EXPECT_EQ(recordOne(), counted("2", "0"));
+  EXPECT_TRUE(fake.dialogs->shown.empty());
+  expectAllSlotsClosed();
+}
+
 TEST_F(ContacertificatiTest, TheSetsTypeSaysWhichArchivesAreCounted) {
   struct Case {
     std::string tipo, dipendenti, autonomi;

@@ -3,6 +3,8 @@
 // it never creates and the range it keeps within the archive.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 
 #include "archives/archivi.h"
@@ -138,7 +140,16 @@ TEST_F(PrintLayerTest, TheRangeStartsAtOneAndEndsAtTheArchivesLastRecord) {
   struct Caso {
     double dal, al;
     long primo, ultimo;
-  } casi[] = {{1, 3, 1, 3}, {-4, 2, 1, 2}, {0, 99, 1, 3}, {7, 3, 7, 3}, {2, 1e300, 2, 3}, {2, -1, 2, -1}};
+  } casi[] = {{1, 3, 1, 3},
+              {-4, 2, 1, 2},
+              {0, 99, 1, 3},
+              {7, 3, 7, 3},
+              {2, 1e300, 2, 3},
+              {2, -1, 2, -1},
+              // numbers no integer holds ("9E99" typed into a box)
+              {9e99, 3, print::kMassimoRecord, 3},
+              {-9e99, 9e99, 1, 3},
+              {1, -9e99, 1, std::numeric_limits<long>::min()}};
   for (const Caso& c : casi) {
     const auto r = print::intervallo(c.dal, c.al, *archivio);
     EXPECT_EQ(r.primo, c.primo) << c.dal;

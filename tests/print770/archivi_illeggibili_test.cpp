@@ -119,6 +119,46 @@ TEST_F(ArchiviIlleggibiliTest, AnArchiveThatCannotBeOpenedPrintsNothing) {
   verifica(Guasto::solaLettura);
 }
 
+// An FCU archive cut before its record 2 (to record 1, or to nothing): every
+// set's archive holds records 1 and 2, and one without them would print
+// blank pages. Each print says so, prints nothing and keeps the earlier file.
+TEST_F(ArchiviIlleggibiliTest, AnAgentArchiveCutBeforeItsParametersPrintsNothing) {
+  const std::string perche = "Parametri dell'archivio mancanti (record 2 non in uso): " + kDati + "FCU1.019 ";
+  const struct Caso {
+    const char* nome;
+    std::function<bool()> stampa;
+    std::vector<std::string> messaggi;
+  } casi[] = {
+      {"770", stampa770, {perche, perche}},
+      {"Impe77", impe77, {perche, "Contrllare Dati intermediario", perche}},
+      {"ImpeCU", impeCU, {perche, std::string(print770::kScegliCu)}},
+  };
+  const fs::path archivio = anno() / "DATI" / "FCU1.019";
+  const std::string contenuto = readFile(archivio);
+  for (const std::size_t lunghezza : {std::size_t{1200}, std::size_t{0}}) {
+    writeFile(archivio, contenuto.substr(0, lunghezza));
+    for (const Caso& c : casi) {
+      SCOPED_TRACE(std::string(c.nome) + " over " + std::to_string(lunghezza) + " bytes");
+      fake.dialogs->clear();
+      fake.launcher->viewed.clear();
+      EXPECT_FALSE(c.stampa());
+      EXPECT_EQ(fake.dialogs->texts(), c.messaggi);
+      EXPECT_EQ(readFile(anno() / "770out.pdf"), prima770);
+      EXPECT_EQ(readFile(anno() / "impt.pdf"), primaImpt);
+      EXPECT_EQ(nomi(), nomiPrima);
+      EXPECT_TRUE(fake.launcher->viewed.empty());
+      EXPECT_EQ(readFile(archivio), contenuto.substr(0, lunghezza));  // nothing written to it
+    }
+  }
+  // records 1 and 2, as a new set's archive: the 770 data (record 3) blank, printed
+  writeFile(archivio, contenuto.substr(0, 2400));
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::string(c.nome) + " over records 1 and 2");
+    fake.dialogs->clear();
+    EXPECT_TRUE(c.stampa()) << (fake.dialogs->shown.empty() ? "" : fake.dialogs->texts().front());
+  }
+}
+
 // A writer that closes the RCU archive as the first page of rows begins, so
 // that the next row cannot be read.
 class WriterChiudeRcu : public pdf::PodofoWriter {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "archives/frontespizio.h"
 #include "archives/frontespizio770.h"
@@ -232,8 +233,10 @@ TEST_F(Stampa770Test, QuadroSxPageAmountsShortFormsAndHeader) {
 }
 
 TEST_F(Stampa770Test, AQuadroSxRecordMissingOrNotInUse) {
-  // the archive ends before record 4: the header and the page number only
-  writeFile(fcu(), fullRecord(archives::frontespiziocuLayout(), {{"codfissost", "02847160161"}}));
+  // the archive ends before record 4, as a set's archive is created (records 1
+  // and 2): the header and the page number only
+  writeFile(fcu(), fullRecord(archives::frontespiziocuLayout(), {{"codfissost", "02847160161"}}) +
+                       records::padTo(archives::immagineParametri({"3", "5", "5", "0"}), 1200));
   auto pagine = stampa({false, false, true});
   ASSERT_EQ(pagine.size(), 1u);
   for (std::size_t i = 2; i < pagine[0].texts.size(); ++i)
@@ -265,6 +268,35 @@ TEST_F(Stampa770Test, TheTickedSectionsDecideThePages) {
   const auto righe = stampa({false, true, false});
   ASSERT_EQ(righe.size(), 3u);
   EXPECT_EQ(righe[0].texts.front().text, "0 2 8 4 7 1 6 0 1 6 1           ");
+}
+
+// maxritenute is cut to a whole number; one beyond every integer reads every
+// row that RCU holds, and none goes missing from the print.
+TEST_F(Stampa770Test, TheRowCountOfAnyNumberReadsTheRowsUpToIt) {
+  const struct {
+    std::string maxritenute;
+    long conteggio;
+    int stampate;
+  } casi[] = {
+      {"2", 2, 2},    {"2.9", 2, 2}, {"9E99", std::numeric_limits<long>::max(), 3}, {"1D10", 10000000000, 3},
+      {"-9E9", 0, 0}, {"", 0, 0},
+  };
+  for (const auto& caso : casi) {
+    SCOPED_TRACE(caso.maxritenute);
+    scriviFcu({{"codfissost", "02847160161"}}, {}, {}, caso.maxritenute);
+    const std::string riga = fullRecord(archives::rigaritenutaLayout(), {{"tiporiga", "1"}, {"rit3", "10"}});
+    writeFile(host("c/morvane/mv770/2019/DATI/RCU7.019"), riga + riga + riga);
+    print770::Dati770 dati;
+    print770::carica770(dati);
+    EXPECT_EQ(dati.maxritenute, caso.conteggio);
+    testing_support::FakePdfWriters writers;
+    EXPECT_TRUE(print770::stampa770(dati, {false, true, false}));
+    const std::string rcu = readFile(host("c/morvane/mv770/2019/DATI/RCU7.019"));
+    int marcate = 0;
+    for (std::size_t i = 0; i + 300 <= rcu.size(); i += 300) marcate += rcu[i + 126] == 'X';
+    EXPECT_EQ(marcate, caso.stampate);
+  }
+  EXPECT_TRUE(fake.dialogs->shown.empty());
 }
 
 TEST_F(Stampa770Test, TooLongAmountsAreReportedOnceForTheRun) {

@@ -100,6 +100,19 @@ TEST_F(OrdinariaTest, ASetOfSelfEmployedCertificatesIsWarnedOfAndLoadsAllTheSame
   EXPECT_EQ(c.nome, records::padTo("ALFA", 24));
 }
 
+// The last record proposed is maxdip cut to a whole number, within the
+// record numbers a print can reach.
+TEST_F(OrdinariaTest, TheLastRecordProposedIsAWholeNumberOfTheRecordRange) {
+  const struct {
+    std::string maxdip, al;
+  } casi[] = {{"50", "50"},           {"12.7", "12"},          {"-3", "-3"},          {"", "0"},
+              {"9E99", "1000000000"}, {"-9E9", "-1000000000"}, {"1D10", "1000000000"}};
+  for (const auto& caso : casi) {
+    scriviFcu({}, "$1" + records::padTo(caso.maxdip, 4) + "50  100 ");
+    EXPECT_EQ(printcu::caricaOrdinaria().al, caso.al) << caso.maxdip;
+  }
+}
+
 TEST_F(OrdinariaTest, AMissingAgentArchiveIsNamedAndNotCreated) {
   const printcu::CaricamentoOrdinaria c = printcu::caricaOrdinaria();
   EXPECT_EQ(fake.dialogs->texts(),
@@ -158,6 +171,11 @@ TEST_F(OrdinariaTest, TheRangeChoosesTheRecordsAndStaysWithinTheArchive) {
       {"7", "3", {}},
       {"", "", {}},
       {"2abc", "3", {codici[1], codici[2]}},
+      // beyond every integer
+      {"1", "-9E99", {}},
+      {"1", "9E99", {codici[0], codici[1], codici[2]}},
+      {"-9E99", "2", {codici[0], codici[1]}},
+      {"9E99", "3", {}},
   };
   const auto c = printcu::caricaOrdinaria();
   for (const auto& caso : casi) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include "records/basew.h"
 #include "records/text.h"
 #include "tests/support/installation.h"
@@ -187,8 +189,22 @@ TEST(Rounding, TwoStepsThroughThousandths) {
   struct Case {
     double in, out;
   } cases[] = {
-      {1.005, 1.00},   {1.0055, 1.00},  {1.006, 1.01},    {2.675, 2.67}, {10.126, 10.13}, {0.0049, 0.00},
-      {-1.004, -1.00}, {-1.005, -1.01}, {12.3456, 12.35}, {12.999, 13},  {0.004, 0},      {1234567.891, 1234567.89},
+      {1.005, 1.00},
+      {1.0055, 1.00},
+      {1.006, 1.01},
+      {2.675, 2.67},
+      {10.126, 10.13},
+      {0.0049, 0.00},
+      {-1.004, -1.00},
+      {-1.005, -1.01},
+      {12.3456, 12.35},
+      {12.999, 13},
+      {0.004, 0},
+      {1234567.891, 1234567.89},
+      // whole already, and finite: no step may pass the largest double
+      {9e99, 9e99},
+      {DBL_MAX, DBL_MAX},
+      {-DBL_MAX, -DBL_MAX},
   };
   for (const auto& c : cases) {
     basew().importo = c.in;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 using namespace records;
 
@@ -83,6 +84,34 @@ TEST(TextValue, OverflowGivesAFiniteNumber) {
   EXPECT_EQ(textValue("1E400"), DBL_MAX);
   EXPECT_EQ(textValue("-1E400"), -DBL_MAX);
   EXPECT_EQ(textValue("1E-400"), 0.0);
+}
+
+TEST(InteroEntro, CutsTowardsZeroAndHoldsTheBounds) {
+  const long kMin = std::numeric_limits<long>::min(), kMax = std::numeric_limits<long>::max();
+  const struct Caso {
+    double valore;
+    long lo, hi, atteso;
+  } casi[] = {
+      {7.9, 0, 9999, 7},
+      {-7.9, -10, 10, -7},
+      {0.5, 1, 10, 1},
+      {9999, 0, 9999, 9999},
+      {12000, 0, 9999, 9999},
+      {textValue("9E99"), 0, 9999, 9999},
+      {textValue("-9E99"), 0, 9999, 0},
+      {textValue("9E99"), kMin, kMax, kMax},
+      {textValue("-9E99"), kMin, kMax, kMin},
+      {textValue("1E400"), kMin, kMax, kMax},
+      {9223372036854775807.0, kMin, kMax, kMax},  // 2^63: one past the type
+      {-9223372036854775808.0, kMin, kMax, kMin},
+      {9007199254740993.0, 0, 9007199254740993, 9007199254740992},
+      {std::nan(""), 3, 8, 3},
+      {HUGE_VAL, 3, 8, 8},
+      {-HUGE_VAL, 3, 8, 3},
+  };
+  for (const Caso& c : casi) EXPECT_EQ(interoEntro(c.valore, c.lo, c.hi), c.atteso) << c.valore;
+  EXPECT_EQ(interoEntro(textValue("9E99"), 0, 99), 99);  // an int as well
+  EXPECT_EQ(interoEntro(-3e9, std::numeric_limits<int>::min(), 0), std::numeric_limits<int>::min());
 }
 
 TEST(NumberText, WritesLikeTheMessagesShowNumbers) {

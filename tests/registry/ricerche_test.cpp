@@ -122,7 +122,11 @@ TEST_F(RicercheTest, TheRecordCountIsTheWholeMaximumOfTheSet) {
   struct Case {
     std::string maxdip, maxaut;
     long dipendenti, autonomi;
-  } cases[] = {{"100", "20", 100, 20}, {"12.6", " 7", 13, 7}, {"", "ABC", 0, 0}, {"-5", "9999", 0, 9999}};
+  } cases[] = {{"100", "20", 100, 20},
+               {"12.6", " 7", 13, 7},
+               {"", "ABC", 0, 0},
+               {"-5", "9999", 0, 9999},
+               {"9E99", "-9E9", 9999, 0}};
   for (const Case& c : cases) {
     writeParameters(c.maxdip, c.maxaut);
     EXPECT_EQ(registry::contarecord(registry::Massimo::dipendenti), c.dipendenti) << c.maxdip;

@@ -361,7 +361,7 @@ TEST_F(TelematicBuildTest, EmployeeMaximumOfZeroGivesAFileWithoutEmployees) {
 }
 
 TEST_F(TelematicBuildTest, AMaximumWrittenAsAnExponentIsCappedAtTheEndOfTheArchive) {
-  for (const char* maxdip : {"9D15", "1E30", "99999"}) {
+  for (const char* maxdip : {"9D15", "1E30", "99999", "9E99"}) {
     SCOPED_TRACE(maxdip);
     presi.clear();
     Insieme insieme;
@@ -564,13 +564,14 @@ TEST_F(TelematicBuildTest, ASingleSupplyWithoutItsEmployeeStops) {
   const struct {
     std::string box1, box4, maxdip;
   } cases[] = {
-      {"N", "2", "3"},                     // not in use
-      {"N", "4", "3"},                     // no birth date
-      {"N", "", "3"},                      // no number
-      {"N", "0", "3"},                     // below 1
-      {"S", "1.5", "3"},                   // with a fraction
-      {"S", "abc", "3"}, {"A", "9", "3"},  // past the end of the archive
-      {"A", "1", "0"},                     // no record is read with a maximum below 1
+      {"N", "2", "3"},                          // not in use
+      {"N", "4", "3"},                          // no birth date
+      {"N", "", "3"},                           // no number
+      {"N", "0", "3"},                          // below 1
+      {"S", "1.5", "3"},                        // with a fraction
+      {"S", "abc", "3"},  {"A", "9", "3"},      // past the end of the archive
+      {"S", "9E99", "3"}, {"A", "-9E99", "3"},  // beyond every integer
+      {"A", "1", "0"},                          // no record is read with a maximum below 1
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box1 + " '" + c.box4 + "' " + c.maxdip);

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cstdint>
+#include <variant>
+#include <vector>
+
 #include "records/basew.h"
 #include "tests/telematic/build_fixture.h"
 
@@ -23,10 +28,57 @@ TEST(ReportNumberTest, TotalsInCentsPrintWithADecimalCommaAndABlankAfter) {
     std::int64_t centesimi;
     std::string testo;
   } casi[] = {
-      {0, " 0 "},   {300, " 3 "},    {123450, " 1234,5 "}, {25, " ,25 "},
-      {5, " ,05 "}, {-5000, "-50 "}, {-25, "-,25 "},       {100000000000001, " 1000000000000,01 "},
+      {0, " 0 "},
+      {300, " 3 "},
+      {123450, " 1234,5 "},
+      {25, " ,25 "},
+      {5, " ,05 "},
+      {-5000, "-50 "},
+      {-25, "-,25 "},
+      {100000000000001, " 1000000000000,01 "},
+      // 15 significant digits at most, as a double prints
+      {999999999999999, " 9999999999999,99 "},
+      {1000000000000001, " 10000000000000 "},
+      {1234567890123456, " 12345678901234,6 "},
+      {-1234567890123456, "-12345678901234,6 "},
+      {100000000000000000, " 1E+15 "},
+      {INT64_MAX, " 9,22337203685478E+16 "},
+      {INT64_MIN, "-9,22337203685478E+16 "},
   };
   for (const auto& c : casi) EXPECT_EQ(telematic::numeroReport(c.centesimi), c.testo) << c.centesimi;
+}
+
+// What the totals hold after each run of additions: exact cents while they
+// are, the double sum beyond, and never a wrapped integer.
+TEST(ReportNumberTest, ATotalAddsExactCentsThenTheDouble) {
+  using telematic::Somma;
+  const struct Caso {
+    const char* nome;
+    std::vector<std::variant<std::int64_t, double>> addendi;  // cents, or a rounded amount
+    bool esatta;
+    std::string testo;
+  } casi[] = {
+      {"cents", {std::int64_t{150}, 0.25, -0.05}, true, " 1,7 "},
+      {"an amount of 10^13 is a double", {1e13}, false, " 10000000000000 "},
+      {"and a cent after it is lost in the 15 digits", {1e13, std::int64_t{1}}, false, " 10000000000000 "},
+      {"9E99", {9e99}, false, " 9E+99 "},
+      {"twice", {9e99, 9e99}, false, " 1,8E+100 "},
+      {"and back", {9e99, -9e99, std::int64_t{10000}}, false, " 100 "},
+      {"past the cents' range", {std::int64_t{INT64_MAX}, std::int64_t{INT64_MAX}}, false, " 1,84467440737096E+17 "},
+      {"below it", {std::int64_t{INT64_MIN}, std::int64_t{-1}}, false, "-9,22337203685478E+16 "},
+      {"the largest double", {DBL_MAX}, false, " 1,79769313486232E+308 "},
+  };
+  for (const Caso& c : casi) {
+    Somma somma;
+    for (const auto& a : c.addendi) {
+      if (std::holds_alternative<std::int64_t>(a))
+        somma.aggiungiCentesimi(std::get<std::int64_t>(a));
+      else
+        somma.aggiungiValore(std::get<double>(a));
+    }
+    EXPECT_EQ(somma.esatta(), c.esatta) << c.nome;
+    EXPECT_EQ(telematic::numeroReport(somma), c.testo) << c.nome;
+  }
 }
 
 class ReportTest : public BuildTest {
@@ -93,6 +145,61 @@ TEST_F(ReportTest, ACancellationReportsEveryTotalAsZero) {
     at = fine + 2;
   }
   EXPECT_EQ(righe, 22u);
+}
+
+// Amount texts that the whole cents cannot hold (exponents, the tail of a
+// fiscal code shifted into an amount): the field is left out of the file and
+// its value, the double, added to its total.
+TEST_F(ReportTest, HugeAmountsAreLeftOutOfTheFileAndAddUpAsDoubles) {
+  const struct Caso {
+    const char* nome;
+    Valori importi;
+    std::string voce, totale;
+    std::vector<std::string> assenti;  // codes the G record does not carry
+  } casi[] = {
+      {"9E99", {{"reddind", "9E99"}}, "Totale Redditi", " 9E+99 ", {"DB001001"}},
+      {"two of them",
+       {{"reddind", "9E99"}, {"redddet", "9E99"}},
+       "Totale Redditi",
+       " 1,8E+100 ",
+       {"DB001001", "DB001002"}},
+      {"one negative",
+       {{"reddind", "9E99"}, {"redddet", "-9E99"}, {"reddpens", "100"}},
+       "Totale Redditi",
+       " 100 ",
+       {"DB001001", "DB001002"}},
+      {"a fiscal code's tail",
+       {{"irpefrimb", "15D704VROSSI"}},
+       "Importi rimborsati Ass.fiscale",
+       " 1,79769313486232E+308 ",
+       {"DB001062"}},
+      {"10^13 and a cent",
+       {{"reddind", "1E13"}, {"redddet", "0.01"}},
+       "Totale Redditi",
+       " 10000000000000 ",
+       {"DB001001"}},
+      {"beside plain amounts",
+       {{"ritirpef", "1.5D20"}, {"reddind", "100"}},
+       "Ritenute Irpef Lav.dip.",
+       " 1,5E+20 ",
+       {"DB001021"}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Insieme insieme;
+    Valori dipendente = {{"cfdip", "BNCLCU85M01F205Z"}, {"datanascdip", "01081985"}};
+    dipendente.insert(c.importi.begin(), c.importi.end());
+    insieme.dipendenti = {recordDi(archives::cudipLayout(), dipendente)};
+    scrivi(insieme);
+    ASSERT_EQ(build(caselle()), telematic::Esito::completata);
+    const std::string testo = readFile(report());
+    const std::size_t at = testo.find(c.voce);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(testo.substr(at + 31, testo.find("\r\n", at) - at - 31), c.totale);
+    const std::vector<std::string> file = records();
+    ASSERT_EQ(file.size(), 3u + 1 + 1 + 1);  // A, B, C, D, G, Z
+    for (const std::string& codice : c.assenti) EXPECT_EQ(file[4].find(codice), std::string::npos) << codice;
+  }
 }
 
 TEST_F(ReportTest, AStoppedBuildLeavesTheEarlierReport) {
