@@ -7,6 +7,7 @@
 #include "archives/frontespizio.h"
 #include "records/basew.h"
 #include "records/canali.h"
+#include "records/numeri.h"
 #include "records/text.h"
 #include "archives/cuaut.h"
 #include "archives/cudip.h"

@@ -9,6 +9,7 @@
 #include "records/canale.h"
 #include "records/canali.h"
 #include "records/checks.h"
+#include "records/numeri.h"
 #include "records/text.h"
 
 namespace agent {

@@ -3,6 +3,7 @@
 #include "archives/soggetto.h"
 #include "platform/paths.h"
 #include "records/basew.h"
+#include "records/numeri.h"
 #include "records/text.h"
 
 namespace agent {

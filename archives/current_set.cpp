@@ -37,12 +37,10 @@ bool mostraScrol() {
   const platform::Pick scelta = platform::picker().pick(righe);
   const bool valida = scelta.line >= 0 && scelta.line < static_cast<int>(righe.size());
   if (scelta.confirmed && valida) {
-    bw.esito = 0;
     bw.scelta = righe[static_cast<std::size_t>(scelta.line)];
     bw.indscelta = scelta.line + 1;
     return true;
   }
-  bw.esito = 1;
   bw.scelta = std::string(valida ? righe[static_cast<std::size_t>(scelta.line)].size() : 0, ' ');
   return false;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "agent/elenchi.h"
+#include "archives/comuni.h"
 #include "archives/frontespizio.h"
 #include "archives/frontespizio770.h"
 #include "archives/quadrosx.h"
@@ -45,12 +46,7 @@ long writeComuni(const fs::path& tsv, const fs::path& comici) {
     std::string code, name, province;
     if (!std::getline(fields, code, '\t') || !std::getline(fields, name, '\t')) continue;
     std::getline(fields, province, '\t');
-    namespace c = records::comune;
-    std::string rec(c::kLength, ' ');
-    rec[0] = '$';
-    rec.replace(c::kCatastale - 1, c::kCatastaleWidth, records::padTo(code, c::kCatastaleWidth));
-    rec.replace(c::kNome - 1, c::kNomeWidth, records::padTo(platform::utf8ToCp1252(name), c::kNomeWidth));
-    rec.replace(c::kProv - 1, c::kProvWidth, records::padTo(province, c::kProvWidth));
+    const std::string rec = archives::immagineComune({code, platform::utf8ToCp1252(name), province, ""});
     out.write(rec.data(), static_cast<std::streamsize>(rec.size()));
     ++count;
   }

@@ -57,4 +57,8 @@ bool askYesNo(const std::string& text, const std::string& title, bool questionIc
   return showBox(text, title, questionIcon ? Icon::Question : Icon::None, Buttons::YesNo) == Answer::Yes;
 }
 
+bool confcanc() { return askYesNo("Conferma ", "Cancella dati"); }
+
+bool confmod() { return askYesNo("Conferma ", "Modifica dei dati"); }
+
 }  // namespace platform

@@ -13,7 +13,7 @@ inline constexpr const char* kProgramTitle = "Certificazione Unica 2020";
 
 enum class Icon { None, Critical, Question };
 enum class Buttons { Ok, YesNo };
-// Values as the system stores them in `risposta`.
+// The answers of a box, numbered as the suite's boxes answer.
 enum class Answer : int { Ok = 1, Yes = 6, No = 7 };
 
 struct MessageBox {
@@ -65,5 +65,8 @@ void msgbox(const std::string& text, const std::string& title = {});
 void msgboxCritical(const std::string& text, const std::string& title = {});
 // Yes/No; returns true for Yes.
 bool askYesNo(const std::string& text, const std::string& title = {}, bool questionIcon = true);
+// The confirmations before a record is deleted or changed: true for Yes.
+bool confcanc();
+bool confmod();
 
 }  // namespace platform

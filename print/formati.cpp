@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "records/checks.h"
+#include "records/numeri.h"
 #include "records/text.h"
 
 namespace print {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "records/numeri.h"
 #include "records/text.h"
 
 namespace print {

@@ -17,6 +17,7 @@
 #include "print770/ritenute.h"
 #include "records/basew.h"
 #include "records/canali.h"
+#include "records/numeri.h"
 #include "records/text.h"
 
 namespace print770 {

@@ -10,6 +10,7 @@
 #include "printcu/pagine_comuni.h"
 #include "printcu/pagine_ordinaria.h"
 #include "records/basew.h"
+#include "records/numeri.h"
 #include "records/text.h"
 
 namespace printcu {

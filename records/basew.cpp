@@ -172,20 +172,6 @@ bool Basew::scriviseguiti(std::string_view righe) {
   return true;
 }
 
-namespace {
-
-bool conferma(int& risposta, const char* titolo) {
-  const bool si = platform::askYesNo("Conferma ", titolo);
-  risposta = static_cast<int>(si ? platform::Answer::Yes : platform::Answer::No);
-  return si;
-}
-
-}  // namespace
-
-bool Basew::confcanc() { return conferma(risposta, "Cancella dati"); }
-
-bool Basew::confmod() { return conferma(risposta, "Modifica dei dati"); }
-
 std::string Basew::radice() const { return disco + "\\morvane\\"; }
 std::string Basew::cartellaanno() const { return disco + "\\morvane\\mv770\\2019\\"; }
 std::string Basew::cartelladati() const { return disco + "\\morvane\\mv770\\" + anno + "\\DATI"; }

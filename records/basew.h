@@ -39,13 +39,10 @@ struct BasewState {
   int nelenco = 0;
   std::string scelta;
   int indscelta = 0;
-  int esito = 0;     // 0 succeeded, 1 failed or cancelled
-  int risposta = 0;  // 6 Yes, 7 No
   long recdip = 0;
   std::string codcomune, descomune, provcomune, capcomune;
   std::string sesso, gnas, mnas, anas;
   std::string testostato;
-  double importo = 0.0;
 };
 
 class Basew : public BasewState {
@@ -79,10 +76,6 @@ class Basew : public BasewState {
   long long lunghezzafile(int slot) const;
   // How many times the slot was opened: a handle closes only what it opened.
   unsigned aperture(int slot) const { return aperture_[static_cast<std::size_t>(slot)]; }
-
-  // The confirmation boxes: true for Yes; risposta keeps the answer (6 Yes, 7 No).
-  bool confcanc();
-  bool confmod();
 
   // --- path builders (Windows paths, as the messages show them) ---
   std::string radice() const;                                               // disco\morvane\  .

@@ -1,11 +1,15 @@
 #include "records/text.h"
 
+#include "records/numeri.h"
+
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
+
+#include "records/numeri.h"
 
 namespace records {
 
@@ -16,32 +20,6 @@ constexpr double kPotenze[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1
                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 }  // namespace
-
-std::optional<PlainDecimal> plainDecimal(std::string_view text) {
-  const char* p = text.data();
-  const char* end = p + text.size();
-  while (p < end && *p == ' ') ++p;
-  while (end > p && end[-1] == ' ') --end;
-  PlainDecimal d{0, 0, p < end && *p == '-'};
-  p += d.negative;
-  long count = 0;
-  const auto digits = [&] {  // the run of digits at p, into d.digits
-    const char* const from = p;
-    for (unsigned c; p < end && (c = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p)
-      d.digits = d.digits * 10 + c;
-    count += p - from;
-    return p - from;
-  };
-  digits();
-  if (p < end && *p == '.') {
-    ++p;
-    d.decimals = static_cast<int>(digits());
-  }
-  // up to 19 digits the number cannot overflow
-  if (p != end || count > 19) return std::nullopt;
-  if (count == 0) d.negative = false;  // a sign or a point alone spells 0
-  return d;
-}
 
 namespace {
 

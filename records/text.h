@@ -3,7 +3,6 @@
 // fitting a value to a field's width, cutting by position.
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,37 +39,12 @@ inline void copyShort(char* to, const char* from, std::size_t n) {
   }
 }
 
-// A plain decimal between blanks ("  1234.50", "-7", ".5"): its digits as
-// one number and how many of them follow the point. Nothing for any other
-// text, or for more than 19 digits.
-struct PlainDecimal {
-  std::uint64_t digits;
-  int decimals;
-  bool negative;
-};
-std::optional<PlainDecimal> plainDecimal(std::string_view text);
-
 // The number a text spells, read from the left with blanks (spaces, tabs,
 // line feeds) ignored wherever they stand: an optional sign, digits, a point
 // as the decimal separator and an optional exponent (E or D). Reading stops
 // at the first other character; a text without a number is 0. A value past
 // the range of a double is held at the largest finite one.
 double textValue(std::string_view text);
-
-// A value taken as a count, a record number or a page number: cut towards
-// zero and held within [lo, hi] (not a number gives lo). A double beyond the
-// integer's range cannot be converted at all, and a text such as "9E99" reads
-// as one.
-template <class Intero>
-constexpr Intero interoEntro(double valore, Intero lo, Intero hi) {
-  // the type's own bounds as doubles, exactly: 2^31, 2^63, 2^64, ...
-  constexpr double kTetto = static_cast<double>(std::numeric_limits<Intero>::max() / 2 + 1) * 2;
-  constexpr double kPavimento = std::numeric_limits<Intero>::is_signed ? -kTetto : -1.0;
-  if (!(valore > kPavimento)) return lo;  // not a number too
-  if (!(valore < kTetto)) return hi;
-  const auto intero = static_cast<Intero>(valore);
-  return intero < lo ? lo : intero > hi ? hi : intero;
-}
 
 // A computed number as text: a leading blank when not negative, "-" when
 // negative; at most 15 significant digits, no trailing zeros, no zero before

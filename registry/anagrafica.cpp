@@ -5,12 +5,14 @@
 #include <optional>
 
 #include "archives/archivi.h"
+#include "archives/comuni.h"
 #include "archives/current_set.h"
 #include "archives/paramarchivi.h"
 #include "platform/cp1252.h"
 #include "records/basew.h"
 #include "records/canali.h"
 #include "records/checks.h"
+#include "records/numeri.h"
 #include "records/text.h"
 
 namespace registry {
@@ -73,25 +75,21 @@ std::string copiacampo(const std::string& testo, std::size_t width, bool maiusco
 }
 
 Controllo controllacf(const std::string& testo) {
-  auto& bw = basew();
   const records::CanaleConservato slot;
   Controllo c{platform::upperCp1252(testo)};
   if (nessuncodice(c.codice)) return c;
-  bw.esito = 0;
   if (!records::ctrlcf(c.codice)) {
     c.torna = true;
     return c;
   }
-  c.decodificato = records::decodcf(c.codice);
+  c.decodificato = archives::decodcf(c.codice);
   return c;
 }
 
 Controllo controllapiva(const std::string& testo) {
-  auto& bw = basew();
   const records::CanaleConservato slot;
   Controllo c{testo};
   if (nessuncodice(testo)) return c;
-  bw.esito = 0;
   if (!records::ctrlpiva(testo)) {
     c.torna = true;
     return c;

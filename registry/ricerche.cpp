@@ -1,20 +1,20 @@
 #include "registry/ricerche.h"
 
+#include <utility>
 #include <vector>
 
+#include "archives/comuni.h"
 #include "archives/current_set.h"
 #include "platform/cp1252.h"
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/canale.h"
 #include "records/canali.h"
-#include "records/checks.h"
 #include "records/text.h"
 
 namespace registry {
 
 using records::basew;
-namespace comune = records::comune;
 
 namespace {
 
@@ -84,43 +84,40 @@ constexpr std::string_view kStati[] = {
 };
 // clang-format on
 
-records::Canale tabella() { return {records::canali::kInsieme.comuni, basew().tabcom("comici.dat"), comune::kLength}; }
-
 void risultati(std::string_view record) {
   auto& bw = basew();
-  bw.codcomune = records::mid(record, comune::kCatastale, comune::kCatastaleWidth);
-  bw.descomune = records::mid(record, comune::kNome, comune::kNomeWidth);
-  bw.provcomune = records::mid(record, comune::kProv, comune::kProvWidth);
-  bw.capcomune = records::mid(record, comune::kCap, comune::kCapWidth);
+  archives::Comune c = archives::comuneDa(record);
+  bw.codcomune = std::move(c.catastale);
+  bw.descomune = std::move(c.nome);
+  bw.provcomune = std::move(c.prov);
+  bw.capcomune = std::move(c.cap);
 }
 
 }  // namespace
 
 std::string rigacomune(std::string_view record) {
-  return records::padTo(records::mid(record, comune::kNome, comune::kNomeWidth), comune::kNomeWidth) + " " +
-         records::padTo(records::mid(record, comune::kProv, comune::kProvWidth), comune::kProvWidth) + " " +
-         records::padTo(records::mid(record, comune::kCap, comune::kCapWidth), comune::kCapWidth) + " " +
-         records::padTo(records::mid(record, comune::kCatastale, comune::kCatastaleWidth), comune::kCatastaleWidth);
+  const archives::Comune c = archives::comuneDa(record);
+  return c.nome + " " + c.prov + " " + c.cap + " " + c.catastale;
 }
 
 bool cercacomune(const std::string& testo) {
+  static const records::Field& nome = archives::comuneLayout().at("nome");
   auto& bw = basew();
   const std::string cercato = platform::upperCp1252(records::trimBlanks(testo));
   // the list holds only the matches, and never more than it has room for
   std::vector<long> reccomuni;
   bool troppi = false;
   {
-    records::Canale comuni = tabella();
+    records::Canale comuni = archives::tabellaComuni();
     if (!comuni.apri()) {
       // the open has shown its message; there is nothing to list
-      bw.esito = 1;
       return false;
     }
     const long n = comuni.recordsInteri();
     for (long numero = 1; numero <= n; ++numero) {
       const auto record = comuni.leggi(numero);
       if (!record || record->empty() || (*record)[0] != records::kMarker) continue;
-      if (records::mid(*record, comune::kNome, cercato.size()) != cercato) continue;
+      if (records::midView(*record, nome.pos, cercato.size()) != cercato) continue;
       if (static_cast<int>(reccomuni.size()) == kMaxComuni) {
         troppi = true;
         break;
@@ -135,11 +132,11 @@ bool cercacomune(const std::string& testo) {
                      std::to_string(kMaxComuni) + ". Digitare altri caratteri del nome per restringere la ricerca");
   if (!archives::mostraScrol()) return false;
   // the pick is read again from the table, as it stands now
-  records::Canale comuni = tabella();
+  records::Canale comuni = archives::tabellaComuni();
   const auto record =
       comuni.apri() ? comuni.leggi(reccomuni[static_cast<std::size_t>(bw.indscelta - 1)]) : std::nullopt;
   if (!record) {
-    bw.esito = 1;  // a pick that could not be read fills nothing
+    // a pick that could not be read fills nothing
     return false;
   }
   risultati(*record);

@@ -12,9 +12,9 @@ namespace registry {
 inline constexpr int kMaxComuni = 9000;
 
 // Lists the municipalities in use whose names begin with `testo` (trimmed,
-// upper case), in table order, and lets the user pick one: true, esito 0 and
-// codcomune, descomune, provcomune, capcomune of the pick; false and esito 1
-// when the list was cancelled or could not be read. Uses slot 10: callers keep canale
+// upper case), in table order, and lets the user pick one: true and
+// codcomune, descomune, provcomune, capcomune of the pick; false when the
+// list was cancelled or could not be read. Uses slot 10: callers keep canale
 // and numrec around the call.
 bool cercacomune(const std::string& testo);
 
@@ -25,8 +25,8 @@ std::string rigacomune(std::string_view record);
 // The 283 foreign states, "code name", in list order.
 std::span<const std::string_view> statiesteri();
 
-// Lets the user pick a foreign state: true, esito 0 and scelta the chosen
-// line, or false and esito 1. Touches no file and no slot.
+// Lets the user pick a foreign state: true and scelta the chosen line, or
+// false. Touches no file and no slot.
 bool sceltastato();
 // The state code of a chosen line (its first 3 characters) and its name
 // (from character 5, at most 24 characters).

@@ -15,6 +15,7 @@
 #include "records/basew.h"
 #include "records/canali.h"
 #include "records/layout.h"
+#include "records/numeri.h"
 #include "records/text.h"
 #include "archives/cudip.h"
 #include "archives/archivi.h"

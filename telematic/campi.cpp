@@ -6,6 +6,7 @@
 
 #include "records/basew.h"
 #include "records/checks.h"
+#include "records/numeri.h"
 #include "records/text.h"
 
 namespace telematic {

@@ -8,6 +8,7 @@
 #include "records/basew.h"
 #include "records/canali.h"
 #include "records/checks.h"
+#include "records/numeri.h"
 #include "records/text.h"
 
 namespace telematic {
@@ -25,15 +26,6 @@ namespace {
 // left out rather than shift the record.
 constexpr double kLimiteImporto = 1e13;
 constexpr double kLimiteIntero = 1e16;
-
-// The shared rounding, through importo as every amount of the file goes
-// (importo keeps the last amount rounded).
-double arrotondaInImporto(double valore) {
-  auto& bw = basew();
-  bw.importo = valore;
-  records::arrotonda();
-  return bw.importo;
-}
 
 }  // namespace
 
@@ -311,7 +303,7 @@ Valori valore::email(std::string_view valore) {
 std::string valoreImporto(double importo) { return std::string(valore::importo(importo).testo()); }
 
 void campoimporto(StatoTelematico& s) {
-  s.valorecampo = arrotondaInImporto(s.valorecampo);
+  s.valorecampo = records::arrotondato(s.valorecampo);
   if (s.valorecampo <= 0 || s.valorecampo >= kLimiteImporto) return;
   aggiungi(s, Forma::G, s.codicecampo, valore::importo(s.valorecampo).testo());
 }
@@ -319,13 +311,12 @@ void campoimporto(StatoTelematico& s) {
 void campoimporto(StatoTelematico& s, std::string_view codice, std::int64_t centesimi) {
   // what the shared rounding gives for an amount already in cents
   s.valorecampo = static_cast<double>(centesimi) / 100;
-  basew().importo = s.valorecampo;
   if (centesimi <= 0 || s.valorecampo >= kLimiteImporto) return;
   aggiungi(s, Forma::G, codice, valore::importo(centesimi).testo());
 }
 
 void campointero(StatoTelematico& s) {
-  s.valorecampo = arrotondaInImporto(s.valorecampo);
+  s.valorecampo = records::arrotondato(s.valorecampo);
   if (s.valorecampo <= 0 || s.valorecampo >= kLimiteIntero) return;
   aggiungi(s, Forma::G, s.codicecampo, valore::intero(s.valorecampo).testo());
 }

@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/basew.h"
+#include "records/numeri.h"
 #include "records/text.h"
 #include "telematic/build.h"
 

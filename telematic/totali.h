@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "records/numeri.h"
+
 namespace telematic {
 
 // The entries of the totals, at their places in the build's array.

@@ -146,9 +146,8 @@ bool PaginaAnagrafica::salva() {
 }
 
 void PaginaAnagrafica::conferma() {
-  auto& bw = basew();
   if (!modificabile()) return;
-  if (!bw.confmod()) return;
+  if (!platform::confmod()) return;
   salva();
   if (pagina_.prima)
     if (auto* b = findChild<QPushButton*>("recos")) b->setFocus();
@@ -157,7 +156,7 @@ void PaginaAnagrafica::conferma() {
 void PaginaAnagrafica::cancella() {
   auto& bw = basew();
   if (!modificabile()) return;
-  if (!bw.confcanc()) return;
+  if (!platform::confcanc()) return;
   archivio_->scrivi(bw.recdip, pagina_.vuoto());
   mostra();
 }

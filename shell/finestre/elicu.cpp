@@ -61,8 +61,7 @@ void Elicu::elimina() {
     platform::msgbox("Selezionare prima una certificazione");
     return;
   }
-  auto& bw = basew();
-  if (!bw.confmod()) return;
+  if (!platform::confmod()) return;
   archives::eliminaArchivi();
 }
 

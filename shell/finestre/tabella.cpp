@@ -114,8 +114,7 @@ void Tabella::conferma() {
     platform::msgbox("Selezionare prima una certificazione");
     return;
   }
-  auto& bw = basew();
-  if (!bw.confmod()) return;
+  if (!platform::confmod()) return;
   archives::scriviParametri({ui::testo(Tx(1)), ui::testo(Tx(2)), ui::testo(Tx(3)), ui::testo(Tx(4))});
 }
 

@@ -142,22 +142,21 @@ TEST_F(CurrentSetTest, PickListOutcomes) {
   const std::vector<std::string> lines{"1   UNO", "2   DUE", long53};
   struct Case {
     platform::Pick answer;
-    int esito;
+    bool confermato;
     std::string scelta;
     int indscelta;
   } cases[] = {
-      {{true, 2}, 0, long53, 3},
-      {{true, 0}, 0, "1   UNO", 1},
-      {{false, 2}, 1, std::string(53, ' '), 1},  // cancelled after choosing: blanks, position kept
-      {{false, -1}, 1, "", 1},
+      {{true, 2}, true, long53, 3},
+      {{true, 0}, true, "1   UNO", 1},
+      {{false, 2}, false, std::string(53, ' '), 1},  // cancelled after choosing: blanks, position kept
+      {{false, -1}, false, "", 1},
   };
   testing_support::ScriptedPicks picks;
   for (const auto& c : cases) {
     bw.nelenco = 0;
     for (const auto& l : lines) bw.elenco[++bw.nelenco] = l;
     picks.picker->answers = {c.answer};
-    archives::mostraScrol();
-    EXPECT_EQ(bw.esito, c.esito);
+    EXPECT_EQ(archives::mostraScrol(), c.confermato);
     EXPECT_EQ(bw.scelta, c.scelta);
     EXPECT_EQ(bw.indscelta, c.indscelta);
     EXPECT_EQ(picks.picker->shown.back(), lines);
@@ -170,8 +169,7 @@ TEST_F(CurrentSetTest, PickingASetThroughTheList) {
   testing_support::ScriptedPicks picks;
   picks.picker->answers = {{true, 1}};
   archives::costruisciElencoCu();
-  archives::mostraScrol();
-  ASSERT_EQ(basew().esito, 0);
+  ASSERT_TRUE(archives::mostraScrol());
   EXPECT_EQ(archives::codiceDaScelta(basew().scelta), "9");
   ASSERT_EQ(picks.picker->shown.size(), 1u);
   EXPECT_EQ(picks.picker->shown[0].size(), 2u);

@@ -4,6 +4,7 @@
 
 #include "agent/contacertificati.h"
 #include "agent/elenchi.h"
+#include "archives/comuni.h"
 #include "archives/frontespizio.h"
 #include "agent/sostituto.h"
 #include "records/basew.h"
@@ -55,7 +56,7 @@ TEST_F(DemoInstallationTest, WritesTheInstallationFileTreeAndMunicipalities) {
   EXPECT_NE(readFile(stand).find("Dati familiari a carico"), std::string::npos);
 
   // the table serves the fiscal-code decoding
-  records::decodcf("RSSMRA80A01A074A");
+  archives::decodcf("RSSMRA80A01A074A");
   EXPECT_EQ(records::basew().descomune, records::padTo("AGLI\xC8", 24));
   EXPECT_EQ(records::basew().provcomune, "TO");
 }
@@ -75,10 +76,8 @@ TEST_F(DemoInstallationTest, HoldsACurrentSetWithAnAgentAndWorkersThatTheRecount
   const auto campo = [&](const char* name) {
     return records::trimBlanks(bw.campicu[archives::frontespiziocuLayout().at(name).index]);
   };
-  records::ctrlpiva(campo("codfissost"));
-  EXPECT_EQ(bw.esito, 0);
-  records::ctrlcf(campo("codfisrapp"));
-  EXPECT_EQ(bw.esito, 0);
+  EXPECT_TRUE(records::ctrlpiva(campo("codfissost")));
+  EXPECT_TRUE(records::ctrlcf(campo("codfisrapp")));
   const std::string ateco = campo("codattivita");
   agent::elencoattivita();
   EXPECT_GE(bw.nelenco, 12);
@@ -104,19 +103,16 @@ TEST_F(DemoInstallationTest, HoldsACurrentSetWithAnAgentAndWorkersThatTheRecount
       const std::string record = bytes.substr(at, a.layout->recordLength());
       const auto valore = [&](std::string_view nome) { return records::cut(a.layout->at(nome), record); };
       const std::string codice = records::trimBlanks(valore(a.layout->fields()[0].label));
-      bw.esito = 1;
       if (a.tipo && valore(a.tipo) == "1") {
         ++societa;
-        records::ctrlpiva(codice);
-        EXPECT_EQ(bw.esito, 0) << a.file << " " << at;
+        EXPECT_TRUE(records::ctrlpiva(codice)) << a.file << " " << at;
         EXPECT_EQ(valore("1"), records::padTo(codice, 16));
         EXPECT_EQ(codice.size(), 11u);
         continue;
       }
       ++persone;
-      records::ctrlcf(codice);
-      EXPECT_EQ(bw.esito, 0) << a.file << " " << at;
-      ASSERT_TRUE(records::decodcf(codice)) << codice;
+      EXPECT_TRUE(records::ctrlcf(codice)) << a.file << " " << at;
+      ASSERT_TRUE(archives::decodcf(codice)) << codice;
       EXPECT_EQ(bw.sesso, valore(a.sesso)) << codice;
       EXPECT_EQ(bw.gnas + bw.mnas + bw.anas, valore(a.data)) << codice;
       EXPECT_EQ(bw.descomune, valore(a.comune)) << codice;

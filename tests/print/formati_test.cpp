@@ -97,10 +97,6 @@ TEST(PrintFormats, FormattaImporto) {
     // a row rewritten in an earlier run prints unchanged
     EXPECT_EQ(print::formattaimporto(c.printed), c.printed) << '"' << c.printed << '"';
   }
-  records::basew().importo = 42;
-  print::formattaimporto("5.996");
-  EXPECT_EQ(records::basew().importo, 42);
-  records::basew().importo = 0;
 }
 
 TEST(PrintFormats, ShortForm) {

@@ -225,23 +225,6 @@ TEST_F(SlotsTest, CloseAllClosesEverySlot) {
   EXPECT_TRUE(fake.dialogs->shown.empty());
 }
 
-TEST_F(SlotsTest, ConfirmationBoxes) {
-  Basew& bw = basew();
-  fake.dialogs->answers = {platform::Answer::No, platform::Answer::Yes};
-  bw.confmod();
-  EXPECT_EQ(bw.risposta, 7);
-  bw.confcanc();
-  EXPECT_EQ(bw.risposta, 6);
-  ASSERT_EQ(fake.dialogs->shown.size(), 2u);
-  EXPECT_EQ(fake.dialogs->shown[0].title, "Modifica dei dati");
-  EXPECT_EQ(fake.dialogs->shown[1].title, "Cancella dati");
-  for (const auto& box : fake.dialogs->shown) {
-    EXPECT_EQ(box.text, "Conferma ");
-    EXPECT_EQ(box.icon, platform::Icon::Question);
-    EXPECT_EQ(box.buttons, platform::Buttons::YesNo);
-  }
-}
-
 TEST_F(SlotsTest, ArchivePaths) {
   Basew& bw = basew();
   bw.codcu = "12";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "records/numeri.h"
+
 #include <cfloat>
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,6 @@
 #include "tests/registry/registry_fixture.h"
 
+#include "archives/comuni.h"
 #include "archives/paramarchivi.h"
 #include "records/basew.h"
 #include "records/checks.h"
@@ -80,13 +81,8 @@ std::string RegistryTest::stored(const std::string& prefix, long n, std::size_t 
 
 std::string RegistryTest::comune(const std::string& code, const std::string& name, const std::string& prov,
                                  const std::string& cap, char marker) {
-  namespace c = records::comune;
-  std::string rec(c::kLength, ' ');
+  std::string rec = archives::immagineComune({code, name, prov, cap});
   rec[0] = marker;
-  rec.replace(c::kCatastale - 1, c::kCatastaleWidth, records::padTo(code, c::kCatastaleWidth));
-  rec.replace(c::kNome - 1, c::kNomeWidth, records::padTo(name, c::kNomeWidth));
-  rec.replace(c::kProv - 1, c::kProvWidth, records::padTo(prov, c::kProvWidth));
-  rec.replace(c::kCap - 1, c::kCapWidth, records::padTo(cap, c::kCapWidth));
   return rec;
 }
 

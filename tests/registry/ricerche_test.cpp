@@ -4,8 +4,8 @@
 
 #include <set>
 
+#include "archives/comuni.h"
 #include "records/basew.h"
-#include "records/checks.h"
 #include "records/text.h"
 #include "registry/anagrafica.h"
 #include "registry/ricerche.h"
@@ -35,9 +35,8 @@ TEST_F(RicercheTest, ListsTheMunicipalitiesInUseWhoseNameBeginsWithTheText) {
   };
   for (const Case& c : cases) {
     picks.picker->answers = {{false, -1}};
-    registry::cercacomune(c.text);
+    EXPECT_FALSE(registry::cercacomune(c.text)) << c.text;
     EXPECT_EQ(listed(), c.lines) << c.text;
-    EXPECT_EQ(basew().esito, 1) << c.text;
   }
   registry::cercacomune("");
   EXPECT_EQ(listed().size(), 6u);  // every municipality in use
@@ -48,8 +47,7 @@ TEST_F(RicercheTest, ListsTheMunicipalitiesInUseWhoseNameBeginsWithTheText) {
 TEST_F(RicercheTest, APickGivesTheMunicipalityAsTheTableHoldsIt) {
   auto& bw = basew();
   picks.picker->answers = {{true, 1}};
-  registry::cercacomune("rom");
-  EXPECT_EQ(bw.esito, 0);
+  EXPECT_TRUE(registry::cercacomune("rom"));
   EXPECT_EQ(bw.codcomune, "H502");
   EXPECT_EQ(bw.descomune, records::padTo("ROMAGNANO SESIA", 24));
   EXPECT_EQ(bw.provcomune, "NO");
@@ -58,8 +56,7 @@ TEST_F(RicercheTest, APickGivesTheMunicipalityAsTheTableHoldsIt) {
   EXPECT_FALSE(bw.aperto(10));
   // a cancelled list changes none of them
   picks.picker->answers = {{false, 0}};
-  registry::cercacomune("rom");
-  EXPECT_EQ(bw.esito, 1);
+  EXPECT_FALSE(registry::cercacomune("rom"));
   EXPECT_EQ(bw.codcomune, "H502");
 }
 
@@ -81,15 +78,13 @@ TEST_F(RicercheTest, TheListStopsAtNineThousandMatchesAndSaysSo) {
 TEST_F(RicercheTest, AMissingTableListsNothing) {
   std::filesystem::remove(host("c/morvane/tabcom/comici.dat"));
   picks.picker->answers = {{false, -1}};
-  registry::cercacomune("roma");
+  EXPECT_FALSE(registry::cercacomune("roma"));
   EXPECT_TRUE(listed().empty());
-  EXPECT_EQ(basew().esito, 1);
   // a table whose folder is missing cannot be opened: nothing is listed
   std::filesystem::remove_all(host("c/morvane/tabcom"));
   const auto shown = picks.picker->shown.size();
-  registry::cercacomune("roma");
+  EXPECT_FALSE(registry::cercacomune("roma"));
   EXPECT_EQ(picks.picker->shown.size(), shown);
-  EXPECT_EQ(basew().esito, 1);
   EXPECT_FALSE(fake.dialogs->shown.empty());
 }
 
@@ -109,9 +104,8 @@ TEST_F(RicercheTest, TheForeignStatesAreTheBuiltInListInItsOrder) {
   EXPECT_EQ(codes.size(), 283u);
 
   picks.picker->answers = {{true, 13}};
-  registry::sceltastato();
+  EXPECT_TRUE(registry::sceltastato());
   EXPECT_EQ(listed().size(), 283u);
-  EXPECT_EQ(basew().esito, 0);
   EXPECT_EQ(basew().scelta, "999 APOLIDE");
   EXPECT_EQ(registry::codicestato("197 ANTIGUA e BARBUDA (LEEWARD ISLANDS)"), "197");
   EXPECT_EQ(registry::nomestato("197 ANTIGUA e BARBUDA (LEEWARD ISLANDS)"), "ANTIGUA e BARBUDA (LEEWA");
@@ -168,7 +162,6 @@ TEST_F(RicercheTest, TheCodeChecksSkipNoCodeAndDecodeOnlyWhatPassed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     fake.dialogs->clear();
-    bw.esito = 1;  // left by an earlier failure
     const registry::Controllo r = c.piva ? registry::controllapiva(c.text) : registry::controllacf(c.text);
     EXPECT_EQ(r.codice, c.codice);
     EXPECT_EQ(r.torna, c.torna);
@@ -177,9 +170,9 @@ TEST_F(RicercheTest, TheCodeChecksSkipNoCodeAndDecodeOnlyWhatPassed) {
     EXPECT_EQ(bw.canale, 1);
     EXPECT_EQ(bw.numrec, 7);
   }
-  EXPECT_TRUE(records::decodcf("BNCLRA85T45A794X"));
+  EXPECT_TRUE(archives::decodcf("BNCLRA85T45A794X"));
   EXPECT_EQ(registry::datadecodificata(), "05121985");
-  EXPECT_FALSE(records::decodcf("VRDGNN70A01Z404E"));
+  EXPECT_FALSE(archives::decodcf("VRDGNN70A01Z404E"));
   EXPECT_EQ(registry::datadecodificata(), "05121985");
 }
 

@@ -132,8 +132,7 @@ TEST_F(ShellWindowTest, PickListConfirmsTheChosenLine) {
     EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), "3   TRE");
     click(w, "Command3");
   });
-  archives::mostraScrol();
-  EXPECT_EQ(basew().esito, 0);
+  EXPECT_TRUE(archives::mostraScrol());
   EXPECT_EQ(basew().scelta, "3   TRE");
   EXPECT_EQ(basew().indscelta, 3);
   EXPECT_TRUE(fake.dialogs->shown.empty());
@@ -145,14 +144,13 @@ TEST_F(ShellWindowTest, PickListConfirmsTheChosenLine) {
     stillOpen = w->isVisible();
     click(w, "Command1");
   });
-  archives::mostraScrol();
+  EXPECT_FALSE(archives::mostraScrol());
   EXPECT_TRUE(stillOpen);
   ASSERT_EQ(fake.dialogs->shown.size(), 1u);
   const auto& box = fake.dialogs->shown[0];
   EXPECT_EQ(box.text, "Scegli un elemento oppure clicca Annulla");
   EXPECT_EQ(box.title, "Selezione");
   EXPECT_EQ(box.icon, platform::Icon::Critical);
-  EXPECT_EQ(basew().esito, 1);
   EXPECT_EQ(basew().indscelta, 3);  // unchanged by a cancel
 }
 
@@ -163,8 +161,7 @@ TEST_F(ShellWindowTest, CancelAndCloseBoxLeaveBlanksOfTheChosenLength) {
     child<QListWidget>(w, "List1")->setCurrentRow(0);
     click(w, "Command1");
   });
-  archives::mostraScrol();
-  EXPECT_EQ(basew().esito, 1);
+  EXPECT_FALSE(archives::mostraScrol());
   EXPECT_EQ(basew().scelta, std::string(53, ' '));
 
   fillList({line});
@@ -172,9 +169,7 @@ TEST_F(ShellWindowTest, CancelAndCloseBoxLeaveBlanksOfTheChosenLength) {
     child<QListWidget>(w, "List1")->setCurrentRow(0);
     w->close();
   });
-  basew().esito = 0;
-  archives::mostraScrol();
-  EXPECT_EQ(basew().esito, 1);
+  EXPECT_FALSE(archives::mostraScrol());
   EXPECT_EQ(basew().scelta, std::string(53, ' '));
 }
 

@@ -7,6 +7,7 @@
 #include "records/basew.h"
 #include "records/checks.h"
 #include "records/canali.h"
+#include "records/numeri.h"
 #include "records/text.h"
 #include "tests/support/installation.h"
 
@@ -234,23 +235,21 @@ TEST_F(TelematicRecordTest, AmountsAreRoundedAndOnlyThoseAboveZeroWritten) {
 }
 
 TEST_F(TelematicRecordTest, AnAmountInCentsIsWrittenAsItsRoundedDouble) {
-  // the cents form must leave the record, valorecampo and importo as the
-  // rounding of the same amount does
+  // the cents form must leave the record and valorecampo as the rounding of
+  // the same amount does
   for (const char* text : {"1234.5", "0.07", "12", "-25.5", "0", "999999999999.99", "0.5", "100.01"}) {
     beginG();
     s.codicecampo = "DB001021";
     s.valorecampo = records::textValue(text);
     telematic::campoimporto(s);
     const std::string rounded = fields();
-    const double valore = s.valorecampo, importo = basew().importo;
+    const double valore = s.valorecampo;
     beginG();
-    basew().importo = 99;
     const auto cents = records::centesimi(text);
     ASSERT_TRUE(cents) << text;
     telematic::campoimporto(s, "DB001021", *cents);
     EXPECT_EQ(fields(), rounded) << text;
     EXPECT_EQ(s.valorecampo, valore) << text;
-    EXPECT_EQ(basew().importo, importo) << text;
   }
 }
 
