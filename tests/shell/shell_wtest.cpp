@@ -253,11 +253,10 @@ TEST_F(ShellWindowTest, TabellaShowsChangesAndConfirmsParameters) {
   basew().codcu = "4";
   shell::Tabella w(nullptr);
   showActive(&w);
-  EXPECT_EQ(child<QLineEdit>(&w, "nome")->text(),
-            QString("ROSSI").leftJustified(24) + QString("MARIO").leftJustified(24));
+  EXPECT_EQ(child<QLineEdit>(&w, "nome")->text(), QString("ROSSI").leftJustified(24) + "MARIO");
   EXPECT_EQ(w.Tx(1)->text(), "3");
-  EXPECT_EQ(w.Tx(2)->text(), "50  ");
-  EXPECT_EQ(w.Tx(4)->text(), "100 ");
+  EXPECT_EQ(w.Tx(2)->text(), "50");
+  EXPECT_EQ(w.Tx(4)->text(), "100");
   EXPECT_EQ(child<QLineEdit>(&w, "codice")->text(), "4");
   EXPECT_EQ(child<QLineEdit>(&w, "descrizione")->text(), "Lavoro Dip+Autonomo");
   EXPECT_EQ(child<QLineEdit>(&w, "descrizione")->cursorPosition(), 0);  // shown from its first letter
@@ -269,7 +268,7 @@ TEST_F(ShellWindowTest, TabellaShowsChangesAndConfirmsParameters) {
   EXPECT_EQ(child<QLineEdit>(&w, "descrizione")->text(), "Lavoro Autonomo");
 
   w.Tx(2)->setFocus();
-  EXPECT_EQ(w.Tx(2)->text(), "50  ");  // no trimming here
+  EXPECT_EQ(ui::testo(w.Tx(2)), "50  ");  // no trimming here
   EXPECT_EQ(statusText(&w), " Numero Max Lavoratori Dipendenti");
   child<QLineEdit>(&w, "codice")->setFocus();
   EXPECT_EQ(statusText(&w), " Numero Max Lavoratori Dipendenti");
@@ -331,8 +330,7 @@ TEST_F(ShellWindowTest, ElicuPicksAndDeletes) {
   });
   click(&w, "Command3");
   EXPECT_EQ(basew().codcu, "2");
-  EXPECT_EQ(child<QLineEdit>(&w, "nome")->text(),
-            QString("BIANCHI").leftJustified(24) + " " + QString("ANNA").leftJustified(24));
+  EXPECT_EQ(child<QLineEdit>(&w, "nome")->text(), QString("BIANCHI").leftJustified(24) + " " + "ANNA");
   EXPECT_EQ(child<QLineEdit>(&w, "nome")->cursorPosition(), 0);  // the narrow box shows the surname
 
   fake.dialogs->answers = {platform::Answer::No};
