@@ -73,8 +73,15 @@ constexpr ui::Maschera kMaschera{
 Crearchivio::Crearchivio(QWidget* parent) : Finestra(parent, "Creazioni Archivi CU/770", kMaschera.nome) {
   costruisci(kMaschera);
   auto* tipologie = controllo<QListWidget>("List1");
-  connect(tipologie, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) ui::imposta(Tx(2), std::to_string(row + 1));
+  // a line the user chooses (a click, or a key that selects it) sets box 2;
+  // the list making its first line current as it takes the focus does not
+  const auto scelta = [this](const QListWidgetItem* riga) {
+    if (riga) ui::imposta(Tx(2), std::to_string(riga->listWidget()->row(riga) + 1));
+  };
+  connect(tipologie, &QListWidget::itemClicked, this, scelta);
+  connect(tipologie, &QListWidget::itemSelectionChanged, this, [tipologie, scelta] {
+    const auto scelte = tipologie->selectedItems();
+    if (!scelte.isEmpty()) scelta(scelte.front());
   });
   collega("Command2", [this] { proponi(); });
   collega("command3", [this] { crea(); });
