@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -63,10 +64,19 @@ Scrol::Scrol(QWidget* parent, const std::vector<std::string>& righe) : QDialog(p
   lista_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   lista_->setItemDelegate(new SoloScelta(lista_));
   for (const std::string& riga : righe) lista_->addItem(qt(riga));
-  // room for 60 letters, or for the longest line beside the scroll bar
-  const int righeIntere = lista_->sizeHintForColumn(0) + 2 * lista_->frameWidth() +
+  // room for 60 letters, or for the longest line beside the scroll bar, as
+  // far as the screen allows; a line wider than that scrolls into view
+  lista_->setTextElideMode(Qt::ElideNone);
+  lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  const QFontMetrics lettere(lista_->font());
+  int riga = 0;
+  for (int i = 0; i < lista_->count(); ++i) riga = std::max(riga, lettere.horizontalAdvance(lista_->item(i)->text()));
+  const int margini = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista_) + 1);
+  const int righeIntere = std::max(riga + margini, lista_->sizeHintForColumn(0)) + 2 * lista_->frameWidth() +
                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista_->verticalScrollBar());
-  lista_->setMinimumWidth(std::max(lista_->fontMetrics().horizontalAdvance(QString(60, 'M')), righeIntere));
+  const int schermo = screen()->availableGeometry().width() - 4 * layout->contentsMargins().left();
+  lista_->setMinimumWidth(
+      std::min(std::max(lettere.horizontalAdvance(QString(60, 'M')), righeIntere), std::max(schermo, 200)));
   layout->addWidget(lista_);
   layout->addWidget(new QLabel("Elemento selezionato", this));
   scelto_ = new QLineEdit(this);
