@@ -215,6 +215,25 @@ TEST_F(ShellWindowTest, CrearchivioProposesCreatesAndLists) {
   EXPECT_TRUE(w.isVisible());
 }
 
+TEST_F(ShellWindowTest, CrearchivioListOfKindsSetsTheBoxOnlyWhenALineIsChosen) {
+  shell::Crearchivio w(nullptr);
+  showActive(&w);
+  click(&w, "Command2");
+  ASSERT_EQ(w.Tx(2)->text(), "3");
+  auto* tipologie = child<QListWidget>(&w, "List1");
+  w.Tx(2)->setFocus();
+  QTest::keyClick(w.Tx(2), Qt::Key_Tab);
+  ASSERT_TRUE(tipologie->hasFocus());
+  EXPECT_EQ(w.Tx(2)->text(), "3");  // taking the focus chose nothing
+  QTest::mouseClick(tipologie->viewport(), Qt::LeftButton, {}, tipologie->visualItemRect(tipologie->item(0)).center());
+  EXPECT_EQ(w.Tx(2)->text(), "1");
+  QTest::keyClick(tipologie, Qt::Key_Down);
+  EXPECT_EQ(w.Tx(2)->text(), "2");
+  w.Tx(2)->setText("3");  // typed again, then the chosen line clicked once more
+  QTest::mouseClick(tipologie->viewport(), Qt::LeftButton, {}, tipologie->visualItemRect(tipologie->item(1)).center());
+  EXPECT_EQ(w.Tx(2)->text(), "2");
+}
+
 TEST_F(ShellWindowTest, CrearchivioKeysAndHelp) {
   shell::Crearchivio w(nullptr);
   showActive(&w);
@@ -286,6 +305,21 @@ TEST_F(ShellWindowTest, TabellaShowsChangesAndConfirmsParameters) {
   EXPECT_EQ(readFile(archive("FCU", 4)).substr(1200), "$4    50  100 ");
   ASSERT_EQ(fake.dialogs->shown.size(), 2u);
   EXPECT_EQ(fake.dialogs->shown[0].title, "Modifica dei dati");
+}
+
+TEST_F(ShellWindowTest, TabellaTakesADigitTypedAfterAStoredMaximum) {
+  createSet(4, "ROSSI", "MARIO");
+  basew().codcu = "4";
+  shell::Tabella w(nullptr);
+  showActive(&w);
+  QLineEdit* dipendenti = w.Tx(2);
+  QTest::mouseClick(dipendenti, Qt::LeftButton, {}, QPoint(dipendenti->width() - 4, dipendenti->height() / 2));
+  QTest::keyClicks(dipendenti, "0");
+  EXPECT_EQ(dipendenti->text(), "500");
+  fake.dialogs->answers = {platform::Answer::Yes};
+  click(&w, "conferma");
+  basew().chiuditutti();
+  EXPECT_EQ(readFile(archive("FCU", 4)).substr(1200), "$3500 50  100 ");
 }
 
 TEST_F(ShellWindowTest, TabellaWithoutASetShowsNothingAndRefuses) {
