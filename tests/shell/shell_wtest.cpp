@@ -224,7 +224,11 @@ TEST_F(ShellWindowTest, CrearchivioListOfKindsSetsTheBoxOnlyWhenALineIsChosen) {
   w.Tx(2)->setFocus();
   QTest::keyClick(w.Tx(2), Qt::Key_Tab);
   ASSERT_TRUE(tipologie->hasFocus());
-  EXPECT_EQ(w.Tx(2)->text(), "3");  // taking the focus chose nothing
+  EXPECT_EQ(w.Tx(2)->text(), "3");        // taking the focus chose nothing
+  EXPECT_EQ(tipologie->currentRow(), 2);  // it shows the box's kind, keys move from there
+  EXPECT_TRUE(tipologie->currentItem()->isSelected());
+  QTest::keyClick(tipologie, Qt::Key_Up);
+  EXPECT_EQ(w.Tx(2)->text(), "2");
   QTest::mouseClick(tipologie->viewport(), Qt::LeftButton, {}, tipologie->visualItemRect(tipologie->item(0)).center());
   EXPECT_EQ(w.Tx(2)->text(), "1");
   QTest::keyClick(tipologie, Qt::Key_Down);
