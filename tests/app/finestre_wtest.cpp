@@ -103,9 +103,11 @@ TEST_F(FinestreInstallationTest, TabIntoAListChangesNoBoxAndEveryBoxTakesOnlyWin
     testing_support::whenShown(nome, [&](QWidget* w) {
       w->activateWindow();
       EXPECT_TRUE(QTest::qWaitForWindowActive(w));  // the focus goes nowhere in a window not active
-      for (QLineEdit* e : w->findChildren<QLineEdit*>())
-        if (!e->isReadOnly())
+      for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
+        if (!e->isReadOnly()) {
           EXPECT_NE(dynamic_cast<const ui::SoloCp1252*>(e->validator()), nullptr) << e->objectName().toStdString();
+        }
+      }
       std::vector<QWidget*> elenchi;
       for (QWidget* l : w->findChildren<QListWidget*>()) elenchi.push_back(l);
       for (QWidget* c : w->findChildren<QComboBox*>()) elenchi.push_back(c);

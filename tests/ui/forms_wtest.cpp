@@ -188,7 +188,7 @@ TEST(Casella, CharactersWindows1252CannotHoldAreRefusedWhenTypedOrPasted) {
     EXPECT_EQ(box->text(), QString::fromUtf8("axyz\u20AC\u00E0b"));
     EXPECT_EQ(box->cursorPosition(), 4);
     QApplication::clipboard()->setText(emoji + QString::fromUtf8("p\u017Cq\u0141"));
-    box->setCursorPosition(box->text().size());
+    box->end(false);
     box->paste();
     EXPECT_EQ(box->text(), QString::fromUtf8("axyz\u20AC\u00E0bpq"));
     EXPECT_EQ(ui::testo(box).find('?'), std::string::npos);
