@@ -8,9 +8,10 @@
 namespace ui {
 namespace {
 
-// The value imposta put into a box, while its text is still the one shown
-// for it; any change of the text drops it.
+// The value imposta put into a box and the text it showed for it; the value
+// holds while the box shows that text and nobody typed into it.
 constexpr const char* kCaricato = "cu2020_caricato";
+constexpr const char* kMostrato = "cu2020_mostrato";
 
 bool tenuto(char32_t cp) { return cp == U'?' || platform::unicodeToCp1252(cp) != '?'; }
 
@@ -20,7 +21,8 @@ QString qt(const std::string& cp1252) { return platform::toQString(cp1252); }
 
 std::string testo(const QLineEdit* box) {
   const QVariant caricato = box->property(kCaricato);
-  return platform::fromQString(caricato.isValid() ? caricato.toString() : box->text());
+  const bool intatto = caricato.isValid() && !box->isModified() && box->property(kMostrato).toString() == box->text();
+  return platform::fromQString(intatto ? caricato.toString() : box->text());
 }
 
 std::string testo(const QString& text) { return platform::fromQString(text); }
@@ -33,12 +35,16 @@ void imposta(QLineEdit* box, const std::string& cp1252) {
     box->setProperty("cu2020_sorvegliata", true);
     QObject::connect(box, &QLineEdit::textChanged, box, [box] { box->setProperty(kCaricato, QVariant()); });
   }
+  // gone before the change notice: whoever it reaches reads the new text
+  box->setProperty(kCaricato, QVariant());
   box->setText(valore.left(fine));
   box->setCursorPosition(0);
-  // after setText, whose change notice drops the value of before; as much of
-  // it as the box's limit would have let it show
+  // as much of the value as the box's limit would have let it show
   const QString caricato = valore.left(box->maxLength());
-  box->setProperty(kCaricato, caricato != box->text() ? QVariant(caricato) : QVariant());
+  if (caricato != box->text()) {
+    box->setProperty(kCaricato, caricato);
+    box->setProperty(kMostrato, box->text());
+  }
 }
 
 QValidator::State SoloCp1252::validate(QString& input, int& pos) const {

@@ -145,8 +145,18 @@ TEST(Casella, TrailingBlanksNeverStopTypingAndAnUntouchedBoxGivesItsValueAsLoade
     EXPECT_EQ(box->text(), c.mostrato);
     EXPECT_EQ(ui::testo(box), c.letto);
   }
-  // a change by the program drops the loaded value too
+  // a change by the program drops the loaded value too; whoever hears of a
+  // change reads the new text
   Libera finestra;
+  showActive(&finestra);
+  std::string sentito;
+  QObject::connect(finestra.Tx(1), &QLineEdit::textChanged, &finestra, [&] { sentito = ui::testo(finestra.Tx(1)); });
+  ui::imposta(finestra.Tx(1), "50  ");
+  clicDopo(finestra.Tx(1));
+  QTest::keyClicks(finestra.Tx(1), "0");
+  EXPECT_EQ(sentito, "500");
+  QTest::keyClick(finestra.Tx(1), Qt::Key_Backspace);  // typed back to what it showed
+  EXPECT_EQ(ui::testo(finestra.Tx(1)), "50");
   ui::imposta(finestra.Tx(1), "7   ");
   finestra.Tx(1)->setText("8");
   EXPECT_EQ(ui::testo(finestra.Tx(1)), "8");
