@@ -71,21 +71,41 @@ const Fabbrica& fabbricaDi(NomeFinestra finestra) {
   return it->second;
 }
 
+// The windows open now, by name: a window exists at most once.
+std::map<NomeFinestra, QPointer<QDialog>>& aperte() {
+  static std::map<NomeFinestra, QPointer<QDialog>> finestre;
+  return finestre;
+}
+
+// Brings the window forward when it is open already; whether it was.
+bool portaAvanti(NomeFinestra finestra) {
+  const auto it = aperte().find(finestra);
+  if (it == aperte().end() || !it->second || !it->second->isVisible()) return false;
+  QDialog* window = it->second;
+  window->raise();
+  window->activateWindow();
+  return true;
+}
+
 }  // namespace
 
 bool TabellaFinestre::costruita(NomeFinestra finestra) { return finestre().contains(finestra); }
 
 void TabellaFinestre::apri(NomeFinestra finestra, QWidget* parent) {
+  if (portaAvanti(finestra)) return;
   std::unique_ptr<QDialog> window(fabbricaDi(finestra)(parent));
+  aperte()[finestra] = window.get();
   window->exec();
 }
 
 void TabellaFinestre::mostra(NomeFinestra finestra, QWidget* parent) {
   const Fabbrica fabbrica = fabbricaDi(finestra);
   QPointer<QWidget> sopra(parent);
-  QTimer::singleShot(0, qApp, [fabbrica, sopra, conPadre = parent != nullptr] {
+  QTimer::singleShot(0, qApp, [finestra, fabbrica, sopra, conPadre = parent != nullptr] {
     if (conPadre && !sopra) return;  // the window it belonged to is gone
+    if (portaAvanti(finestra)) return;
     QDialog* window = fabbrica(sopra);
+    aperte()[finestra] = window;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);
     window->show();

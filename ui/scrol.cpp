@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -19,6 +21,36 @@
 #include "ui/finestra.h"
 
 namespace ui {
+namespace {
+
+// A line that is current without being chosen shows no focus frame: the
+// only line that looks current is the chosen one, the one Enter confirms.
+class SoloScelta : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!(option->state & QStyle::State_Selected)) option->state &= ~QStyle::State_HasFocus;
+  }
+};
+
+bool spostamento(int key) {
+  switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 Scrol::Scrol(QWidget* parent, const std::vector<std::string>& righe) : QDialog(parent) {
   setObjectName("scrol");
@@ -30,16 +62,27 @@ Scrol::Scrol(QWidget* parent, const std::vector<std::string>& righe) : QDialog(p
   lista_ = new QListWidget(this);
   lista_->setObjectName("List1");
   lista_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  lista_->setItemDelegate(new SoloScelta(lista_));
   for (const std::string& riga : righe) lista_->addItem(qt(riga));
-  // room for 60 letters, or for the longest line beside the scroll bar
-  const int righeIntere = lista_->sizeHintForColumn(0) + 2 * lista_->frameWidth() +
+  // room for 60 letters, or for the longest line beside the scroll bar, as
+  // far as the screen allows; a line wider than that scrolls into view
+  lista_->setTextElideMode(Qt::ElideNone);
+  lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  const QFontMetrics lettere(lista_->font());
+  int riga = 0;
+  for (int i = 0; i < lista_->count(); ++i) riga = std::max(riga, lettere.horizontalAdvance(lista_->item(i)->text()));
+  const int margini = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista_) + 1);
+  const int righeIntere = std::max(riga + margini, lista_->sizeHintForColumn(0)) + 2 * lista_->frameWidth() +
                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista_->verticalScrollBar());
-  lista_->setMinimumWidth(std::max(lista_->fontMetrics().horizontalAdvance(QString(60, 'M')), righeIntere));
+  const int schermo = screen()->availableGeometry().width() - 4 * layout->contentsMargins().left();
+  lista_->setMinimumWidth(
+      std::min(std::max(lettere.horizontalAdvance(QString(60, 'M')), righeIntere), std::max(schermo, 200)));
   layout->addWidget(lista_);
   layout->addWidget(new QLabel("Elemento selezionato", this));
   scelto_ = new QLineEdit(this);
   scelto_->setObjectName("Text1");
   scelto_->setFont(lista_->font());
+  soloCp1252(scelto_);
   layout->addWidget(scelto_);
 
   auto* buttons = new QHBoxLayout;
@@ -118,7 +161,13 @@ void Scrol::keyPressEvent(QKeyEvent* event) {
 }
 
 bool Scrol::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lista_ && event->type() == QEvent::KeyPress && tasto(static_cast<QKeyEvent*>(event))) return true;
+  if (watched == lista_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (tasto(key)) return true;
+    // with no line chosen, the first key that moves chooses the first line,
+    // not the one after the line the focus made current unseen
+    if (spostamento(key->key()) && lista_->selectedItems().isEmpty()) lista_->selectionModel()->clearCurrentIndex();
+  }
   return QDialog::eventFilter(watched, event);
 }
 

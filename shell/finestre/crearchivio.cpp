@@ -1,6 +1,8 @@
 #include "shell/finestre/crearchivio.h"
 
+#include <QEvent>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 #include "platform/ui.h"
 #include "records/basew.h"
@@ -68,14 +70,51 @@ constexpr ui::Maschera kMaschera{
     .bordoFisso = false,
 };
 
+// As the list takes the focus, the line it shows as chosen is the kind the
+// box holds (or none), so that the keys move from there; showing it chooses
+// nothing.
+class RigaDellaCasella : public QObject {
+ public:
+  RigaDellaCasella(QListWidget* lista, const QLineEdit* casella) : QObject(lista), lista_(lista), casella_(casella) {
+    lista->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != lista_ || event->type() != QEvent::FocusIn) return false;
+    const double tipo = records::textValue(ui::testo(casella_));
+    const QSignalBlocker muta(lista_->selectionModel());
+    if (tipo >= 1 && tipo <= lista_->count() && tipo == static_cast<int>(tipo)) {
+      lista_->selectionModel()->setCurrentIndex(lista_->model()->index(static_cast<int>(tipo) - 1, 0),
+                                                QItemSelectionModel::ClearAndSelect);
+    } else {
+      lista_->selectionModel()->clear();
+    }
+    lista_->viewport()->update();
+    return false;
+  }
+
+ private:
+  QListWidget* lista_;
+  const QLineEdit* casella_;
+};
+
 }  // namespace
 
 Crearchivio::Crearchivio(QWidget* parent) : Finestra(parent, "Creazioni Archivi CU/770", kMaschera.nome) {
   costruisci(kMaschera);
   auto* tipologie = controllo<QListWidget>("List1");
-  connect(tipologie, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) ui::imposta(Tx(2), std::to_string(row + 1));
+  // a line the user chooses (a click, or a key that selects it) sets box 2;
+  // the list making its first line current as it takes the focus does not
+  const auto scelta = [this](const QListWidgetItem* riga) {
+    if (riga) ui::imposta(Tx(2), std::to_string(riga->listWidget()->row(riga) + 1));
+  };
+  connect(tipologie, &QListWidget::itemClicked, this, scelta);
+  connect(tipologie, &QListWidget::itemSelectionChanged, this, [tipologie, scelta] {
+    const auto scelte = tipologie->selectedItems();
+    if (!scelte.isEmpty()) scelta(scelte.front());
   });
+  new RigaDellaCasella(tipologie, Tx(2));
   collega("Command2", [this] { proponi(); });
   collega("command3", [this] { crea(); });
   collega("Command1", [this] { elenca(); });

@@ -215,8 +215,9 @@ TEST_F(BascuTest, StoreWritesRecordOneFromTheBoxesByteForByte) {
   EXPECT_EQ(fake.dialogs->shown[0].text, "Memorizzazione effettuata");
   EXPECT_EQ(fake.dialogs->shown[0].title, platform::kProgramTitle);
   EXPECT_EQ(fake.dialogs->shown[0].icon, platform::Icon::None);
-  EXPECT_TRUE(page.isVisible());  // the page stays open with its boxes
-  EXPECT_EQ(page.Tx(5)->text(), "  ROSSI ");
+  EXPECT_TRUE(page.isVisible());             // the page stays open with its boxes
+  EXPECT_EQ(page.Tx(5)->text(), "  ROSSI");  // shown without its trailing blank
+  EXPECT_EQ(ui::testo(page.Tx(5)), "  ROSSI ");
   expectAllSlotsClosed();
 
   // leaving recounts: the count typed and stored gives way to the archives'
@@ -295,7 +296,8 @@ TEST_F(BascuTest, EnterDoesNothingAndEnteringABoxTrimsItAndShowsItsHelp) {
   EXPECT_EQ(statusText(&page), " Cognome/Nome o Denominazione");
   imposta(page.Tx(47), " 3 ");
   page.Tx(47)->setFocus();  // boxes 0 and 47 are left as they are
-  EXPECT_EQ(page.Tx(47)->text(), " 3 ");
+  EXPECT_EQ(page.Tx(47)->text(), " 3");
+  EXPECT_EQ(ui::testo(page.Tx(47)), " 3 ");
   EXPECT_EQ(statusText(&page), " Selezionare la CU");
   const std::pair<int, const char*> helps[] = {
       {0, " Codice ditta prelievo dati"},
@@ -392,7 +394,7 @@ TEST_F(BascuTest, PickersFillTheirBoxesOnlyOnAConfirmedPick) {
   answerPick(1);
   click(&page, "Command1");
   EXPECT_EQ(page.Tx(27)->text(), "162320");
-  EXPECT_EQ(ateco->text(), QString("Fabbricazione di altri elementi in legno").leftJustified(50));
+  EXPECT_EQ(ateco->text(), "Fabbricazione di altri elementi in legno");
   EXPECT_FALSE(basew().aperto(records::canali::kSostituto.ateco));
 
   answerPick(-1);

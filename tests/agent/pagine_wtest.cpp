@@ -143,6 +143,22 @@ TEST_F(PagineTest, InterShowsTheRecordAndStoresExactlyItsOwnFields) {
   EXPECT_TRUE(page.isVisible());
 }
 
+TEST_F(PagineTest, InterTakesTypingIntoAMobileNumberOfStoredBlanks) {
+  const std::string record = sostituisci(ognicampo('a'), {{"cellinter", ""}});
+  insieme(3, record);
+  agent::Inter page(nullptr);
+  showActive(&page);
+  QLineEdit* cellulare = page.Tx(campo("cellinter").index);
+  EXPECT_EQ(cellulare->text(), "");  // it looked empty: now it is
+  QTest::mouseClick(cellulare, Qt::LeftButton, {}, QPoint(cellulare->width() - 4, cellulare->height() / 2));
+  QTest::keyClicks(cellulare, "3331234567");
+  EXPECT_EQ(cellulare->text(), "3331234567");
+  click(&page, "conferma");
+  EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{"Memorizzazione effettuata"});
+  // the other boxes, untouched, store what they loaded
+  EXPECT_EQ(recordOne(3), sostituisci(record, {{"cellinter", "3331234567"}, {"firmainter", "X"}}));
+}
+
 TEST_F(PagineTest, QuactStoresExactlyItsOwnFieldsInUpperCaseWhereTheyAreMarks) {
   std::string record = sostituisci(
       ognicampo('c'), {{"quadroct", "x"}, {"tiposcelta", "a"}, {"sedeentratel", "001"}, {"sedeinter", "   "}});

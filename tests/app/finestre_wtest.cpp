@@ -2,12 +2,18 @@
 // table and carries its own name.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
+#include <QTimer>
+#include <map>
 
 #include "app/tabella_finestre.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/installation.h"
 #include "tests/support/modal.h"
+#include "ui/testo.h"
 
 namespace {
 
@@ -31,6 +37,100 @@ TEST_F(FinestreInstallationTest, EveryWindowOpensUnderItsOwnName) {
     ui::apriFinestra(f, nullptr);
     EXPECT_TRUE(visto);
   }
+}
+
+QString nomeDi(NomeFinestra f) {
+  return QString::fromUtf8(ui::nome(f).data(), static_cast<qsizetype>(ui::nome(f).size()));
+}
+
+int aperte(const QString& nome) {
+  int n = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == nome && w->isVisible()) ++n;
+  return n;
+}
+
+void chiudiTutte(const QString& nome) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == nome && w->isVisible()) w->close();
+}
+
+// Asked for again while it is open, modally or not, a window comes forward:
+// there is never a second one.
+TEST_F(FinestreInstallationTest, EveryWindowOpenedTwiceIsOneWindow) {
+  for (const NomeFinestra f : ui::kTutteLeFinestre) {
+    const QString nome = nomeDi(f);
+    SCOPED_TRACE(nome.toStdString());
+    int dopoApri = 0, dopoMostra = 0;
+    testing_support::whenShown(nome, [&](QWidget*) {
+      // counted once control is back in an event loop: the outer one, or the
+      // loop of a second modal window if one was made
+      QTimer::singleShot(0, qApp, [&] {
+        dopoApri = aperte(nome);
+        ui::mostraFinestra(f, nullptr);
+        QTimer::singleShot(0, qApp, [&] {
+          QTimer::singleShot(0, qApp, [&] {
+            dopoMostra = aperte(nome);
+            chiudiTutte(nome);
+          });
+        });
+      });
+      ui::apriFinestra(f, nullptr);
+    });
+    ui::apriFinestra(f, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dopoApri, 1);
+    EXPECT_EQ(dopoMostra, 1);
+    EXPECT_EQ(aperte(nome), 0);
+  }
+}
+
+// What the boxes of a window hold, read as the program reads them.
+std::map<QString, std::string> caselle(QWidget* w) {
+  std::map<QString, std::string> testi;
+  for (const QLineEdit* e : w->findChildren<QLineEdit*>())
+    if (!e->objectName().isEmpty()) testi[e->objectName()] = ui::testo(e);
+  return testi;
+}
+
+// A list takes the focus by Tab, from the control before it, and changes no
+// box; every box that can be typed into refuses what Windows-1252 cannot hold.
+TEST_F(FinestreInstallationTest, TabIntoAListChangesNoBoxAndEveryBoxTakesOnlyWindows1252) {
+  int liste = 0;
+  for (const NomeFinestra f : ui::kTutteLeFinestre) {
+    const QString nome = nomeDi(f);
+    SCOPED_TRACE(nome.toStdString());
+    testing_support::whenShown(nome, [&](QWidget* w) {
+      w->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w));  // the focus goes nowhere in a window not active
+      for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
+        if (!e->isReadOnly()) {
+          EXPECT_NE(dynamic_cast<const ui::SoloCp1252*>(e->validator()), nullptr) << e->objectName().toStdString();
+        }
+      }
+      std::vector<QWidget*> elenchi;
+      for (QWidget* l : w->findChildren<QListWidget*>()) elenchi.push_back(l);
+      for (QWidget* c : w->findChildren<QComboBox*>()) elenchi.push_back(c);
+      for (QWidget* elenco : elenchi) {
+        if (!elenco->isVisibleTo(w) || !elenco->isEnabled()) continue;
+        SCOPED_TRACE(elenco->objectName().toStdString());
+        QWidget* prima = elenco->previousInFocusChain();
+        while (prima != elenco && !(prima->focusPolicy() & Qt::TabFocus && prima->isVisibleTo(w) &&
+                                    prima->isEnabled() && w->isAncestorOf(prima)))
+          prima = prima->previousInFocusChain();
+        ASSERT_NE(prima, elenco);
+        prima->setFocus(Qt::OtherFocusReason);
+        const auto prime = caselle(w);
+        QTest::keyClick(prima, Qt::Key_Tab);
+        EXPECT_TRUE(elenco->hasFocus());
+        EXPECT_EQ(caselle(w), prime);
+        ++liste;
+      }
+      w->close();
+    });
+    ui::apriFinestra(f, nullptr);
+  }
+  EXPECT_GE(liste, 5);  // crearchivio's, the agent page's four, createl's
 }
 
 }  // namespace

@@ -102,8 +102,8 @@ TEST_F(Finestre770Test, Impe77FillsItsBoxesAndPrintsOnePageThenCloses) {
   EXPECT_EQ(w.windowTitle(), "Impegno alla presentazione telematica");
   EXPECT_EQ(child<QPushButton>(&w, "Command10"), nullptr);
   const QStringList attesi = {
-      "BIANCHI LAURA               ", "BNCLRA70B41F205D", "LEGNOARTE S.R.L.", "02847160161     ", "2",
-      "Predisposta dal contribuente", "31/12/2019"};
+      "BIANCHI LAURA", "BNCLRA70B41F205D", "LEGNOARTE S.R.L.", "02847160161", "2", "Predisposta dal contribuente",
+      "31/12/2019"};
   for (int i = 1; i <= 7; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(testo(w, i), attesi[i - 1]);
@@ -155,11 +155,11 @@ TEST_F(Finestre770Test, ImpeCUIsEmptyUntilASetIsPickedAndThePickMakesItCurrent) 
   EXPECT_EQ(records::basew().codcu, "7");
   EXPECT_EQ(readFile(host("c/morvane/dcu.dat")), "$7");
   EXPECT_EQ(records::basew().ragsoc, "LEGNOARTE S.R.L.");
-  EXPECT_EQ(testo(w, 3), "LEGNOARTE S.R.L." + QString(17, ' '));
+  EXPECT_EQ(testo(w, 3), "LEGNOARTE S.R.L.");
   EXPECT_EQ(testo(w, 5), "2");
   EXPECT_EQ(testo(w, 6), "Predisposta dal sogg. trasmittente");
   EXPECT_EQ(testo(w, 7), "10/03/2020");
-  EXPECT_EQ(testo(w, 1), "BIANCHI LAURA               ");
+  EXPECT_EQ(testo(w, 1), "BIANCHI LAURA");
 }
 
 TEST_F(Finestre770Test, OverASetNotReadThePrintSaysWhyPrintsNothingAndTheWindowStays) {

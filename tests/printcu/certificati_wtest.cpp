@@ -36,7 +36,7 @@ TEST_F(FinestreCertificatiTest, StsintShowsTheAgentTheRangeAndTheChoice) {
   printcu::Stsint w(nullptr);
   EXPECT_EQ(w.objectName(), "stsint");
   EXPECT_EQ(w.size(), QSize(561, 640));
-  const QString agente = QString("F5").leftJustified(24) + QString("F6").leftJustified(24);
+  const QString agente = QString("F5").leftJustified(24) + "F6";
   EXPECT_EQ(caselle(w), QStringList({agente, "1", "12", "16032020", "N"}));
   for (const char* nome : {"Image1", "Image3"}) EXPECT_FALSE(child<QLabel>(&w, nome)->pixmap().isNull()) << nome;
   EXPECT_EQ(child<QLabel>(&w, "Label6")->text(), "Stampa Certificazione dipendenti");

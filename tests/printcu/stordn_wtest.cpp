@@ -55,7 +55,7 @@ TEST_F(StordnTest, TheEmployeeMenuOpensItOnTheCurrentSet) {
     visto = true;
     auto* d = static_cast<printcu::Stordn*>(w);
     EXPECT_EQ(d->windowTitle(), "Stampa Certificazione Ordinaria");
-    EXPECT_EQ(d->Tx(0)->text(), QString("VERDI") + QString(18, ' ') + "ANNA" + QString(20, ' '));
+    EXPECT_EQ(d->Tx(0)->text(), QString("VERDI") + QString(18, ' ') + "ANNA");
     EXPECT_EQ(d->Tx(1)->text(), "1");
     EXPECT_EQ(d->Tx(2)->text(), "2");
     EXPECT_EQ(d->Tx(3)->text(), "16032020");

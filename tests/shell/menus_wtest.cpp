@@ -113,7 +113,7 @@ TEST_F(MenusTest, PickMakesTheSetCurrentEverywhere) {
   shell::Menlap menu(nullptr);
   pick(menu, 1);
   EXPECT_EQ(menu.Tx(1)->text(), "12");
-  EXPECT_EQ(menu.Tx(2)->text(), QString("ROSSI").leftJustified(24) + " " + QString("MARIO").leftJustified(24));
+  EXPECT_EQ(menu.Tx(2)->text(), QString("ROSSI").leftJustified(24) + " " + "MARIO");
   EXPECT_EQ(basew().ragsoc, "ROSSI MARIO");
   EXPECT_EQ(basew().codcu, "12");
   EXPECT_EQ(readFile(host("c/morvane/dcu.dat")), "$12");

@@ -210,6 +210,29 @@ TEST_F(ShellWindowTest, CrearchivioProposesCreatesAndLists) {
   EXPECT_TRUE(w.isVisible());
 }
 
+TEST_F(ShellWindowTest, CrearchivioListOfKindsSetsTheBoxOnlyWhenALineIsChosen) {
+  shell::Crearchivio w(nullptr);
+  showActive(&w);
+  click(&w, "Command2");
+  ASSERT_EQ(w.Tx(2)->text(), "3");
+  auto* tipologie = child<QListWidget>(&w, "List1");
+  w.Tx(2)->setFocus();
+  QTest::keyClick(w.Tx(2), Qt::Key_Tab);
+  ASSERT_TRUE(tipologie->hasFocus());
+  EXPECT_EQ(w.Tx(2)->text(), "3");        // taking the focus chose nothing
+  EXPECT_EQ(tipologie->currentRow(), 2);  // it shows the box's kind, keys move from there
+  EXPECT_TRUE(tipologie->currentItem()->isSelected());
+  QTest::keyClick(tipologie, Qt::Key_Up);
+  EXPECT_EQ(w.Tx(2)->text(), "2");
+  QTest::mouseClick(tipologie->viewport(), Qt::LeftButton, {}, tipologie->visualItemRect(tipologie->item(0)).center());
+  EXPECT_EQ(w.Tx(2)->text(), "1");
+  QTest::keyClick(tipologie, Qt::Key_Down);
+  EXPECT_EQ(w.Tx(2)->text(), "2");
+  w.Tx(2)->setText("3");  // typed again, then the chosen line clicked once more
+  QTest::mouseClick(tipologie->viewport(), Qt::LeftButton, {}, tipologie->visualItemRect(tipologie->item(1)).center());
+  EXPECT_EQ(w.Tx(2)->text(), "2");
+}
+
 TEST_F(ShellWindowTest, CrearchivioKeysAndHelp) {
   shell::Crearchivio w(nullptr);
   showActive(&w);
@@ -248,11 +271,10 @@ TEST_F(ShellWindowTest, TabellaShowsChangesAndConfirmsParameters) {
   basew().codcu = "4";
   shell::Tabella w(nullptr);
   showActive(&w);
-  EXPECT_EQ(child<QLineEdit>(&w, "nome")->text(),
-            QString("ROSSI").leftJustified(24) + QString("MARIO").leftJustified(24));
+  EXPECT_EQ(child<QLineEdit>(&w, "nome")->text(), QString("ROSSI").leftJustified(24) + "MARIO");
   EXPECT_EQ(w.Tx(1)->text(), "3");
-  EXPECT_EQ(w.Tx(2)->text(), "50  ");
-  EXPECT_EQ(w.Tx(4)->text(), "100 ");
+  EXPECT_EQ(w.Tx(2)->text(), "50");
+  EXPECT_EQ(w.Tx(4)->text(), "100");
   EXPECT_EQ(child<QLineEdit>(&w, "codice")->text(), "4");
   EXPECT_EQ(child<QLineEdit>(&w, "descrizione")->text(), "Lavoro Dip+Autonomo");
   EXPECT_EQ(child<QLineEdit>(&w, "descrizione")->cursorPosition(), 0);  // shown from its first letter
@@ -264,7 +286,7 @@ TEST_F(ShellWindowTest, TabellaShowsChangesAndConfirmsParameters) {
   EXPECT_EQ(child<QLineEdit>(&w, "descrizione")->text(), "Lavoro Autonomo");
 
   w.Tx(2)->setFocus();
-  EXPECT_EQ(w.Tx(2)->text(), "50  ");  // no trimming here
+  EXPECT_EQ(ui::testo(w.Tx(2)), "50  ");  // no trimming here
   EXPECT_EQ(statusText(&w), " Numero Max Lavoratori Dipendenti");
   child<QLineEdit>(&w, "codice")->setFocus();
   EXPECT_EQ(statusText(&w), " Numero Max Lavoratori Dipendenti");
@@ -282,6 +304,21 @@ TEST_F(ShellWindowTest, TabellaShowsChangesAndConfirmsParameters) {
   EXPECT_EQ(readFile(archive("FCU", 4)).substr(1200), "$4    50  100 ");
   ASSERT_EQ(fake.dialogs->shown.size(), 2u);
   EXPECT_EQ(fake.dialogs->shown[0].title, "Modifica dei dati");
+}
+
+TEST_F(ShellWindowTest, TabellaTakesADigitTypedAfterAStoredMaximum) {
+  createSet(4, "ROSSI", "MARIO");
+  basew().codcu = "4";
+  shell::Tabella w(nullptr);
+  showActive(&w);
+  QLineEdit* dipendenti = w.Tx(2);
+  QTest::mouseClick(dipendenti, Qt::LeftButton, {}, QPoint(dipendenti->width() - 4, dipendenti->height() / 2));
+  QTest::keyClicks(dipendenti, "0");
+  EXPECT_EQ(dipendenti->text(), "500");
+  fake.dialogs->answers = {platform::Answer::Yes};
+  click(&w, "conferma");
+  basew().chiuditutti();
+  EXPECT_EQ(readFile(archive("FCU", 4)).substr(1200), "$3500 50  100 ");
 }
 
 TEST_F(ShellWindowTest, TabellaWithoutASetShowsNothingAndRefuses) {
@@ -326,8 +363,7 @@ TEST_F(ShellWindowTest, ElicuPicksAndDeletes) {
   });
   click(&w, "Command3");
   EXPECT_EQ(basew().codcu, "2");
-  EXPECT_EQ(child<QLineEdit>(&w, "nome")->text(),
-            QString("BIANCHI").leftJustified(24) + " " + QString("ANNA").leftJustified(24));
+  EXPECT_EQ(child<QLineEdit>(&w, "nome")->text(), QString("BIANCHI").leftJustified(24) + " " + "ANNA");
   EXPECT_EQ(child<QLineEdit>(&w, "nome")->cursorPosition(), 0);  // the narrow box shows the surname
 
   fake.dialogs->answers = {platform::Answer::No};

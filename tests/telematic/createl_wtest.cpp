@@ -67,9 +67,9 @@ TEST_F(CreatelTest, LoadStepFillsTheBoxesFromTheAgentRecord) {
       {7, "BNCLRA70B41F205X", false, 32767},
       {8, "1", true, 1},
       {9, "15022020", true, 8},
-      {10, "3339876543  ", false, 60},
-      {11, "studio@bianchi.it" + QString(28, ' '), false, 60},
-      {12, "Rossi Costruzioni srl ", true, 32767},
+      {10, "3339876543", false, 60},
+      {11, "studio@bianchi.it", false, 60},
+      {12, "Rossi Costruzioni srl", true, 32767},
       {13, "1234", true, 32767},  // shown whole; typing stops at 3
   };
   for (const auto& b : boxes) {
@@ -79,6 +79,9 @@ TEST_F(CreatelTest, LoadStepFillsTheBoxesFromTheAgentRecord) {
     EXPECT_EQ(w.Tx(b.box)->isEnabled(), b.enabled);
     EXPECT_EQ(w.Tx(b.box)->maxLength(), b.maxLength);
   }
+  // the build reads the values as stored, trailing blanks included
+  EXPECT_EQ(ui::testo(w.Tx(10)), "3339876543  ");
+  EXPECT_EQ(ui::testo(w.Tx(12)), "Rossi Costruzioni srl ");
   EXPECT_EQ(status(&w), "Selezionare la tipologia di trasmissione della CU");
   EXPECT_TRUE(child<QFrame>(&w, "Frame1")->isVisibleTo(&w));
   EXPECT_FALSE(w.singola());
@@ -205,7 +208,9 @@ TEST_F(CreatelTest, TypingIntoABoxFullOfStoredBlanksReplacesThem) {
   Createl w(nullptr);
   showActive(&w);
   for (const auto& [box, typed] : {std::pair{8, "1"}, std::pair{9, "16032020"}}) {
-    ASSERT_EQ(w.Tx(box)->text().size(), w.Tx(box)->maxLength()) << box;  // blanks up to the limit
+    // the stored blanks up to the limit are held, not shown
+    ASSERT_TRUE(w.Tx(box)->text().isEmpty()) << box;
+    ASSERT_EQ(ui::testo(w.Tx(box)).size(), static_cast<std::size_t>(w.Tx(box)->maxLength())) << box;
     QTest::mouseClick(w.Tx(box), Qt::LeftButton, {}, QPoint(4, 4));
     QTest::keyClicks(w.Tx(box), typed);
     EXPECT_EQ(w.Tx(box)->text(), typed) << box;

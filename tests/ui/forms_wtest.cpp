@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include "ui/scrol.h"
 
 using testing_support::showActive;
+using ui::Casella;
 
 namespace {
 
@@ -94,6 +97,112 @@ TEST(Casella, AProgramFilledNarrowBoxShowsItsFirstCharacter) {
   vuota.show();
   EXPECT_EQ(box.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
             vuota.inputMethodQuery(Qt::ImCursorRectangle).toRect().left());
+}
+
+// A window whose boxes do nothing on entering: the box as the user finds it.
+constexpr ui::Controllo kLibere[] = {
+    {.genere = ui::Genere::casella, .indice = 1, .posto = {150, 150, 1500, 330}, .limite = 4},
+    {.genere = ui::Genere::riga, .nome = "riga", .posto = {150, 600, 1500, 330}},
+};
+class Libera : public ui::Finestra {
+ public:
+  Libera() : Finestra(nullptr, "Prova", "libera") {
+    costruisci({.nome = "libera", .larghezza = 1800, .altezza = 1500, .controlli = kLibere});
+  }
+  QLineEdit* riga() const { return controllo<QLineEdit>("riga"); }
+};
+
+// A click after the last letter, as a user places the cursor there.
+void clicDopo(QLineEdit* box) {
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+}
+
+TEST(Casella, TrailingBlanksNeverStopTypingAndAnUntouchedBoxGivesItsValueAsLoaded) {
+  const struct {
+    const char* caricato;
+    const char* digitato;  // after a click past the letters; nullptr: untouched
+    const char* mostrato;
+    std::string letto;
+  } casi[] = {
+      {"50  ", "0", "500", "500"},      // the maximum in `tabella`
+      {"    ", "12", "12", "12"},       // a blank mobile number
+      {"50  ", nullptr, "50", "50  "},  // read as stored while nobody typed
+      {" 3 ", nullptr, " 3", " 3 "},    // leading blanks stay
+      {"ABCDEFG", nullptr, "ABCD", "ABCD"},
+      {"AB   X  ", nullptr, "AB  ", "AB  "},  // what the limit let it show, as before
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caricato);
+    Libera finestra;
+    showActive(&finestra);
+    Casella* box = finestra.Tx(1);
+    ui::imposta(box, c.caricato);
+    EXPECT_EQ(box->cursorPosition(), 0);
+    if (c.digitato) {
+      clicDopo(box);
+      QTest::keyClicks(box, c.digitato);
+    }
+    EXPECT_EQ(box->text(), c.mostrato);
+    EXPECT_EQ(ui::testo(box), c.letto);
+  }
+  // a change by the program drops the loaded value too; whoever hears of a
+  // change reads the new text
+  Libera finestra;
+  showActive(&finestra);
+  std::string sentito;
+  QObject::connect(finestra.Tx(1), &QLineEdit::textChanged, &finestra, [&] { sentito = ui::testo(finestra.Tx(1)); });
+  ui::imposta(finestra.Tx(1), "50  ");
+  clicDopo(finestra.Tx(1));
+  QTest::keyClicks(finestra.Tx(1), "0");
+  EXPECT_EQ(sentito, "500");
+  QTest::keyClick(finestra.Tx(1), Qt::Key_Backspace);  // typed back to what it showed
+  EXPECT_EQ(ui::testo(finestra.Tx(1)), "50");
+  ui::imposta(finestra.Tx(1), "7   ");
+  finestra.Tx(1)->setText("8");
+  EXPECT_EQ(ui::testo(finestra.Tx(1)), "8");
+  ui::imposta(finestra.Tx(1), "9   ");
+  ui::imposta(finestra.Tx(1), "6");
+  EXPECT_EQ(ui::testo(finestra.Tx(1)), "6");
+}
+
+// A key as the system delivers it, with its text (QTest::keyClicks refuses
+// what is not ASCII).
+void digita(QWidget* box, const QString& testo) {
+  QKeyEvent giu(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, testo);
+  QApplication::sendEvent(box, &giu);
+  QKeyEvent su(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, testo);
+  QApplication::sendEvent(box, &su);
+}
+
+TEST(Casella, CharactersWindows1252CannotHoldAreRefusedWhenTypedOrPasted) {
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+  for (const bool inArray : {true, false}) {
+    SCOPED_TRACE(inArray ? "Tx" : "riga");
+    Libera finestra;
+    showActive(&finestra);
+    QLineEdit* box = inArray ? finestra.Tx(1) : finestra.riga();
+    box->setMaxLength(32767);
+    box->setFocus();
+    for (const QString& tasto : {QString("a"), QString::fromUtf8("\u0141"), QString::fromUtf8("\u017C"), emoji,
+                                 QString::fromUtf8("\u20AC"), QString::fromUtf8("\u00E0"), QString("b")})
+      digita(box, tasto);
+    EXPECT_EQ(box->text(), QString::fromUtf8("a\u20AC\u00E0b"));
+    EXPECT_EQ(ui::testo(box),
+              "a\x80\xE0"
+              "b");
+    EXPECT_EQ(box->cursorPosition(), 4);
+
+    // pasted into the middle: the rest goes in, the cursor after it
+    box->setCursorPosition(1);
+    box->insert(QString::fromUtf8("x\u0141y") + emoji + "z");
+    EXPECT_EQ(box->text(), QString::fromUtf8("axyz\u20AC\u00E0b"));
+    EXPECT_EQ(box->cursorPosition(), 4);
+    QApplication::clipboard()->setText(emoji + QString::fromUtf8("p\u017Cq\u0141"));
+    box->end(false);
+    box->paste();
+    EXPECT_EQ(box->text(), QString::fromUtf8("axyz\u20AC\u00E0bpq"));
+    EXPECT_EQ(ui::testo(box).find('?'), std::string::npos);
+  }
 }
 
 // The shape of the override cursor at the moment a modal window showed.

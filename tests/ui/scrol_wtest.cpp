@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 
@@ -19,13 +22,14 @@ const std::vector<std::string> kRighe = {"1   UNO", "2   DUE", "3   TRE"};
 
 // The pick list's answer after `azione` ran on it; whether it was still open
 // afterwards.
-platform::Pick scegli(const std::function<void(QWidget*, QListWidget*)>& azione, bool* apertaDopo = nullptr) {
+platform::Pick scegli(const std::function<void(QWidget*, QListWidget*)>& azione, bool* apertaDopo = nullptr,
+                      const std::vector<std::string>& righe = kRighe) {
   testing_support::whenShown("scrol", [&](QWidget* s) {
     azione(s, child<QListWidget>(s, "List1"));
     if (apertaDopo) *apertaDopo = s->isVisible();
     if (s->isVisible()) s->close();
   });
-  return ui::ScrolPicker().pick(kRighe);
+  return ui::ScrolPicker().pick(righe);
 }
 
 TEST(Scrol, EnterConfirmsTheChosenLine) {
@@ -85,6 +89,82 @@ TEST(Scrol, EscCancels) {
     EXPECT_FALSE(pick.confirmed);
   }
   EXPECT_TRUE(fake.dialogs->shown.empty());
+}
+
+TEST(Scrol, TheLineThatLooksCurrentIsTheOneEnterConfirms) {
+  testing_support::FakePlatform fake;
+  const struct {
+    const char* caso;
+    std::vector<std::string> righe;
+    std::vector<Qt::Key> tasti;
+    int riga;
+  } casi[] = {
+      {"one line, Down", {"1   UNO"}, {Qt::Key_Down}, 0},
+      {"one line, Up", {"1   UNO"}, {Qt::Key_Up}, 0},
+      {"three lines, Down", kRighe, {Qt::Key_Down}, 0},
+      {"three lines, Down Down", kRighe, {Qt::Key_Down, Qt::Key_Down}, 1},
+      {"three lines, End", kRighe, {Qt::Key_End}, 0},
+      {"three lines, Down End", kRighe, {Qt::Key_Down, Qt::Key_End}, 2},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    bool nienteInEvidenza = false;
+    const platform::Pick pick = scegli(
+        [&](QWidget* s, QListWidget* lista) {
+          s->activateWindow();
+          lista->setFocus(Qt::TabFocusReason);
+          // the focus made a line current without choosing it: it looks like
+          // a list with no current line at all
+          const QImage messaAFuoco = lista->viewport()->grab().toImage();
+          lista->selectionModel()->clearCurrentIndex();
+          nienteInEvidenza = lista->viewport()->grab().toImage() == messaAFuoco;
+          lista->selectionModel()->setCurrentIndex(lista->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+          for (const Qt::Key tasto : c.tasti) QTest::keyClick(lista, tasto);
+          QTest::keyClick(lista, Qt::Key_Return);
+        },
+        nullptr, c.righe);
+    EXPECT_TRUE(nienteInEvidenza);
+    EXPECT_TRUE(pick.confirmed);
+    EXPECT_EQ(pick.line, c.riga);
+  }
+  EXPECT_TRUE(fake.dialogs->shown.empty());
+}
+
+// As wide as its lines, or a scroll bar that reaches the end of the longest.
+TEST(Scrol, EveryLineShowsWholeOrScrollsIntoView) {
+  testing_support::FakePlatform fake;
+  const std::string attivita = "162320 - " + std::string("Fabbricazione di altri elementi in legno e di fale");
+  const struct {
+    const char* caso;
+    std::vector<std::string> righe;
+    bool intere;  // the lines fit the list's width
+  } casi[] = {
+      {"activity codes", {"011110 - Coltivazione di cereali (escluso il riso)", attivita}, true},
+      {"many long lines", std::vector<std::string>(40, attivita + attivita + attivita), false},
+      {"wider than the screen", {attivita, std::string(400, 'W')}, false},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    int manca = -1, corsa = -1;
+    bool barra = false;
+    scegli(
+        [&](QWidget*, QListWidget* lista) {
+          int riga = 0;
+          for (int i = 0; i < lista->count(); ++i)
+            riga = std::max(riga, lista->fontMetrics().horizontalAdvance(lista->item(i)->text()));
+          manca = riga - lista->viewport()->width();
+          barra = lista->horizontalScrollBar()->isVisible();
+          corsa = lista->horizontalScrollBar()->maximum();
+        },
+        nullptr, c.righe);
+    if (c.intere) {
+      EXPECT_LT(manca, 0);
+    } else {
+      ASSERT_GT(manca, 0);  // the case needs the scroll bar
+      EXPECT_TRUE(barra);
+      EXPECT_GE(corsa, manca);
+    }
+  }
 }
 
 }  // namespace
