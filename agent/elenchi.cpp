@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "archives/percorsi.h"
 #include "records/basew.h"
 #include "records/canale.h"
 #include "records/canali.h"
@@ -57,7 +58,7 @@ const records::Layout& attivitaLayout() {
   return layout;
 }
 
-std::string fileateco() { return basew().cartellaanno() + "ateco.dat"; }
+std::string fileateco() { return archives::cartellaanno() + "ateco.dat"; }
 
 void elencoattivita() {
   auto& bw = basew();

@@ -4,6 +4,7 @@
 
 #include "archives/ditta.h"
 #include "archives/frontespizio.h"
+#include "archives/percorsi.h"
 #include "platform/paths.h"
 #include "records/basew.h"
 #include "records/canale.h"
@@ -61,7 +62,7 @@ const Fonte* fonte(double procedura) {
 
 std::string fileditta(const Fonte& fonte, int n) {
   const std::string numero = std::to_string(n);
-  return basew().radice() + std::string(fonte.cartella) + "\\" + numero + "\\" + std::string(fonte.file) + numero +
+  return archives::radice() + std::string(fonte.cartella) + "\\" + numero + "\\" + std::string(fonte.file) + numero +
          basew().estensione;
 }
 

@@ -2,6 +2,7 @@
 
 #include "archives/current_set.h"
 #include "archives/frontespizio.h"
+#include "archives/percorsi.h"
 #include "platform/paths.h"
 #include "records/basew.h"
 #include "platform/ui.h"
@@ -12,7 +13,8 @@ namespace agent {
 bool memorizzapagina(const std::string& codice, const Valori& valori) {
   if (records::textValue(codice) <= 0) return false;
   const std::string insieme = records::trimBlanks(codice);
-  if (!archives::codiceValido(insieme) || !platform::fileExists(records::basew().archivio("FCU", std::stoi(insieme)))) {
+  if (!archives::codiceValido(insieme) ||
+      !platform::fileExists(archives::percorsoArchivio("FCU", std::stoi(insieme)))) {
     platform::msgbox("Selezionare prima una certificazione");
     return false;
   }

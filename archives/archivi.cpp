@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "archives/frontespizio.h"
+#include "archives/percorsi.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
@@ -40,11 +41,11 @@ std::int16_t lunghezzaArchivio(std::string_view prefisso) {
 }
 
 records::Canale archivio(int slot, std::string_view prefisso) {
-  return {slot, basew().archivio(std::string(prefisso)), static_cast<std::size_t>(lunghezzaArchivio(prefisso))};
+  return {slot, percorsoArchivio(std::string(prefisso)), static_cast<std::size_t>(lunghezzaArchivio(prefisso))};
 }
 
 records::Canale archivio(int slot, std::string_view prefisso, int codice) {
-  return {slot, basew().archivio(std::string(prefisso), codice), static_cast<std::size_t>(lunghezzaArchivio(prefisso))};
+  return {slot, percorsoArchivio(std::string(prefisso), codice), static_cast<std::size_t>(lunghezzaArchivio(prefisso))};
 }
 
 std::optional<records::Canale> archivioEsistente(int slot, std::string_view prefisso) {
@@ -58,12 +59,11 @@ std::optional<records::Canale> archivioEsistente(int slot, std::string_view pref
 }
 
 std::vector<int> codiciEsistenti() {
-  const auto& bw = basew();
   // one listing of the data folder: a path lookup per code costs a folder search for each missing one
-  const auto nomi = platform::fileNamesIn(bw.cartelladati());
+  const auto nomi = platform::fileNamesIn(cartelladati());
   std::vector<int> codici;
   for (int n = 1; n <= kMaxCodice; ++n)
-    if (nomi.count(platform::upperCp1252(bw.nomearchivio("FCU", n)))) codici.push_back(n);
+    if (nomi.count(platform::upperCp1252(nomeArchivio("FCU", n)))) codici.push_back(n);
   return codici;
 }
 
@@ -105,7 +105,7 @@ void creaArchivi(const Paramarchivi& parametri) {
 
 bool insiemeCorrente() {
   const auto& bw = basew();
-  return codiceValido(bw.codcu) && platform::fileExists(bw.archivio("FCU"));
+  return codiceValido(bw.codcu) && platform::fileExists(percorsoArchivio("FCU"));
 }
 
 bool scriviParametri(const Paramarchivi& parametri) {
@@ -119,7 +119,7 @@ void eliminaArchivi() {
   bw.chiuditutti();
   std::vector<std::string> rimasti;
   for (const char* prefisso : {"FCU", "ACU", "DCU"}) {
-    const std::string path = bw.archivio(prefisso);
+    const std::string path = percorsoArchivio(prefisso);
     if (!platform::removeFile(path)) rimasti.push_back(path);
   }
   if (rimasti.empty())

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "archives/percorsi.h"
 #include "records/basew.h"
 #include "records/canali.h"
 #include "records/text.h"
@@ -65,9 +66,7 @@ std::string immagineComune(const Comune& comune) {
   return records::padTo(records::image(comuneLayout(), campi), kLunghezza);
 }
 
-records::Canale tabellaComuni() {
-  return {records::canali::kInsieme.comuni, records::basew().tabcom("comici.dat"), kLunghezza};
-}
+records::Canale tabellaComuni() { return {records::canali::kInsieme.comuni, tabcom("comici.dat"), kLunghezza}; }
 
 bool decodcf(const std::string& codice) {
   static const records::Field& catastale = comuneLayout().at("catastale");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "archives/frontespizio.h"
+#include "archives/percorsi.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
@@ -17,7 +18,7 @@ namespace archives {
 using records::basew;
 
 void leggidisco(int slot) {
-  records::Canale installazione(slot, records::Basew::fileinstallazione(), kLunghezzaInstallazione);
+  records::Canale installazione(slot, fileinstallazione(), kLunghezzaInstallazione);
   installazione.apri();
   const auto record = installazione.leggi(1);
   basew().disco = record ? records::mid(*record, 1, 2) : "  ";
@@ -46,7 +47,7 @@ bool mostraScrol() {
 }
 
 void leggicodcu() {
-  records::Canale dcu(records::canali::kInsieme.dcu, basew().filedcu(), kLunghezzaDcu);
+  records::Canale dcu(records::canali::kInsieme.dcu, filedcu(), kLunghezzaDcu);
   dcu.apri();
   // dcu.dat is written by companion programs too: take only a plain code
   const auto record = dcu.leggi(1);
@@ -57,7 +58,7 @@ void leggicodcu() {
 bool scrivicodcu() {
   // written whole beside it and renamed into place: a write that fails keeps
   // the set picked before
-  const std::string percorso = basew().filedcu();
+  const std::string percorso = filedcu();
   platform::TemporaryFile temporaneo(platform::hostPath(percorso));
   if (!temporaneo.creato()) {
     records::Basew::erroreCreazione(temporaneo.error());

@@ -2,6 +2,7 @@
 
 #include "archives/archivi.h"
 #include "archives/current_set.h"
+#include "archives/percorsi.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/basew.h"
@@ -85,7 +86,7 @@ std::optional<records::Canale> aprifrontespizio(const std::string& codice) {
   if (!codiceValido(codice)) return std::nullopt;
   const int n = std::stoi(codice);
   // a set that is gone leaves the slot as it was
-  if (!platform::fileExists(basew().archivio("FCU", n))) return std::nullopt;
+  if (!platform::fileExists(percorsoArchivio("FCU", n))) return std::nullopt;
   records::Canale fcu = archivio(records::canali::kSostituto.sostituto, "FCU", n);
   if (!fcu.apri()) return std::nullopt;
   return fcu;

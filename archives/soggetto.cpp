@@ -1,5 +1,6 @@
 #include "archives/soggetto.h"
 
+#include "archives/percorsi.h"
 #include "platform/paths.h"
 #include "records/basew.h"
 #include "records/canale.h"
@@ -29,7 +30,7 @@ const records::Layout& soggettoLayout() {
   return layout;
 }
 
-std::string filesoggetto() { return records::basew().tabcom("SOGGETO"); }
+std::string filesoggetto() { return tabcom("SOGGETO"); }
 
 std::optional<std::string> leggisoggetto(int n) {
   const std::string file = filesoggetto();

@@ -6,6 +6,7 @@
 #include "archives/current_set.h"
 #include "archives/frontespizio.h"
 #include "archives/frontespizio770.h"
+#include "archives/percorsi.h"
 #include "archives/soggetto.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
@@ -106,7 +107,7 @@ bool caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx) {
   if (variante.sceltaCu) return false;
   auto& bw = basew();
   archives::leggicodcu();
-  bw.percorso = bw.cartelladati();
+  bw.percorso = archives::cartelladati();
   std::optional<records::Canale> fcu = archivioSostituto(kCanali.sostituto);
   const std::optional<records::Record> letto = fcu ? archives::leggifrontespizio(*fcu) : std::nullopt;
   const records::Record sostituto = letto.value_or(records::Record(archives::frontespiziocuLayout()));

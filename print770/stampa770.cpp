@@ -7,6 +7,7 @@
 #include "archives/frontespizio.h"
 #include "archives/frontespizio770.h"
 #include "archives/paramarchivi.h"
+#include "archives/percorsi.h"
 #include "archives/quadrosx.h"
 #include "platform/cp1252.h"
 #include "platform/ui.h"
@@ -207,7 +208,7 @@ void carica770(Dati770& dati) {
   archives::leggidisco(kCanali.installazione);
   archives::leggicodcu();
   dati.filepdf = bw.disco + "\\morvane\\mv770\\" + bw.anno + "\\770out.pdf";
-  bw.percorso = bw.archivio("FCU");
+  bw.percorso = archives::percorsoArchivio("FCU");
   std::optional<records::Canale> fcu = leggiCaricati();
   dati.letto = fcu.has_value();
   dati.sostituto = {};

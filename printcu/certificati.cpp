@@ -5,6 +5,7 @@
 #include "archives/cuaut.h"
 #include "archives/cudip.h"
 #include "archives/current_set.h"
+#include "archives/percorsi.h"
 #include "platform/cp1252.h"
 #include "print/stampa.h"
 #include "printcu/pagine_autonomi.h"
@@ -26,7 +27,7 @@ Insieme caricaInsieme() {
   archives::leggidisco();
   bw.impostaestensione();
   archives::leggicodcu();
-  bw.percorso = bw.cartelladati();
+  bw.percorso = archives::cartelladati();
   Insieme insieme;
   auto fcu = archives::archivioEsistente(records::canali::kStampeCu.sostituto, "FCU");
   if (!fcu) return insieme;

@@ -172,21 +172,6 @@ bool Basew::scriviseguiti(std::string_view righe) {
   return true;
 }
 
-std::string Basew::radice() const { return disco + "\\morvane\\"; }
-std::string Basew::cartellaanno() const { return disco + "\\morvane\\mv770\\2019\\"; }
-std::string Basew::cartelladati() const { return disco + "\\morvane\\mv770\\" + anno + "\\DATI"; }
-std::string Basew::archivio(const std::string& prefisso) const {
-  return cartelladati() + "\\" + prefisso + codcu + estensione;
-}
-std::string Basew::archivio(const std::string& prefisso, int codice) const {
-  return cartelladati() + "\\" + nomearchivio(prefisso, codice);
-}
-std::string Basew::nomearchivio(const std::string& prefisso, int codice) const {
-  return prefisso + std::to_string(codice) + estensione;
-}
-std::string Basew::filedcu() const { return disco + "\\morvane\\dcu.dat"; }
-std::string Basew::tabcom(const std::string& nome) const { return disco + "\\morvane\\tabcom\\" + nome; }
-
 void Basew::impostaestensione() {
   estensione.assign(1, '.');
   estensione += mid(anno, 2, 3);

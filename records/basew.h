@@ -77,17 +77,6 @@ class Basew : public BasewState {
   // How many times the slot was opened: a handle closes only what it opened.
   unsigned aperture(int slot) const { return aperture_[static_cast<std::size_t>(slot)]; }
 
-  // --- path builders (Windows paths, as the messages show them) ---
-  std::string radice() const;                                               // disco\morvane\  .
-  std::string cartellaanno() const;                                         // disco\morvane\mv770\2019\  .
-  std::string cartelladati() const;                                         // disco\morvane\mv770\<anno>\DATI
-  std::string archivio(const std::string& prefisso) const;                  // data folder\FCU<codcu><estensione>
-  std::string archivio(const std::string& prefisso, int codice) const;      // the same for set `codice`
-  std::string nomearchivio(const std::string& prefisso, int codice) const;  // FCU<codice><estensione>
-  std::string filedcu() const;                                              // disco\morvane\dcu.dat
-  std::string tabcom(const std::string& nome) const;                        // disco\morvane\tabcom\<nome>
-  static std::string fileinstallazione() { return "c:\\disco.ute"; }
-
   // estensione := "." followed by characters 2 to 4 of anno (".019").
   void impostaestensione();
 

@@ -8,6 +8,7 @@
 #include "archives/comuni.h"
 #include "archives/current_set.h"
 #include "archives/paramarchivi.h"
+#include "archives/percorsi.h"
 #include "platform/cp1252.h"
 #include "records/basew.h"
 #include "records/canali.h"
@@ -39,7 +40,7 @@ long contarecord(Massimo massimo) { return contaslot(massimo).record; }
 Conteggio contaslot(Massimo massimo) {
   auto& bw = basew();
   archives::leggidisco(kCanali.installazione);
-  bw.percorso = bw.cartelladati();
+  bw.percorso = archives::cartelladati();
   std::optional<archives::Paramarchivi> parametri;
   {
     records::Canale fcu = archives::archivio(kCanali.parametri, "FCU");
@@ -64,7 +65,7 @@ Conteggio contaslot(Massimo massimo) {
 records::Canale apriarchivioanagrafica(std::string_view prefisso) {
   auto& bw = basew();
   archives::leggidisco(kCanali.installazione);
-  bw.percorso = bw.cartelladati();
+  bw.percorso = archives::cartelladati();
   records::Canale archivio = archives::archivio(kCanali.lavoratori, prefisso);
   archivio.apri();
   return archivio;

@@ -1,5 +1,6 @@
 #include "shell/companions.h"
 
+#include "archives/percorsi.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/basew.h"
@@ -59,7 +60,7 @@ std::vector<std::pair<std::string, std::string>> tuttiIProgrammi() {
 }
 
 bool lanciaprogramma(Ruolo ruolo) {
-  const std::string cartella = records::basew().cartellaanno();
+  const std::string cartella = archives::cartellaanno();
   const std::string percorso = cartella + programmaDi(ruolo);
   const bool avviato = platform::fileExists(percorso) &&
                        platform::launcher().startProgram(platform::hostPath(percorso), platform::hostPath(cartella));

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "archives/frontespizio.h"
+#include "archives/percorsi.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -88,7 +89,7 @@ std::string chiave(const std::string& windowsPath) { return chiave(platform::hos
 
 bool archivioDiUnInsieme(const fs::path& host) {
   const auto& bw = basew();
-  if (chiave(host.parent_path()) != chiave(bw.cartelladati())) return false;
+  if (chiave(host.parent_path()) != chiave(archives::cartelladati())) return false;
   const std::string nome = maiuscoloAscii(host.filename().string());
   const std::string estensione = maiuscoloAscii(bw.estensione);
   if (nome.size() <= 3 + estensione.size() || !nome.ends_with(estensione)) return false;
@@ -100,19 +101,18 @@ bool archivioDiUnInsieme(const fs::path& host) {
 }
 
 bool fileDellInstallazione(const std::string& percorso) {
-  const auto& bw = basew();
   const fs::path host = platform::hostPath(percorso);
   if (archivioDiUnInsieme(host)) return true;
   const std::string bersaglio = chiave(host);
   const std::string protetti[] = {
-      bw.filedcu(),
-      records::Basew::fileinstallazione(),
-      bw.tabcom("comici.dat"),
-      bw.tabcom("SOGGETO"),
-      bw.cartellaanno() + "ateco.dat",
-      bw.radice() + "paghe\\dittp",
-      bw.radice() + "pagmar\\dittp",
-      bw.radice() + "coge\\dittg",
+      archives::filedcu(),
+      archives::fileinstallazione(),
+      archives::tabcom("comici.dat"),
+      archives::tabcom("SOGGETO"),
+      archives::cartellaanno() + "ateco.dat",
+      archives::radice() + "paghe\\dittp",
+      archives::radice() + "pagmar\\dittp",
+      archives::radice() + "coge\\dittg",
   };
   for (const std::string& p : protetti)
     if (chiave(p) == bersaglio) return true;

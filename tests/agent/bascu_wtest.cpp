@@ -15,6 +15,7 @@
 
 #include "agent/elenchi.h"
 #include "archives/frontespizio.h"
+#include "archives/percorsi.h"
 #include "records/basew.h"
 #include "records/canali.h"
 #include "records/text.h"
@@ -265,7 +266,7 @@ TEST_F(BascuTest, EscAndTheCloseBoxLeaveTheFileAsItWas) {
     showActive(&page);
     type(page, 5, "CHANGED");
     basew().canale = 2;  // a file some step left open
-    basew().nomearc[2] = basew().archivio("DCU");
+    basew().nomearc[2] = archives::percorsoArchivio("DCU");
     basew().lunrec[2] = 6000;
     basew().apricanale();
     if (esc) {

@@ -4,6 +4,7 @@
 
 #include "records/basew.h"
 #include "archives/current_set.h"
+#include "archives/percorsi.h"
 #include "tests/support/installation.h"
 
 using records::basew;
@@ -157,4 +158,18 @@ TEST_F(ArchiviTest, EachArchiveOpensWithItsRecordLength) {
     EXPECT_EQ(basew().lunrec[3], length) << prefix;
     EXPECT_EQ(basew().nomearc[3], dati + prefix + "8.019");
   }
+}
+
+TEST_F(ArchiviTest, PathsOfTheInstallationAndOfASetsArchives) {
+  auto& bw = basew();
+  bw.codcu = "12";
+  EXPECT_EQ(archives::radice(), "C:\\morvane\\");
+  EXPECT_EQ(archives::cartellaanno(), "C:\\morvane\\mv770\\2019\\");
+  EXPECT_EQ(archives::cartelladati(), "C:\\morvane\\mv770\\2019\\DATI");
+  EXPECT_EQ(archives::percorsoArchivio("FCU"), "C:\\morvane\\mv770\\2019\\DATI\\FCU12.019");
+  bw.codcu = "7";
+  EXPECT_EQ(archives::percorsoArchivio("RCU"), "C:\\morvane\\mv770\\2019\\DATI\\RCU7.019");
+  EXPECT_EQ(archives::filedcu(), "C:\\morvane\\dcu.dat");
+  EXPECT_EQ(archives::tabcom("comici.dat"), "C:\\morvane\\tabcom\\comici.dat");
+  EXPECT_EQ(archives::fileinstallazione(), "c:\\disco.ute");
 }

@@ -2,6 +2,7 @@
 // on the current set, its boxes and its print button; the keys of it and of
 // the summary one.
 #include "printcu/finestre/stordn.h"
+#include "archives/percorsi.h"
 #include "printcu/finestre/stsint.h"
 
 #include <gtest/gtest.h>
@@ -205,7 +206,7 @@ TEST_F(DialoghiTest, EscClosesEveryFileAndTheDialog) {
   for (int box : {0, 2}) {
     const auto d = dialogo(3);
     bw.canale = 1;
-    bw.nomearc[1] = bw.archivio("DCU");
+    bw.nomearc[1] = archives::percorsoArchivio("DCU");
     bw.lunrec[1] = 6000;
     ASSERT_TRUE(bw.apricanale());
     tasto(*d, box, Qt::Key_Escape);

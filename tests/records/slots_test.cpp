@@ -224,17 +224,3 @@ TEST_F(SlotsTest, CloseAllClosesEverySlot) {
   bw.chiudicanale(6);  // closing a closed slot does nothing
   EXPECT_TRUE(fake.dialogs->shown.empty());
 }
-
-TEST_F(SlotsTest, ArchivePaths) {
-  Basew& bw = basew();
-  bw.codcu = "12";
-  EXPECT_EQ(bw.radice(), "C:\\morvane\\");
-  EXPECT_EQ(bw.cartellaanno(), "C:\\morvane\\mv770\\2019\\");
-  EXPECT_EQ(bw.cartelladati(), "C:\\morvane\\mv770\\2019\\DATI");
-  EXPECT_EQ(bw.archivio("FCU"), "C:\\morvane\\mv770\\2019\\DATI\\FCU12.019");
-  bw.codcu = "7";
-  EXPECT_EQ(bw.archivio("RCU"), "C:\\morvane\\mv770\\2019\\DATI\\RCU7.019");
-  EXPECT_EQ(bw.filedcu(), "C:\\morvane\\dcu.dat");
-  EXPECT_EQ(bw.tabcom("comici.dat"), "C:\\morvane\\tabcom\\comici.dat");
-  EXPECT_EQ(Basew::fileinstallazione(), "c:\\disco.ute");
-}

@@ -1,0 +1,24 @@
+#include "archives/percorsi.h"
+
+#include "records/basew.h"
+
+namespace archives {
+
+using records::basew;
+
+std::string radice() { return basew().disco + "\\morvane\\"; }
+std::string cartellaanno() { return basew().disco + "\\morvane\\mv770\\2019\\"; }
+std::string cartelladati() { return basew().disco + "\\morvane\\mv770\\" + basew().anno + "\\DATI"; }
+std::string percorsoArchivio(const std::string& prefisso) {
+  return cartelladati() + "\\" + prefisso + basew().codcu + basew().estensione;
+}
+std::string percorsoArchivio(const std::string& prefisso, int codice) {
+  return cartelladati() + "\\" + nomeArchivio(prefisso, codice);
+}
+std::string nomeArchivio(const std::string& prefisso, int codice) {
+  return prefisso + std::to_string(codice) + basew().estensione;
+}
+std::string filedcu() { return basew().disco + "\\morvane\\dcu.dat"; }
+std::string tabcom(const std::string& nome) { return basew().disco + "\\morvane\\tabcom\\" + nome; }
+
+}  // namespace archives
