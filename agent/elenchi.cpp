@@ -18,8 +18,8 @@ constexpr auto A = records::FieldArray::campicu;
 
 // label, name, array, index, position, width
 constexpr records::Field kCampiAttivita[] = {
-    {"codateco", "codateco", A, 1, 3, 6, "", ""},
-    {"descateco", "descateco", A, 2, 9, 50, "", ""},
+    {"codateco", "codateco", A, 1, 3, 6},
+    {"descateco", "descateco", A, 2, 9, 50},
 };
 
 constexpr std::size_t kLunghezzaAttivita = 80;

@@ -1,7 +1,6 @@
 #pragma once
 // The employee record `cudip`: one 6000-character DCU record per employee,
-// its layout with the telematic field codes, its loader and its writers.
-#include <span>
+// its layout, its loader and its writers.
 #include <string>
 #include <string_view>
 
@@ -16,14 +15,6 @@ const records::Layout& cudipLayout();
 inline constexpr int kCampoSenzaPosto = 49;
 // Page 2's image ends with this field.
 inline constexpr std::string_view kUltimoCampoPagina2 = "B104";
-
-// A named run of consecutive fields, as the other parts of the program name
-// them (`anagdip`, `redditi`, ...). `primo` may be a field with no place.
-struct Blocco {
-  std::string_view nome, primo, ultimo;
-  std::size_t inizio, fine;  // first and last column
-};
-std::span<const Blocco> cudipBlocchi();
 
 // Page 1's image, 5425 characters: "$", A1 to A48, A50 to A500, B1 to B118.
 std::string immaginecu(const records::Fields& campicu, const records::Fields& campicu2);

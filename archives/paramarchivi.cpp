@@ -12,10 +12,10 @@ constexpr auto A = records::FieldArray::campicu;
 
 // label, name, array, index, position, width
 constexpr records::Field kCampi[] = {
-    {"tipologiacu", "tipologiacu", A, 1, 2, 1, "", ""},
-    {"maxdip", "maxdip", A, 2, 3, 4, "", ""},
-    {"maxaut", "maxaut", A, 3, 7, 4, "", ""},
-    {"maxritenute", "maxritenute", A, 4, 11, 4, "", ""},
+    {"tipologiacu", "tipologiacu", A, 1, 2, 1},
+    {"maxdip", "maxdip", A, 2, 3, 4},
+    {"maxaut", "maxaut", A, 3, 7, 4},
+    {"maxritenute", "maxritenute", A, 4, 11, 4},
 };
 
 using Campi = std::array<std::string, 5>;

@@ -15,10 +15,10 @@ constexpr auto A = records::FieldArray::campicu;
 
 // label, name, array, index, position, width
 constexpr records::Field kCampi[] = {
-    {"tipofornsogg", "tipofornsogg", A, 1, 2, 2, "", ""}, {"codfissogg", "codfissogg", A, 2, 4, 16, "", ""},
-    {"cognomesogg", "cognomesogg", A, 3, 20, 24, "", ""}, {"nomesogg", "nomesogg", A, 4, 44, 20, "", ""},
-    {"denomsogg", "denomsogg", A, 5, 197, 44, "", ""},    {"persgiursogg", "persgiursogg", A, 6, 421, 1, "", ""},
-    {"emailsogg", "emailsogg", A, 7, 434, 45, "", ""},    {"cellsogg", "cellsogg", A, 8, 489, 11, "", ""},
+    {"tipofornsogg", "tipofornsogg", A, 1, 2, 2}, {"codfissogg", "codfissogg", A, 2, 4, 16},
+    {"cognomesogg", "cognomesogg", A, 3, 20, 24}, {"nomesogg", "nomesogg", A, 4, 44, 20},
+    {"denomsogg", "denomsogg", A, 5, 197, 44},    {"persgiursogg", "persgiursogg", A, 6, 421, 1},
+    {"emailsogg", "emailsogg", A, 7, 434, 45},    {"cellsogg", "cellsogg", A, 8, 489, 11},
 };
 
 constexpr std::size_t kLunghezza = 500;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -28,6 +29,7 @@
 #include "archives/cudip.h"
 #include "archives/paramarchivi.h"
 #include "telematic/build.h"
+#include "telematic/quadri.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -63,6 +65,16 @@ void writeSet(const fs::path& dati, long employees) {
                     {"1", std::to_string(std::min(employees, 9999L)), "0", "0"});
   std::mt19937 random(7);
   const auto& cudip = archives::cudipLayout();
+  // the employee fields that the G records' tables read
+  std::set<std::string_view> campiG;
+  const auto leggi = [&](std::span<const telematic::Campo> tabella) {
+    for (const telematic::Campo& c : tabella)
+      if (!c.codice.empty() && c.sorgente.archivio == fields::Archivio::dipendente) campiG.insert(c.sorgente.nome);
+  };
+  for (const auto tabella : {telematic::campiRedditi(), telematic::campiDetrazioni(), telematic::campiPrevidenza(),
+                             telematic::campiTfr(), telematic::campiAnnotazioni()})
+    leggi(tabella);
+  for (const telematic::ModuloEredi& m : telematic::moduliEredi()) leggi(m.campi);
   bench::writeEmployees(dati, employees,
                         [&](long, const std::string& cf, records::Fields& campicu, records::Fields& campicu2) {
                           const std::pair<const char*, std::string> fields[] = {
@@ -86,11 +98,11 @@ void writeSet(const fs::path& dati, long employees) {
                               {"A86", "X"}};
                           for (const auto& [label, value] : fields)
                             records::store(cudip.at(label), value, campicu, campicu2);
-                          // every other field that the file carries, each in a form its code
+                          // every field that a G table reads, each in a form its code
                           // writes: the whole certificate, some 400 G fields over six records and
                           // the two heirs' modules
                           for (const records::Field& f : cudip.fields()) {
-                            if (f.code.empty() || f.code.starts_with("DA")) continue;
+                            if (!campiG.contains(f.name)) continue;
                             std::string value;
                             switch (f.width) {
                               case 1:

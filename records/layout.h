@@ -26,8 +26,6 @@ struct Field {
   std::uint16_t index;  // entry in its field array
   std::uint16_t pos;    // first column, from 1
   std::uint16_t width;
-  std::string_view code;   // telematic field code, empty when the file does not carry it
-  std::string_view code2;  // a second code, for the few fields that carry two
 
   std::size_t end() const { return std::size_t{pos} + width - 1; }
 };

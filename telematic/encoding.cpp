@@ -300,8 +300,6 @@ Valori valore::email(std::string_view valore) {
   return v;
 }
 
-std::string valoreImporto(double importo) { return std::string(valore::importo(importo).testo()); }
-
 void campoimporto(StatoTelematico& s) {
   s.valorecampo = records::arrotondato(s.valorecampo);
   if (s.valorecampo <= 0 || s.valorecampo >= kLimiteImporto) return;
@@ -331,16 +329,6 @@ void normalizzacf(StatoTelematico& s) {
 
 std::string valoreFlag() { return std::string(valore::flag().testo()); }
 
-std::string valoreData(std::string_view data) { return std::string(valore::data(data).testo()); }
-
-std::string valoreAllineato(std::string_view valore, std::size_t n) {
-  return std::string(valore::allineato(valore, n).testo());
-}
-
-std::string valoreZeri(std::string_view valore, std::size_t n, bool taglia) {
-  return std::string(valore::zeri(valore, n, taglia).testo());
-}
-
 namespace {
 
 std::vector<std::string> campiDi(std::string_view codice, const Valori& valori) {
@@ -350,10 +338,6 @@ std::vector<std::string> campiDi(std::string_view codice, const Valori& valori) 
 }
 
 }  // namespace
-
-std::vector<std::string> campiTestoLungo(std::string_view codice, std::string_view valore) {
-  return campiDi(codice, valore::testoLungo(valore));
-}
 
 std::vector<std::string> campiEmail(std::string_view codice, std::string_view valore) {
   return campiDi(codice, valore::email(valore));

@@ -95,7 +95,7 @@ void iniziarecordg(StatoTelematico& s);
 
 // --- values, each 16 characters ---
 // A value made in place, without allocating: the tables make some hundreds
-// an employee. The valore... functions below give the same as strings.
+// an employee.
 struct Valore {
   std::array<char, kLunghezzaValore> c;
   std::string_view testo() const { return {c.data(), c.size()}; }
@@ -107,39 +107,34 @@ struct Valori {
   std::span<const Valore> tutti() const { return std::span(valori).first(quanti); }
 };
 namespace valore {
+// An amount greater than 0 and already rounded: the integer part right-aligned
+// in 13 (13 zeros when 0), "," and 2 decimals.
 Valore importo(double importo);
 Valore importo(std::int64_t centesimi);  // above 0
 Valore intero(double valore);            // right-aligned in 16; 16 blanks below 1
-Valore flag();
+Valore flag();                           // 15 blanks and "1"
+// 8 blanks and the 8-character date ggmmaaaa as held.
 Valore data(std::string_view data);
+// 16 - n blanks followed by the n-character value.
 Valore allineato(std::string_view valore, std::size_t n);
+// The trimmed value with zeros on its left up to n characters (cut to its
+// first n when `taglia`), right-aligned as allineato.
 Valore zeri(std::string_view valore, std::size_t n, bool taglia = false);
 // The trimmed value cut to its first n characters, right-aligned in n, and
 // that aligned as allineato.
 Valore aDestra(std::string_view valore, std::size_t n);
+// The first 16 characters as held; then, when the trimmed value is longer
+// than 16, "+" and its characters 17 to 31.
 Valori testoLungo(std::string_view valore);
+// The trimmed address: one value up to 16 characters; else its first 16, "+"
+// and characters 17 to 31, and "+" and characters 32 to 45 trimmed when they
+// are not blank. None for a blank address.
 Valori email(std::string_view valore);
 }  // namespace valore
 
-// An amount greater than 0 and already rounded: the integer part right-aligned
-// in 13 (13 zeros when 0), "," and 2 decimals.
-std::string valoreImporto(double importo);
+// 15 blanks and "1", as a string.
 std::string valoreFlag();
-// 8 blanks and the 8-character date ggmmaaaa as held.
-std::string valoreData(std::string_view data);
-// 16 - n blanks followed by the n-character value.
-std::string valoreAllineato(std::string_view valore, std::size_t n);
-// The trimmed value with zeros on its left up to n characters (cut to its
-// first n when `taglia`), right-aligned as valoreAllineato.
-std::string valoreZeri(std::string_view valore, std::size_t n, bool taglia = false);
-
-// --- values that take more than one field: the fields, code included ---
-// The first 16 characters as held; then, when the trimmed value is longer
-// than 16, "+" and its characters 17 to 31.
-std::vector<std::string> campiTestoLungo(std::string_view codice, std::string_view valore);
-// The trimmed address: one field up to 16 characters; else its first 16, "+"
-// and characters 17 to 31, and "+" and characters 32 to 45 trimmed when they
-// are not blank. None for a blank address.
+// The fields of an address, code included (see valore::email).
 std::vector<std::string> campiEmail(std::string_view codice, std::string_view valore);
 
 }  // namespace telematic

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <regex>
 #include <set>
 #include <vector>
 
@@ -59,8 +57,42 @@ TEST(CudipLayoutTest, ColumnsThatOtherPartsOfTheProgramRelyOn) {
 }
 
 TEST(CudipLayoutTest, BlocksCoverTheirColumnsInOrder) {
+  // the named runs of consecutive fields that the other parts of the
+  // program speak of; a run may begin at A49, which has no place
+  const struct Blocco {
+    std::string_view nome, primo, ultimo;
+    std::size_t inizio, fine;  // first and last column
+  } blocchi[] = {
+      {"anagdip", "A1", "A10", 2, 105},
+      {"domfisc", "A11", "A16", 106, 165},
+      {"resestera", "A17", "A21", 166, 233},
+      {"redditi", "A22", "A32", 234, 317},
+      {"ritenute", "A33", "A48", 318, 509},
+      {"rifpaghe", "A49", "A51", 510, 515},
+      {"assfisc", "A52", "A102", 516, 1046},
+      {"assconiuge", "A103", "A149", 1047, 1508},
+      {"detrazioni", "A150", "A167", 1509, 1707},
+      {"bonus", "A168", "A175", 1708, 1785},
+      {"prevcompl", "A176", "A192", 1786, 1983},
+      {"altridati", "A193", "A231", 1984, 2353},
+      {"tasssep", "A232", "A250", 2354, 2541},
+      {"arretrati", "A251", "A254", 2542, 2589},
+      {"eredi", "A255", "A262", 2590, 2673},
+      {"altrisogg", "A263", "A292", 2674, 3007},
+      {"estinto", "A293", "A294", 3008, 3024},
+      {"carichi", "A295", "A361", 3025, 3288},
+      {"previdenza", "A362", "A439", 3289, 3711},
+      {"inail", "A440", "A447", 3712, 3736},
+      {"tfr", "A448", "A481", 3737, 4026},
+      {"tfr2000", "A482", "B6", 4027, 4174},
+      {"tfr2001", "B7", "B51", 4175, 4460},
+      {"tfrriepilogo", "B52", "B74", 4461, 4701},
+      {"noteannot", "B75", "B100", 4702, 5229},
+      {"codaextra", "B101", "B104", 5230, 5265},
+      {"eredimoduli", "B105", "B118", 5266, 5425},
+  };
   std::size_t next = 2;
-  for (const archives::Blocco& b : archives::cudipBlocchi()) {
+  for (const Blocco& b : blocchi) {
     EXPECT_EQ(b.inizio, next) << b.nome;
     // the block's first field, or the next one when the first has no place
     const records::Field* first = layout().find(b.primo);
@@ -73,63 +105,21 @@ TEST(CudipLayoutTest, BlocksCoverTheirColumnsInOrder) {
     next = b.fine + 1;
   }
   EXPECT_EQ(next - 1, 5425u);
-  EXPECT_EQ(archives::cudipBlocchi().size(), 27u);
+  EXPECT_EQ(std::size(blocchi), 27u);
 }
 
-TEST(CudipLayoutTest, NamesAreUniqueAndUnnamedFieldsHaveNoCode) {
+TEST(CudipLayoutTest, NamesAreUnique) {
   std::set<std::string_view> names;
   int unnamed = 0;
   for (const records::Field& f : layout().fields()) {
     if (f.name.empty()) {
       ++unnamed;
-      EXPECT_TRUE(f.code.empty()) << f.label;
     } else {
       EXPECT_TRUE(names.insert(f.name).second) << f.name;
       EXPECT_EQ(layout().find(f.label), layout().find(f.name));
     }
-    if (f.code.empty()) {
-      EXPECT_TRUE(f.code2.empty()) << f.label;
-    }
   }
   EXPECT_EQ(unnamed + 1, 123);  // the 123 fields without a name count A49 too
-}
-
-TEST(CudipLayoutTest, EachCodeBelongsToOneFieldOutsideTheSharedGroups) {
-  std::map<std::string_view, std::vector<std::string>> fieldsOfCode;
-  const std::regex codeForm("[A-Z]{2}[0-9]{3}[0-9A-Z][0-9]{2}");
-  for (const records::Field& f : layout().fields())
-    for (std::string_view code : {f.code, f.code2})
-      if (!code.empty()) {
-        EXPECT_TRUE(std::regex_match(std::string(code), codeForm)) << f.label << " " << code;
-        fieldsOfCode[code].emplace_back(f.label);
-      }
-  // The month flags of one group, the relation flags of one dependant row,
-  // the day and month of one INAIL date and the rows of the heirs' modules.
-  using Labels = std::vector<std::string>;
-  auto run = [](char array, int first, int last) {
-    Labels labels;
-    for (int i = first; i <= last; ++i) labels.push_back(array + std::to_string(i));
-    return labels;
-  };
-  std::map<std::string_view, Labels> shared = {
-      {"DC001008", run('A', 369, 380)},
-      {"DC001048", run('A', 386, 397)},
-      {"DC001073", run('A', 442, 443)},
-      {"DC001074", run('A', 444, 445)},
-  };
-  const char* rows[] = {"DB603001", "DB604001", "DB605001", "DB606001", "DB607001"};
-  for (int row = 0; row < 5; ++row) shared[rows[row]] = run('A', 305 + 8 * row, 307 + 8 * row);
-  const char* heirs[] = {"DB001520", "DB001521", "DB001522", "DB001523", "DB001524", "DB001525", "DB001526"};
-  for (int i = 0; i < 7; ++i)
-    shared[heirs[i]] = {"A" + std::to_string(256 + i), "B" + std::to_string(105 + i), "B" + std::to_string(112 + i)};
-  for (const auto& [code, labels] : fieldsOfCode) {
-    const auto group = shared.find(code);
-    if (group == shared.end())
-      EXPECT_EQ(labels.size(), 1u) << code;
-    else
-      EXPECT_EQ(labels, group->second) << code;
-  }
-  for (const auto& [code, labels] : shared) EXPECT_TRUE(fieldsOfCode.count(code)) << code;
 }
 
 TEST(CudipImageTest, PageImagesReadBackTheSameFields) {

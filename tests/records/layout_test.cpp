@@ -15,9 +15,9 @@ constexpr auto B = FieldArray::campicu2;
 
 // A small record over both arrays: "$", A1 (3), A3 (1), B2 (4), in 10 columns.
 constexpr Field kFields[] = {
-    {"A1", "primo", A, 1, 2, 3, "XX000001", ""},
-    {"A3", "", A, 3, 5, 1, "", ""},
-    {"B2", "secondo", B, 2, 6, 4, "", ""},
+    {"A1", "primo", A, 1, 2, 3},
+    {"A3", "", A, 3, 5, 1},
+    {"B2", "secondo", B, 2, 6, 4},
 };
 const records::Layout kLayout("prova", 10, kFields);
 
@@ -40,21 +40,21 @@ TEST(LayoutTest, ATableThatWouldMoveOrOverwriteFieldsIsRefused) {
     std::vector<Field> fields;
   };
   const Case cases[] = {
-      {"over the marker", {{"A1", "", A, 1, 1, 3, "", ""}}},
-      {"no width", {{"A1", "", A, 1, 2, 0, "", ""}}},
-      {"no label", {{"", "primo", A, 1, 2, 3, "", ""}}},
-      {"overlapping", {{"A1", "", A, 1, 2, 3, "", ""}, {"A2", "", A, 2, 4, 2, "", ""}}},
-      {"out of order", {{"A1", "", A, 1, 6, 2, "", ""}, {"A2", "", A, 2, 2, 2, "", ""}}},
-      {"past the record", {{"A1", "", A, 1, 2, 3, "", ""}, {"A2", "", A, 2, 5, 7, "", ""}}},
-      {"label twice", {{"A1", "", A, 1, 2, 3, "", ""}, {"A1", "", A, 2, 5, 1, "", ""}}},
-      {"name twice", {{"A1", "primo", A, 1, 2, 3, "", ""}, {"A2", "primo", A, 2, 5, 1, "", ""}}},
-      {"name is a label", {{"A1", "", A, 1, 2, 3, "", ""}, {"A2", "A1", A, 2, 5, 1, "", ""}}},
-      {"entry twice", {{"A1", "", A, 1, 2, 3, "", ""}, {"A2", "", A, 1, 5, 1, "", ""}}},
+      {"over the marker", {{"A1", "", A, 1, 1, 3}}},
+      {"no width", {{"A1", "", A, 1, 2, 0}}},
+      {"no label", {{"", "primo", A, 1, 2, 3}}},
+      {"overlapping", {{"A1", "", A, 1, 2, 3}, {"A2", "", A, 2, 4, 2}}},
+      {"out of order", {{"A1", "", A, 1, 6, 2}, {"A2", "", A, 2, 2, 2}}},
+      {"past the record", {{"A1", "", A, 1, 2, 3}, {"A2", "", A, 2, 5, 7}}},
+      {"label twice", {{"A1", "", A, 1, 2, 3}, {"A1", "", A, 2, 5, 1}}},
+      {"name twice", {{"A1", "primo", A, 1, 2, 3}, {"A2", "primo", A, 2, 5, 1}}},
+      {"name is a label", {{"A1", "", A, 1, 2, 3}, {"A2", "A1", A, 2, 5, 1}}},
+      {"entry twice", {{"A1", "", A, 1, 2, 3}, {"A2", "", A, 1, 5, 1}}},
   };
   for (const Case& c : cases) EXPECT_THROW(records::Layout("guasto", 10, c.fields), std::logic_error) << c.fault;
   // the same entry number in the two arrays, a gap, and a field up to the
   // record's last column are sound
-  const std::vector<Field> sound = {{"A1", "uno", A, 1, 2, 3, "", ""}, {"B1", "", B, 1, 7, 4, "", ""}};
+  const std::vector<Field> sound = {{"A1", "uno", A, 1, 2, 3}, {"B1", "", B, 1, 7, 4}};
   EXPECT_NO_THROW(records::Layout("sano", 10, sound));
 }
 

@@ -1,17 +1,23 @@
 #pragma once
-// Expected outputs kept as files beside the tests: what a print draws, line by
-// line. With CU2020_SCRIVI_ATTESI set the file is written anew instead (after
-// a change meant to alter the output; look at the difference before keeping it).
+// Expected outputs kept as files beside the tests, under tests/<cartella>/atteso/.
+// With CU2020_SCRIVI_ATTESI set each file is written anew instead (after a
+// change meant to alter an output; look at the difference before keeping it);
+// the same variable has the ConfrontoDemo test write the demo set's outputs
+// in tests/confronto/atteso/ anew.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace testing_support {
 
-// The lines (Windows-1252, written as UTF-8) against the file `nome` under
-// the tests' folder `cartella`.
+// These bytes against the file `nome` under the tests' folder `cartella`,
+// byte for byte.
+::testing::AssertionResult comeAttesoEsatto(const std::string& cartella, const std::string& nome,
+                                            const std::string& byte);
+
+// The lines (Windows-1252, written as UTF-8) against that file, told line by
+// line.
 ::testing::AssertionResult comeAtteso(const std::string& cartella, const std::string& nome,
                                       const std::vector<std::string>& righe);
 

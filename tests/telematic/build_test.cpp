@@ -4,12 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 
 #include "records/basew.h"
 #include "records/canali.h"
+#include "tests/support/golden.h"
 #include "tests/telematic/build_fixture.h"
 
 using records::basew;
@@ -113,12 +113,9 @@ TEST(TelematicSupplyTest, OnlyAAndSAreCancellationAndReplacement) {
   for (const auto& c : cases) EXPECT_EQ(telematic::fornituraDi(c.box1, c.singola), c.fornitura) << c.box1;
 }
 
-// --- golden files ---
-
-std::filesystem::path goldenDir() { return std::filesystem::path(__FILE__).parent_path() / "golden"; }
+// --- expected files ---
 
 TEST_F(TelematicBuildTest, GoldenFilesOfEachSupply) {
-  const bool update = std::getenv("CU2020_UPDATE_GOLDEN") != nullptr;
   const struct {
     std::string name;
     std::function<void(Insieme&)> set;
@@ -155,14 +152,7 @@ TEST_F(TelematicBuildTest, GoldenFilesOfEachSupply) {
     }
     EXPECT_EQ(esito, Esito::completata);
     records();  // framing
-    const std::string bytes = readFile(output());
-    const auto golden = goldenDir() / c.name;
-    if (update) {
-      std::ofstream(golden, std::ios::binary) << bytes;
-      continue;
-    }
-    ASSERT_TRUE(std::filesystem::exists(golden)) << golden << " (CU2020_UPDATE_GOLDEN=1 writes it)";
-    EXPECT_EQ(bytes, readFile(golden));
+    EXPECT_TRUE(testing_support::comeAttesoEsatto("telematic", c.name, readFile(output())));
   }
 }
 

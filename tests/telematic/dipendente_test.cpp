@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 
 #include "records/basew.h"
@@ -471,7 +472,7 @@ TEST_F(EmployeeRecordsTest, SeventyFiveGFieldsFillOneRecordAndLeaveAnEmptyContin
   // the first 75 fields of the full employee, and none of the 18 after
   Valori d = dipendenteCompleto();
   for (std::size_t i = 75; i < kRedditi.size(); ++i)
-    if (!kRedditi[i].campo.empty()) d[kRedditi[i].campo] = "";
+    if (!kRedditi[i].memorizzato.empty()) d[kRedditi[i].campo] = "";
   const auto r = fornitura({d});
   ASSERT_EQ(r.size(), 3u);
   const auto g = campiRedditi();
@@ -521,20 +522,22 @@ TEST_F(EmployeeRecordsTest, MoreThanOneHundredFiftyGFieldsTakeThreeRecords) {
 
 // --- field codes ---
 
-TEST(EmployeeFieldCodesTest, EveryCodeIsOneTheEmployeeRecordCarriesForItsField) {
+TEST(EmployeeFieldCodesTest, EveryCodeIsWrittenOnceFromTheRecordItsGroupSpeaksOf) {
   const auto& layout = archives::cudipLayout();
+  const std::regex forma("[A-Z]{2}[0-9]{3}[0-9A-Z][0-9]{2}");
   std::set<std::string_view> codici;
   for (const auto tabella : {telematic::campiD(), telematic::campiRedditi()}) {
     for (const telematic::Campo& c : tabella) {
       if (c.codice.empty()) continue;  // a group's gate
       SCOPED_TRACE(std::string(c.codice));
+      EXPECT_TRUE(std::regex_match(std::string(c.codice), forma));
       EXPECT_TRUE(codici.insert(c.codice).second) << "written twice";
       switch (c.sorgente.archivio) {
-        case telematic::Archivio::dipendente: {
-          const records::Field& f = layout.at(c.sorgente.nome);
-          EXPECT_TRUE(c.codice == f.code || c.codice == f.code2) << f.label << " carries " << f.code;
+        case telematic::Archivio::dipendente:
+          // read by its name: a field without one is read by no row
+          EXPECT_EQ(layout.at(c.sorgente.nome).name, c.sorgente.nome);
+          EXPECT_TRUE(c.codice.starts_with("DA002") || c.codice.starts_with("DB001"));
           break;
-        }
         case telematic::Archivio::autonomo:
         case telematic::Archivio::dichiarazione770:
         case telematic::Archivio::quadrosx:
@@ -542,10 +545,8 @@ TEST(EmployeeFieldCodesTest, EveryCodeIsOneTheEmployeeRecordCarriesForItsField) 
           break;
         case telematic::Archivio::sostituto:
         case telematic::Archivio::nessuno:
-          // the agent's data and the certificate's constant: no employee field
+          // the agent's data and the certificate's constant
           EXPECT_TRUE(c.codice.starts_with("DA001") || c.codice.starts_with("DA003"));
-          for (const records::Field& f : layout.fields())
-            EXPECT_TRUE(f.code != c.codice && f.code2 != c.codice) << f.label;
           break;
       }
     }
@@ -553,24 +554,18 @@ TEST(EmployeeFieldCodesTest, EveryCodeIsOneTheEmployeeRecordCarriesForItsField) 
   EXPECT_EQ(codici.size(), 34u + 93u);
 }
 
-TEST_F(EmployeeRecordsTest, EveryCodeWrittenComesFromTheFieldThatCarriesIt) {
+TEST_F(EmployeeRecordsTest, TheFullEmployeeWritesEveryCodeOfItsTablesInTheirOrder) {
   const auto r = fornitura({dipendenteCompleto()});
   ASSERT_EQ(r.size(), 3u);
-  std::map<std::string_view, const telematic::Campo*> righe;
+  std::vector<std::string> righe;
   for (const auto tabella : {telematic::campiD(), telematic::campiRedditi()})
-    for (const telematic::Campo& c : tabella) righe[c.codice] = &c;
-  std::size_t scritti = 0;
-  for (const std::string& record : r) {
-    for (const Scritto& s : campiDi(record)) {
-      ++scritti;
-      ASSERT_TRUE(righe.count(s.codice)) << s.codice;
-      const telematic::Campo& c = *righe.at(s.codice);
-      if (c.sorgente.archivio != telematic::Archivio::dipendente) continue;
-      const records::Field& f = archives::cudipLayout().at(c.sorgente.nome);
-      EXPECT_TRUE(s.codice == f.code || s.codice == f.code2) << s.codice << " from " << f.label;
-    }
-  }
-  EXPECT_EQ(scritti, kCampiSostituto.size() + kCampiLavoratore.size() + kRedditi.size());
+    for (const telematic::Campo& c : tabella)
+      if (!c.codice.empty()) righe.emplace_back(c.codice);
+  std::vector<std::string> scritti;
+  for (const std::string& record : r)
+    for (const Scritto& s : campiDi(record))
+      if (scritti.empty() || scritti.back() != s.codice) scritti.push_back(s.codice);  // a long text once
+  EXPECT_EQ(scritti, righe);
 }
 
 }  // namespace

@@ -19,6 +19,13 @@ namespace {
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
+// The fields that the values make under `code`.
+std::vector<std::string> fieldsOf(const std::string& code, const telematic::Valori& values) {
+  std::vector<std::string> fields;
+  for (const telematic::Valore& v : values.tutti()) fields.push_back(code + std::string(v.testo()));
+  return fields;
+}
+
 TEST(TelematicValuesTest, AmountsAreThirteenDigitsACommaAndTwoDecimals) {
   const struct {
     double amount;
@@ -28,13 +35,14 @@ TEST(TelematicValuesTest, AmountsAreThirteenDigitsACommaAndTwoDecimals) {
       {0.5, "0000000000000,50"},          {0.05, "0000000000000,05"},   {12.35, blanks(11) + "12,35"},
       {999999999999, " 999999999999,00"}, {0.99, "0000000000000,99"},
   };
-  for (const auto& c : cases) EXPECT_EQ(telematic::valoreImporto(c.amount), c.value) << c.amount;
+  for (const auto& c : cases) EXPECT_EQ(telematic::valore::importo(c.amount).testo(), c.value) << c.amount;
 }
 
 TEST(TelematicValuesTest, FixedValueKinds) {
   EXPECT_EQ(telematic::valoreFlag(), blanks(15) + "1");
-  EXPECT_EQ(telematic::valoreData("01021980"), blanks(8) + "01021980");
-  EXPECT_EQ(telematic::valoreData(""), blanks(16));
+  EXPECT_EQ(telematic::valore::flag().testo(), blanks(15) + "1");
+  EXPECT_EQ(telematic::valore::data("01021980").testo(), blanks(8) + "01021980");
+  EXPECT_EQ(telematic::valore::data("").testo(), blanks(16));
   const struct {
     std::string value;
     std::size_t n;
@@ -55,8 +63,8 @@ TEST(TelematicValuesTest, FixedValueKinds) {
       {"123456789012345678", 20, false, "00" + std::string("12345678901234")},
   };
   for (const auto& c : cases) {
-    const std::string got =
-        c.cut ? telematic::valoreZeri(c.value, c.n, *c.cut) : telematic::valoreAllineato(c.value, c.n);
+    const std::string got(c.cut ? telematic::valore::zeri(c.value, c.n, *c.cut).testo()
+                                : telematic::valore::allineato(c.value, c.n).testo());
     EXPECT_EQ(got, c.expected) << "'" << c.value << "' " << c.n;
     EXPECT_EQ(got.size(), 16u);
   }
@@ -76,7 +84,7 @@ TEST(TelematicValuesTest, LongTextsTakeASecondFieldPastSixteenCharacters) {
       {blanks(24), {code + blanks(16)}},
       {"ROSSI", {code + "ROSSI" + blanks(11)}},
   };
-  for (const auto& c : cases) EXPECT_EQ(telematic::campiTestoLungo(code, c.value), c.fields) << c.value;
+  for (const auto& c : cases) EXPECT_EQ(fieldsOf(code, telematic::valore::testoLungo(c.value)), c.fields) << c.value;
 }
 
 TEST(TelematicValuesTest, EmailsTakeUpToThreeFieldsAndLoseNothingOfFortyFive) {

@@ -2,8 +2,11 @@
 // social security, severance pay, annotations and the heirs' modules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "archives/cudip.h"
@@ -79,7 +82,7 @@ TEST_F(GFieldsTest, TheTotalsOfTheWholeCertificateAreItsAmountsInCents) {
   // the arrears, the other subjects' income and the revaluation, as stored
   std::map<std::string, std::int64_t> centesimi;
   for (const Riga& r : kAltri)
-    if (!r.campo.empty() && r.valore.find(',') != std::string::npos)
+    if (!r.memorizzato.empty() && r.valore.find(',') != std::string::npos)
       centesimi[r.codice] = 2 * std::llround(std::stod(r.memorizzato) * 100);
   EXPECT_EQ(build.totali[telematic::tassazioneSeparata], centesimi.at("DB001511") + centesimi.at("DB001512"));
   std::int64_t terzi = 0;
@@ -291,34 +294,62 @@ TEST_F(GFieldsTest, AHeirsModuleStartsAfreshAfterAFullFirstModule) {
 
 // --- field codes ---
 
-TEST(GFieldCodesTest, EveryTableCodeIsOneTheEmployeeRecordCarriesAndEveryCarriedCodeIsWritten) {
+TEST(GFieldCodesTest, EveryTableCodeIsWrittenOnceFromAnEmployeeFieldButTheHeirsRows) {
   const auto& layout = archives::cudipLayout();
+  const std::regex forma("[A-Z]{2}[0-9]{3}[0-9A-Z][0-9]{2}");
   std::set<std::string_view> scritti;
   const auto verifica = [&](std::span<const telematic::Campo> tabella, bool unaVolta) {
     for (const telematic::Campo& c : tabella) {
       if (c.codice.empty()) continue;  // a group's gate
       SCOPED_TRACE(std::string(c.codice));
+      EXPECT_TRUE(std::regex_match(std::string(c.codice), forma));
       EXPECT_TRUE(scritti.insert(c.codice).second || !unaVolta) << "written twice";
-      if (c.sorgente.archivio == telematic::Archivio::dipendente) {
-        const records::Field& f = layout.at(c.sorgente.nome);
-        EXPECT_TRUE(c.codice == f.code || c.codice == f.code2) << f.label << " carries " << f.code;
-      } else {
-        EXPECT_EQ(c.codice, "DB001373");  // computed from several fields, none of which carries it
-      }
+      if (c.sorgente.archivio == telematic::Archivio::dipendente)
+        EXPECT_EQ(layout.at(c.sorgente.nome).name, c.sorgente.nome);  // read by its name
+      else
+        EXPECT_EQ(c.codice, "DB001373");  // computed from several fields
     }
   };
   for (const auto t : {telematic::campiRedditi(), telematic::campiDetrazioni(), telematic::campiPrevidenza(),
                        telematic::campiTfr(), telematic::campiAnnotazioni()})
     verifica(t, true);
-  for (const telematic::ModuloEredi& m : telematic::moduliEredi()) verifica(m.campi, false);
   EXPECT_EQ(scritti.size(), 93u + 118u + 68u + 88u + 19u);
-  // every code the record carries is written (the fields the file leaves
-  // out, such as the dependants' rows 7 and 8, carry none)
-  for (const records::Field& f : layout.fields())
-    for (const std::string_view code : {f.code, f.code2}) {
-      if (code.empty() || code.starts_with("DA")) continue;
-      EXPECT_TRUE(scritti.count(code)) << f.label << " " << f.name << " carries " << code;
+  // each heirs' module: the heirs' row of the first module, fields of its own
+  std::vector<std::string_view> eredi;
+  for (const telematic::Campo& c : telematic::campiDetrazioni())
+    if (c.codice >= "DB001520" && c.codice <= "DB001526") eredi.push_back(c.codice);
+  EXPECT_EQ(eredi.size(), 7u);
+  std::set<std::string_view> campiEredi;
+  for (const telematic::ModuloEredi& m : telematic::moduliEredi()) {
+    verifica(m.campi, false);
+    std::vector<std::string_view> codici;
+    for (const telematic::Campo& c : m.campi) {
+      codici.push_back(c.codice);
+      EXPECT_TRUE(campiEredi.insert(c.sorgente.nome).second) << c.sorgente.nome;
     }
+    EXPECT_EQ(codici, eredi) << m.modulo;
+  }
+}
+
+TEST_F(GFieldsTest, TheWholeCertificateWritesEveryCodeOfTheTablesButTheAlternativesItsValuesRuleOut) {
+  const auto r = fornitura({dipendenteTutto()});
+  std::set<std::string> scritti;
+  for (const std::string& record : r)
+    if (record[0] == 'G')
+      for (const Scritto& s : campiDi(record)) scritti.insert(s.codice);
+  std::set<std::string> righe;
+  for (const auto t : {telematic::campiRedditi(), telematic::campiDetrazioni(), telematic::campiPrevidenza(),
+                       telematic::campiTfr(), telematic::campiAnnotazioni()})
+    for (const telematic::Campo& c : t)
+      if (!c.codice.empty()) righe.emplace(c.codice);
+  std::vector<std::string> nonScritti;
+  std::set_difference(righe.begin(), righe.end(), scritti.begin(), scritti.end(), std::back_inserter(nonScritti));
+  // a dependant's percentage is a number or "C"; the monthly returns are
+  // for every month or for the months marked
+  const std::vector<std::string> alternative = {"DB602B07", "DB603B07", "DB604A07", "DB605B07",
+                                                "DB606B07", "DB607B07", "DC001008", "DC001047"};
+  EXPECT_EQ(nonScritti, alternative);
+  for (const std::string& codice : scritti) EXPECT_TRUE(righe.count(codice)) << codice;
 }
 
 }  // namespace

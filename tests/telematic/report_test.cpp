@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "records/basew.h"
+#include "tests/support/golden.h"
 #include "tests/telematic/build_fixture.h"
 
 using namespace telematic_testing;
@@ -18,10 +19,6 @@ namespace {
 const std::string kMessaggio =
     "E'stato creato un report di questa comunicazione all'indirizzo morvane\\MV770\\2019\\dati col nome rept5.txt";
 const std::string kEarlierReport = "an earlier report\r\n";
-
-std::filesystem::path golden(const std::string& name) {
-  return std::filesystem::path(__FILE__).parent_path() / "golden" / name;
-}
 
 TEST(ReportNumberTest, TotalsInCentsPrintWithADecimalCommaAndABlankAfter) {
   const struct {
@@ -116,7 +113,7 @@ TEST_F(ReportTest, ACompletedBuildWritesTheReportAndSaysWhere) {
   scriviInsieme();
   writeFile(report(), kEarlierReport);  // an earlier build's report is replaced
   ASSERT_EQ(build(caselle()), telematic::Esito::completata);
-  EXPECT_EQ(readFile(report()), readFile(golden("rept5.txt")));
+  EXPECT_TRUE(testing_support::comeAttesoEsatto("telematic", "rept5.txt", readFile(report())));
   EXPECT_TRUE(fake.dialogs->texts() ==
               (std::vector<std::string>{"Memorizazione regolarmente effettuata...", kMessaggio}));
   const auto& box = fake.dialogs->shown.back();
