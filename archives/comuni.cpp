@@ -16,10 +16,10 @@ constexpr std::size_t kLunghezza = 164;
 
 // label, name, array, index, position, width
 constexpr records::Field kCampi[] = {
-    {"catastale", "catastale", A, 1, 2, 4, "", ""},
-    {"nome", "nome", A, 2, 11, 24, "", ""},
-    {"prov", "prov", A, 3, 36, 2, "", ""},
-    {"cap", "cap", A, 4, 38, 5, "", ""},
+    {"catastale", "catastale", A, 1, 2, 4},
+    {"nome", "nome", A, 2, 11, 24},
+    {"prov", "prov", A, 3, 36, 2},
+    {"cap", "cap", A, 4, 38, 5},
 };
 
 using Campi = std::array<std::string, 5>;
