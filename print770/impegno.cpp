@@ -36,7 +36,7 @@ void tipoEData(CaselleImpegno& tx, const std::string& tipo, const std::string& d
   tx[5] = tipo;
   // a type that is no number is not the transmitting subject's
   tx[6] = records::textValue(tipo) == trasmittente ? kTrasmittente : kContribuente;
-  tx[7] = print::slashedDate(data);
+  tx[7] = print::dataConBarre(data);
 }
 
 // The 770's commitment: fields tipoimpegno770 and dataimpegno770 of record 3,
