@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fields/voce.h"
+#include "fields/sorgenti.h"
 #include "pdf/writer.h"
 #include "print/formati.h"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fields/voce.h"
+#include "fields/sorgenti.h"
 #include "telematic/encoding.h"
 #include "telematic/totali.h"
 
