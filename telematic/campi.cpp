@@ -51,7 +51,7 @@ void codiceFiscale(StatoTelematico& s, Forma forma, const Campo& campo, std::str
   if (s.cferrato == 0) aggiungi(s, forma, campo.codice, s.cfcampo);
 }
 
-void aggiungiCampo(StatoTelematico& s, Totali& totali, Forma forma, const Campo& campo, std::string_view testo) {
+void aggiungiCodificato(StatoTelematico& s, Totali& totali, Forma forma, const Campo& campo, std::string_view testo) {
   const auto scrivi = [&](std::string_view v) { aggiungi(s, forma, campo.codice, v); };
   const auto scriviTutti = [&](const Valori& valori) {
     for (const Valore& v : valori.tutti()) scrivi(v.testo());
@@ -128,7 +128,7 @@ void ElencoCampi::aggiungi(const fields::Lettore& dati, StatoTelematico& s, Tota
     if (!aperto) continue;
     const std::string_view testo = dati.vista(campo.sorgente, r.condizione.sorgente, spazio);
     if (dati.vale(campo.condizione, r.condizione.provato, testo) && dati.vale(campo.anche, r.anche.provato, testo))
-      aggiungiCampo(s, totali, forma, campo, testo);
+      aggiungiCodificato(s, totali, forma, campo, testo);
   }
 }
 

@@ -199,7 +199,7 @@ Bascu::Bascu(QWidget* parent) : Finestra(parent, "Frontespizio - Dati sostituto"
   // load step
   archives::leggidisco();
   archives::leggicodcu();
-  mostrainsieme();
+  mostraInsieme();
 }
 
 Caselle Bascu::caselle() const {
@@ -212,7 +212,7 @@ void Bascu::riempi(const Caselle& tx) {
   for (int i = 0; i < static_cast<int>(tx.size()); ++i) ui::imposta(Tx(i), tx[i]);
 }
 
-void Bascu::mostrainsieme() {
+void Bascu::mostraInsieme() {
   auto& bw = basew();
   caricato_.clear();
   Caselle tx;
@@ -249,7 +249,7 @@ void Bascu::cercacarica() {
 }
 
 void Bascu::selezionacu() {
-  ui::scegliInsieme([this] { mostrainsieme(); }, ui::Dcu::scrivi);
+  ui::scegliInsieme([this] { mostraInsieme(); }, ui::Dcu::scrivi);
 }
 
 void Bascu::importaditta() {

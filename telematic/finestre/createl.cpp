@@ -237,7 +237,7 @@ void Createl::elabora() {
   Esito esito;
   {
     const ui::CursoreAttesa attesa;
-    esito = costruzione_.createlematico(tx, singola_, conreport_);
+    esito = costruzione_.scriviFornitura(tx, singola_, conreport_);
   }
   // a completed build leaves the window as freshly opened
   if (esito == Esito::completata) caricamento();
