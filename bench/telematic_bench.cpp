@@ -157,7 +157,7 @@ Run build(telematic::Createlematico& c, const fs::path& output) {
   tx[6] = "TCU1";
   const double cpu = cpuSeconds();
   const Clock::time_point start = Clock::now();
-  if (c.createlematico(tx, false, false) != telematic::Esito::completata) {
+  if (c.scriviFornitura(tx, false, false) != telematic::Esito::completata) {
     std::fprintf(stderr, "the build stopped\n");
     std::exit(1);
   }

@@ -154,7 +154,7 @@ struct PodofoWriter::Document {
   }
 
   // The page's content stream and the page itself, written as it ends.
-  void endPage(double width, double height) {
+  void writePage(double width, double height) {
     contenuto.chiudi();
     const int stream = file->riserva();
     file->flussoCompresso(stream, "", contenuto.dati());
@@ -438,7 +438,7 @@ void PodofoWriter::EndPage() {
     return;
   }
   try {
-    doc_->endPage(pageWidth_, pageHeight_);
+    doc_->writePage(pageWidth_, pageHeight_);
   } catch (const std::exception& e) {
     doc_->pageOpen = false;
     fail(Kind::Failed, std::string("EndPage: ") + e.what());

@@ -11,97 +11,98 @@ namespace print {
 
 using records::mid;
 
-std::string spaced(std::string_view text, std::size_t n) {
-  std::string out;
-  for (std::size_t k = 1; k <= n; ++k) out += mid(text, k, 1) + " ";
-  return out;
+std::string caratteriSpaziati(std::string_view testo, std::size_t n) {
+  std::string fuori;
+  for (std::size_t k = 1; k <= n; ++k) fuori += mid(testo, k, 1) + " ";
+  return fuori;
 }
 
-std::string datePieces(std::string_view date, std::string_view first, std::string_view second) {
-  return mid(date, 1, 2) + std::string(first) + mid(date, 3, 2) + std::string(second) + mid(date, 5, 4);
+std::string dataSeparata(std::string_view data, std::string_view primo, std::string_view secondo) {
+  return mid(data, 1, 2) + std::string(primo) + mid(data, 3, 2) + std::string(secondo) + mid(data, 5, 4);
 }
 
-std::string dateFirstForm(std::string_view date) { return datePieces(date, " ", "  "); }
-std::string dateSecondForm(std::string_view date) { return datePieces(date, "  ", " "); }
-std::string slashedDate(std::string_view date) { return datePieces(date, "/", "/"); }
+std::string dataPrimaForma(std::string_view data) { return dataSeparata(data, " ", "  "); }
+std::string dataSecondaForma(std::string_view data) { return dataSeparata(data, "  ", " "); }
+std::string dataConBarre(std::string_view data) { return dataSeparata(data, "/", "/"); }
 
-DateTexts dateTexts(std::string_view date) { return {mid(date, 1, 2), mid(date, 3, 2), mid(date, 5, 4)}; }
+PezziData dividiData(std::string_view data) { return {mid(data, 1, 2), mid(data, 3, 2), mid(data, 5, 4)}; }
 
-std::string dayAndMonth(std::string_view day, std::string_view month) {
-  return std::string(day) + " " + std::string(month);
+std::string giornoEMese(std::string_view giorno, std::string_view mese) {
+  return std::string(giorno) + " " + std::string(mese);
 }
 
-std::string spacedPat(std::string_view pat) {
-  std::string out;
+std::string patSpaziato(std::string_view pat) {
+  std::string fuori;
   for (std::size_t i = 1; i <= 11; ++i) {
-    out += mid(pat, i, 1) + " ";
-    if (i == 3 || i == 6) out += ' ';
+    fuori += mid(pat, i, 1) + " ";
+    if (i == 3 || i == 6) fuori += ' ';
   }
-  return out;
+  return fuori;
 }
 
-std::string numberWithBlank(double value) { return records::numberText(value); }
+std::string numeroConSpazio(double valore) { return records::numberText(valore); }
 
-std::string moduleNumber(int module) {
-  const int m = std::abs(module) % 100;
+std::string numeroModulo(int modulo) {
+  const int m = std::abs(modulo) % 100;
   return {static_cast<char>('0' + m / 10), ' ', static_cast<char>('0' + m % 10)};
 }
 
-std::string indicatorChar(std::string_view indicatori, std::size_t n) { return mid(indicatori, n, 1); }
+std::string carattereIndicatori(std::string_view indicatori, std::size_t n) { return mid(indicatori, n, 1); }
 
-std::string formattaimporto(std::string_view amount) {
-  const double value = records::textValue(amount);
+std::string formattaimporto(std::string_view importo) {
+  const double valore = records::textValue(importo);
   // Rounded as every amount of the program is, on the magnitude so that the
   // sign does not shift the rounding.
-  const double magnitude = records::arrotondato(std::fabs(value));
-  if (magnitude == 0) return std::string(kAmountWidth, ' ');
-  if (!(magnitude < 1e10)) return records::padTo(amount, kAmountWidth);
-  const long long cents = std::llround(magnitude * 100);
-  const char decimals[] = {'.', static_cast<char>('0' + cents % 100 / 10), static_cast<char>('0' + cents % 10), 0};
-  std::string digits(value < 0 ? "-" : "");
-  digits += std::to_string(cents / 100);
-  digits += decimals;
-  if (digits.size() > kAmountWidth) return records::padTo(amount, kAmountWidth);
-  return std::string(kAmountWidth - digits.size(), ' ') + digits;
+  const double modulo = records::arrotondato(std::fabs(valore));
+  if (modulo == 0) return std::string(kLarghezzaImporto, ' ');
+  if (!(modulo < 1e10)) return records::padTo(importo, kLarghezzaImporto);
+  const long long centesimi = std::llround(modulo * 100);
+  const char decimali[] = {'.', static_cast<char>('0' + centesimi % 100 / 10), static_cast<char>('0' + centesimi % 10),
+                           0};
+  std::string cifre(valore < 0 ? "-" : "");
+  cifre += std::to_string(centesimi / 100);
+  cifre += decimali;
+  if (cifre.size() > kLarghezzaImporto) return records::padTo(importo, kLarghezzaImporto);
+  return std::string(kLarghezzaImporto - cifre.size(), ' ') + cifre;
 }
 
-bool importoLungo(std::string_view stored) {
-  const double valore = records::textValue(stored);
+bool importoLungo(std::string_view importo) {
+  const double valore = records::textValue(importo);
   const double modulo = records::arrotondato(std::fabs(valore));
   if (modulo == 0) return false;
   if (!(modulo < 1e10)) return true;
   const std::size_t cifre = std::to_string(std::llround(modulo * 100) / 100).size();
-  return cifre + 3 + (valore < 0 ? 1 : 0) > kAmountWidth;
+  return cifre + 3 + (valore < 0 ? 1 : 0) > kLarghezzaImporto;
 }
 
-std::string importoStampato(std::string_view stored) {
-  return importoLungo(stored) ? std::string(stored) : formattaimporto(stored);
+std::string importoStampato(std::string_view importo) {
+  return importoLungo(importo) ? std::string(importo) : formattaimporto(importo);
 }
 
 std::string formatta(const Formato& formato, std::string_view testo) {
   switch (formato.genere) {
-    case Genere::testo:
+    case TipoFormato::testo:
       return std::string(testo);
-    case Genere::spaziato:
-      return spaced(testo, formato.n);
-    case Genere::dataPezzi:
-      return formato.n == 2 ? dateSecondForm(testo) : dateFirstForm(testo);
-    case Genere::pezzoData: {
-      const DateTexts pezzi = dateTexts(testo);
-      return formato.n == 1 ? pezzi.day : formato.n == 2 ? pezzi.month : pezzi.year;
+    case TipoFormato::spaziato:
+      return caratteriSpaziati(testo, formato.n);
+    case TipoFormato::dataPezzi:
+      return formato.n == 2 ? dataSecondaForma(testo) : dataPrimaForma(testo);
+    case TipoFormato::pezzoData: {
+      const PezziData pezzi = dividiData(testo);
+      return formato.n == 1 ? pezzi.giorno : formato.n == 2 ? pezzi.mese : pezzi.anno;
     }
-    case Genere::importo770:
+    case TipoFormato::importo770:
       return importoStampato(testo);
-    case Genere::formaCorta:
-      return shortForm(testo);
+    case TipoFormato::formaCorta:
+      return formaCorta(testo);
   }
   return std::string(testo);
 }
 
-std::string shortForm(std::string_view text) {
-  std::string trimmed = records::trimBlanks(text);
-  if (trimmed.size() > kAmountWidth) trimmed.resize(kAmountWidth);
-  return (std::string(kAmountWidth - trimmed.size(), ' ') + trimmed).substr(0, 9);
+std::string formaCorta(std::string_view testo) {
+  std::string rifilato = records::trimBlanks(testo);
+  if (rifilato.size() > kLarghezzaImporto) rifilato.resize(kLarghezzaImporto);
+  return (std::string(kLarghezzaImporto - rifilato.size(), ' ') + rifilato).substr(0, 9);
 }
 
 }  // namespace print

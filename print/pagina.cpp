@@ -62,7 +62,7 @@ void PaginaRisolta::disegna(pdf::Writer& writer, const fields::Lettore& dati) co
   writer.EndPage();
 }
 
-std::vector<const records::Field*> PaginaRisolta::campiInForma(Genere genere) const {
+std::vector<const records::Field*> PaginaRisolta::campiInForma(TipoFormato genere) const {
   std::vector<const records::Field*> campi;
   for (std::size_t i = 0; i < pagina_.voci.size(); ++i)
     if (pagina_.voci[i].formato.genere == genere && risolte_[i].sorgente &&

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fields/voce.h"
+#include "fields/sorgenti.h"
 #include "pdf/writer.h"
 #include "print/formati.h"
 
@@ -70,7 +70,7 @@ class PaginaRisolta {
 
   // The fields the page draws in form `genere`, each once, in the order of
   // their record.
-  std::vector<const records::Field*> campiInForma(Genere genere) const;
+  std::vector<const records::Field*> campiInForma(TipoFormato genere) const;
 
  private:
   Pagina pagina_;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "fields/voce.h"
+#include "fields/sorgenti.h"
 #include "pdf/writer.h"
 #include "print/pagina.h"
 #include "records/canale.h"

@@ -37,7 +37,7 @@ void tipoEData(CaselleImpegno& tx, const std::string& tipo, const std::string& d
   tx[5] = tipo;
   // a type that is no number is not the transmitting subject's
   tx[6] = records::textValue(tipo) == trasmittente ? kTrasmittente : kContribuente;
-  tx[7] = print::slashedDate(data);
+  tx[7] = print::dataConBarre(data);
 }
 
 // The 770's commitment: fields tipoimpegno770 and dataimpegno770 of record 3,
@@ -86,7 +86,7 @@ std::string nomeInCasella(const VarianteImpegno& variante, const records::Record
 
 // ImpeCU's boxes from the agent record just read, with the CU's own
 // commitment (fields 21 and 22, where 2 is the transmitting subject).
-void caricaimpegno(CaselleImpegno& tx, const records::Record& sostituto) {
+void riempiCaselleCu(CaselleImpegno& tx, const records::Record& sostituto) {
   auto& bw = basew();
   sostituto.copiaIn(bw.campicu);
   const auto campo = [&](std::string_view n) -> const std::string& { return sostituto[n]; };
@@ -127,7 +127,7 @@ bool caricaInsiemeCu(CaselleImpegno& tx) {
   std::optional<records::Canale> fcu = archivioSostituto(kCanali.sostituto);
   // a failed read leaves another record in the buffer: take nothing from it
   const std::optional<records::Record> sostituto = fcu ? archives::leggifrontespizio(*fcu) : std::nullopt;
-  if (sostituto) caricaimpegno(tx, *sostituto);
+  if (sostituto) riempiCaselleCu(tx, *sostituto);
   return sostituto.has_value();
 }
 

@@ -126,7 +126,7 @@ std::vector<print::Testo> riga(Corsa770& corsa, long numero, const records::Reco
     const double x = v.x[colonna];
     if (x < 0) continue;
     const std::string& stored = r[v.campo];
-    if (v.formato.genere == print::Genere::importo770 && print::importoLungo(stored))
+    if (v.formato.genere == print::TipoFormato::importo770 && print::importoLungo(stored))
       segnalaImportoLungo(corsa, "RCU record " + std::to_string(numero) + " " + std::string(v.campo), stored);
     testi.push_back({x, v.linea == 1 ? y1 : y2, kPuntiRighe, print::formatta(v.formato, stored)});
   }
@@ -167,7 +167,7 @@ std::optional<records::Record> leggiriga(std::string_view record) {
   if (record.empty() || record[0] != records::kMarker) return std::nullopt;
   records::Record riga(archives::rigaritenutaLayout(), record);
   for (const VoceRiga& v : kVociRiga)
-    if (v.formato.genere == print::Genere::importo770) riga[v.campo] = importoDaRiscrivere(riga[v.campo]);
+    if (v.formato.genere == print::TipoFormato::importo770) riga[v.campo] = importoDaRiscrivere(riga[v.campo]);
   return riga;
 }
 

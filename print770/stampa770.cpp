@@ -240,7 +240,7 @@ bool leggiQuadroSx(Corsa770& corsa) {
 
 void stampaQuadroSx(Corsa770& corsa) {
   static const print::PaginaRisolta pagina(kQuadroSx);
-  for (const records::Field* f : pagina.campiInForma(print::Genere::importo770)) {
+  for (const records::Field* f : pagina.campiInForma(print::TipoFormato::importo770)) {
     const std::string& campo = (*corsa.quadroSx)[*f];
     if (print::importoLungo(campo)) segnalaImportoLungo(corsa, "quadro SX " + std::string(f->name), campo);
   }

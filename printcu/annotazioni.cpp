@@ -32,11 +32,11 @@ class Record {
 };
 
 // ggmmaaaa as gg/mm/aaaa (a blank date keeps its blanks around the slashes).
-std::string conBarre(const std::string& data) { return print::slashedDate(data); }
+std::string conBarre(const std::string& data) { return print::dataConBarre(data); }
 
 // Character n of `indicatori`, replaced by "1" when the field `forza` is above 0.
 std::string segno(const Record& r, std::size_t n, std::string_view forza) {
-  return r.valore(forza) > 0 ? "1" : print::indicatorChar(r.testo("indicatori"), n);
+  return r.valore(forza) > 0 ? "1" : print::carattereIndicatori(r.testo("indicatori"), n);
 }
 
 }  // namespace

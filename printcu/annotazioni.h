@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fields/voce.h"
+#include "fields/sorgenti.h"
 
 namespace printcu {
 

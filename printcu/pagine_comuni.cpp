@@ -19,14 +19,14 @@ namespace {
 using namespace voci;
 
 std::string numeroCertificati(const Lettore& dati) {
-  return print::numberWithBlank(dati.valore(sostituto("numcertdip")) + dati.valore(sostituto("numcertaut")));
+  return print::numeroConSpazio(dati.valore(sostituto("numcertdip")) + dati.valore(sostituto("numcertaut")));
 }
 constexpr Voce kCuo1[] = {
     s(12.0, 3.8, 11, "codfissost", kSpaziato16),
     // the kind of communication: one mark at most
-    {6.8, 5.0, 11, costante(print::kXMark), print::kTesto, fields::vale(sostituto("tipocomunicazione"), 1)},
-    {12.6, 5.0, 11, costante(print::kXMark), print::kTesto, fields::vale(sostituto("tipocomunicazione"), 2)},
-    {16.8, 5.0, 11, costante(print::kXMark), print::kTesto, fields::vale(sostituto("tipocomunicazione"), 3)},
+    {6.8, 5.0, 11, costante(print::kSegnoX), print::kTesto, fields::vale(sostituto("tipocomunicazione"), 1)},
+    {12.6, 5.0, 11, costante(print::kSegnoX), print::kTesto, fields::vale(sostituto("tipocomunicazione"), 2)},
+    {16.8, 5.0, 11, costante(print::kSegnoX), print::kTesto, fields::vale(sostituto("tipocomunicazione"), 3)},
     s(4.9, 6.3, 10, "codfissost"),
     s(4.9, 7.5, 10, "cognomesost"),
     s(12.8, 7.5, 10, "nomesost"),
@@ -152,12 +152,12 @@ const print::PaginaRisolta& paginaAnagrafica(Lavoratore lavoratore) {
 
 bool quadroCtScelto(const Lettore& dati) { return platform::upperCp1252(dati.testo(sostituto("quadroct"))) == "X"; }
 
-std::string patInail(const Lettore& dati) { return print::spacedPat(dati.testo(dipendente("inailpat"))); }
+std::string patInail(const Lettore& dati) { return print::patSpaziato(dati.testo(dipendente("inailpat"))); }
 std::string inizioInail(const Lettore& dati) {
-  return print::dayAndMonth(dati.testo(dipendente("inailiniziogg")), dati.testo(dipendente("inailiniziomm")));
+  return print::giornoEMese(dati.testo(dipendente("inailiniziogg")), dati.testo(dipendente("inailiniziomm")));
 }
 std::string fineInail(const Lettore& dati) {
-  return print::dayAndMonth(dati.testo(dipendente("inailfinegg")), dati.testo(dipendente("inailfinemm")));
+  return print::giornoEMese(dati.testo(dipendente("inailfinegg")), dati.testo(dipendente("inailfinemm")));
 }
 
 }  // namespace printcu

@@ -3,7 +3,7 @@
 // and the personal data page of every certificate, employee's or
 // self-employed worker's; the INAIL values of the ordinary and the summary
 // certificate.
-#include "fields/voce.h"
+#include "fields/sorgenti.h"
 #include "print/pagina.h"
 
 namespace printcu {

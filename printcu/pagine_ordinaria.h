@@ -4,7 +4,7 @@
 // a certificate draws its pages.
 #include <span>
 
-#include "fields/voce.h"
+#include "fields/sorgenti.h"
 #include "print/pagina.h"
 
 namespace printcu {

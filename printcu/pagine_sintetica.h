@@ -2,7 +2,7 @@
 // The pages of the summary certificate of an employee: cus2 to cus5 over the
 // record's fields (cus1 is the personal data page of every CU print), cus6
 // with its annotation lines, cus9 and cus10 when the extra pages are asked for.
-#include "fields/voce.h"
+#include "fields/sorgenti.h"
 #include "pdf/writer.h"
 #include "print/pagina.h"
 

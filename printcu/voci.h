@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fields/voce.h"
+#include "fields/sorgenti.h"
 #include "print/formati.h"
 #include "print/pagina.h"
 

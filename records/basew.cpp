@@ -158,7 +158,7 @@ bool Basew::scrivirec() {
   return trasferisci(image.data(), image.size(), *position, true);
 }
 
-bool Basew::scriviseguiti(std::string_view righe) {
+bool Basew::scriviSeguiti(std::string_view righe) {
   const auto position = posizione();
   if (!position) return false;
   if (lunrec[canale] <= 0 || righe.size() % static_cast<std::size_t>(lunrec[canale]) != 0) {

@@ -66,7 +66,7 @@ class Basew : public BasewState {
   bool scrivirec();
   // Whole records of slot canale written one after another from record
   // numrec on (see records::Canale::scriviSeguiti).
-  bool scriviseguiti(std::string_view righe);
+  bool scriviSeguiti(std::string_view righe);
   // A slot written to is flushed to the disk before it is closed; false (after
   // a box) when the data may not have reached it.
   bool chiudicanale(int slot);

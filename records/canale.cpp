@@ -78,7 +78,7 @@ bool Canale::scriviSeguiti(long n, std::string_view righe) {
   Basew& bw = basew();
   rendiCorrente();
   bw.numrec = n;
-  return bw.scriviseguiti(righe);
+  return bw.scriviSeguiti(righe);
 }
 
 bool Canale::aperto() const { return basew().aperto(numero_); }

@@ -218,7 +218,7 @@ bool Createlematico::confermaDipendente() const {
       false);
 }
 
-Esito Createlematico::createlematico(const Caselle& tx, bool singola, bool conreport) {
+Esito Createlematico::scriviFornitura(const Caselle& tx, bool singola, bool conreport) {
   tx_ = tx;
   fornitura_ = fornituraDi(tx_[1], singola);
   stato = StatoTelematico{};
@@ -247,7 +247,7 @@ bool Createlematico::controlli() {
   if (!soloCifre(tx_[2])) return ferma("Il campo 1-Protocollo Identificativo della CU deve contenere solo cifre ");
   if (!soloCifre(tx_[3])) return ferma("Il campo 2-Protocollo assegnato alla CU deve contenere solo cifre ");
   for (std::size_t i = 1; i < totali.size(); ++i) totali[i] = {};
-  if (!caricaSostituto()) return false;
+  if (!prendiSostituto()) return false;
 
   dipendenti_.emplace(archives::archivio(kCanali.dipendenti, "DCU"));
   if (!platform::fileExists(dipendenti_->percorso())) return ferma("Archivio Dipendenti inesistente ");
@@ -267,7 +267,7 @@ bool Createlematico::controlli() {
   return true;
 }
 
-bool Createlematico::caricaSostituto() {
+bool Createlematico::prendiSostituto() {
   records::Canale fcu = archives::archivio(kCanali.sostituto, "FCU");
   if (!platform::fileExists(fcu.percorso())) return ferma("Archivio inesistente ");
   if (!fcu.apri()) return false;

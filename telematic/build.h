@@ -1,6 +1,6 @@
 #pragma once
 // The build of the employees' telematic file of the current certificate set
-// (`createlematico`): its checks, records A, B and C, the loop over the
+// (Createlematico::scriviFornitura): its checks, records A, B and C, the loop over the
 // employees and record Z. It runs on the texts of the window's boxes and
 // talks to the user only through the platform's message boxes.
 #include <array>
@@ -50,7 +50,7 @@ class Createlematico {
   // Runs one build. The telematic file is written under a temporary name and
   // takes the place of box 5 & "\" & box 6 only when the build completes, so
   // a stop leaves any earlier file as it was.
-  Esito createlematico(const Caselle& tx, bool singola, bool conreport);
+  Esito scriviFornitura(const Caselle& tx, bool singola, bool conreport);
 
   // --- what the record builders and the report read ---
   StatoTelematico stato;  // campifcu and the counters of the file
@@ -73,7 +73,7 @@ class Createlematico {
 
   // Each step returns false when the build stops there, after its message.
   bool controlli();
-  bool caricaSostituto();
+  bool prendiSostituto();
   bool apriUscita();
   bool scriviTesta();
   bool cicloDipendenti();

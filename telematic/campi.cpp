@@ -26,7 +26,7 @@ std::string_view giorni(std::string_view testo) {
 // Amounts and integers: encoded and appended by their own operation, then
 // added to their totals as that operation leaves them.
 void numero(StatoTelematico& s, Totali& totali, const Campo& campo, std::string_view testo) {
-  const bool importo = campo.codifica.genere == Genere::importo;
+  const bool importo = campo.codifica.genere == TipoCodifica::importo;
   if (const auto esatti = importo ? records::centesimi(testo) : std::nullopt) {
     // the usual amount, with no rounding to do
     campoimporto(s, campo.codice, *esatti);
@@ -52,39 +52,39 @@ void codiceFiscale(StatoTelematico& s, Forma forma, const Campo& campo, std::str
   if (s.cferrato == 0) aggiungi(s, forma, campo.codice, s.cfcampo);
 }
 
-void aggiungiCampo(StatoTelematico& s, Totali& totali, Forma forma, const Campo& campo, std::string_view testo) {
+void aggiungiCodificato(StatoTelematico& s, Totali& totali, Forma forma, const Campo& campo, std::string_view testo) {
   const auto scrivi = [&](std::string_view v) { aggiungi(s, forma, campo.codice, v); };
   const auto scriviTutti = [&](const Valori& valori) {
     for (const Valore& v : valori.tutti()) scrivi(v.testo());
   };
   const std::size_t n = campo.codifica.n;
   switch (campo.codifica.genere) {
-    case Genere::testo:
+    case TipoCodifica::testo:
       return scrivi(testo);
-    case Genere::rifilato:
+    case TipoCodifica::rifilato:
       return scrivi(records::trimmedView(testo));
-    case Genere::testoLungo:
+    case TipoCodifica::testoLungo:
       return scriviTutti(valore::testoLungo(testo));
-    case Genere::email:
+    case TipoCodifica::email:
       return scriviTutti(valore::email(testo));
-    case Genere::flag:
+    case TipoCodifica::flag:
       return scrivi(valore::flag().testo());
-    case Genere::data:
+    case TipoCodifica::data:
       return scrivi(valore::data(testo).testo());
-    case Genere::allineato:
+    case TipoCodifica::allineato:
       return scrivi(valore::allineato(testo, n).testo());
-    case Genere::zeri:
+    case TipoCodifica::zeri:
       return scrivi(valore::zeri(testo, n).testo());
-    case Genere::zeriTagliato:
+    case TipoCodifica::zeriTagliato:
       return scrivi(valore::zeri(testo, n, true).testo());
-    case Genere::aDestra:
+    case TipoCodifica::aDestra:
       return scrivi(valore::aDestra(testo, n).testo());
-    case Genere::giorni:
+    case TipoCodifica::giorni:
       return scrivi(valore::zeri(giorni(testo), 3).testo());
-    case Genere::importo:
-    case Genere::intero:
+    case TipoCodifica::importo:
+    case TipoCodifica::intero:
       return numero(s, totali, campo, testo);
-    case Genere::codiceFiscale:
+    case TipoCodifica::codiceFiscale:
       return codiceFiscale(s, forma, campo, testo);
   }
   throw std::logic_error("no telematic encoding for the form of " + std::string(campo.codice));
@@ -129,7 +129,7 @@ void ElencoCampi::aggiungi(const fields::Lettore& dati, StatoTelematico& s, Tota
     if (!aperto) continue;
     const std::string_view testo = dati.vista(campo.sorgente, r.condizione.sorgente, spazio);
     if (dati.vale(campo.condizione, r.condizione.provato, testo) && dati.vale(campo.anche, r.anche.provato, testo))
-      aggiungiCampo(s, totali, forma, campo, testo);
+      aggiungiCodificato(s, totali, forma, campo, testo);
   }
 }
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fields/voce.h"
+#include "fields/sorgenti.h"
 #include "telematic/encoding.h"
 #include "telematic/totali.h"
 
@@ -26,7 +26,7 @@ using fields::Sorgente;
 using fields::sostituto;
 
 // How a field's value is encoded in the file.
-enum class Genere : std::uint8_t {
+enum class TipoCodifica : std::uint8_t {
   testo,          // as held
   rifilato,       // without leading and trailing blanks
   testoLungo,     // first 16 as held, then "+" and 17 to 31 of the trimmed text
@@ -43,16 +43,17 @@ enum class Genere : std::uint8_t {
   codiceFiscale,  // a fiscal code, written only when it has 11 or 16 characters
 };
 struct Codifica {
-  Genere genere;
+  TipoCodifica genere;
   std::uint8_t n = 0;  // width where the encoding needs one
 };
-inline constexpr Codifica kTesto{Genere::testo}, kRifilato{Genere::rifilato}, kTestoLungo{Genere::testoLungo},
-    kEmail{Genere::email}, kFlag{Genere::flag}, kData{Genere::data}, kGiorni{Genere::giorni}, kImporto{Genere::importo},
-    kIntero{Genere::intero}, kCodiceFiscale{Genere::codiceFiscale};
-constexpr Codifica allineato(std::uint8_t n) { return {Genere::allineato, n}; }
-constexpr Codifica zeri(std::uint8_t n) { return {Genere::zeri, n}; }
-constexpr Codifica zeriTagliato(std::uint8_t n) { return {Genere::zeriTagliato, n}; }
-constexpr Codifica aDestra(std::uint8_t n) { return {Genere::aDestra, n}; }
+inline constexpr Codifica kTesto{TipoCodifica::testo}, kRifilato{TipoCodifica::rifilato},
+    kTestoLungo{TipoCodifica::testoLungo}, kEmail{TipoCodifica::email}, kFlag{TipoCodifica::flag},
+    kData{TipoCodifica::data}, kGiorni{TipoCodifica::giorni}, kImporto{TipoCodifica::importo},
+    kIntero{TipoCodifica::intero}, kCodiceFiscale{TipoCodifica::codiceFiscale};
+constexpr Codifica allineato(std::uint8_t n) { return {TipoCodifica::allineato, n}; }
+constexpr Codifica zeri(std::uint8_t n) { return {TipoCodifica::zeri, n}; }
+constexpr Codifica zeriTagliato(std::uint8_t n) { return {TipoCodifica::zeriTagliato, n}; }
+constexpr Codifica aDestra(std::uint8_t n) { return {TipoCodifica::aDestra, n}; }
 
 // A value computed from employee fields, in the place of the field whose
 // code it carries.

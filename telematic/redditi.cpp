@@ -127,7 +127,7 @@ std::span<const Campo> campiRedditi() { return kCampiRedditi; }
 
 bool esclusoDaiRedditi(const fields::Lettore& dati) { return !conRedditi(dati); }
 
-void campiredditi(Createlematico& build) {
+void aggiungiRedditi(Createlematico& build) {
   static const ElencoCampi elenco(kCampiRedditi);
   elenco.aggiungi(datiDipendente(build.stato), build.stato, build.totali, Forma::G);
 }

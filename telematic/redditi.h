@@ -10,7 +10,7 @@ namespace telematic {
 class Createlematico;
 
 // Appends them to the G record under way, feeding the build's totali.
-void campiredditi(Createlematico& build);
+void aggiungiRedditi(Createlematico& build);
 
 std::span<const Campo> campiRedditi();
 

@@ -103,7 +103,7 @@ void Finestra::costruisci(const Maschera& m) {
     if (c.gruppoCaratteri) gruppi[c.gruppoCaratteri].push_back(static_cast<QLabel*>(w));
   }
   for (const Controllo& c : m.controlli)
-    if (c.genere == Genere::casella && *c.testo) etichettaAccanto(c, m);
+    if (c.genere == TipoControllo::casella && *c.testo) etichettaAccanto(c, m);
   for (const auto& [gruppo, etichette] : gruppi) adatta(etichette);
   if (pannello_.isValid()) pannello_ = pannello_.adjusted(-6, -4, 6, 4);
 
@@ -121,9 +121,9 @@ QWidget* Finestra::crea(const Controllo& c, QWidget* dentro, const Maschera& m) 
   const QRect posto = twips(c.posto.x, c.posto.y, c.posto.larghezza, c.posto.altezza);
   const bool pagina = m.aspetto == Aspetto::pagina;
   switch (c.genere) {
-    case Genere::casella:
-    case Genere::riga: {
-      QLineEdit* box = c.genere == Genere::casella ? aggiungiCasella(c, dentro) : new QLineEdit(dentro);
+    case TipoControllo::casella:
+    case TipoControllo::riga: {
+      QLineEdit* box = c.genere == TipoControllo::casella ? aggiungiCasella(c, dentro) : new QLineEdit(dentro);
       if (*c.nome) box->setObjectName(c.nome);
       if (c.limite > 0) box->setMaxLength(c.limite);
       soloCp1252(box);
@@ -135,7 +135,7 @@ QWidget* Finestra::crea(const Controllo& c, QWidget* dentro, const Maschera& m) 
       if (c.caratteri > 0) larghezza(box, c.caratteri);
       return box;
     }
-    case Genere::etichetta: {
+    case TipoControllo::etichetta: {
       auto* l = new QLabel(qt(c.testo), dentro);
       if (*c.nome) l->setObjectName(c.nome);
       if (pagina) {
@@ -150,7 +150,7 @@ QWidget* Finestra::crea(const Controllo& c, QWidget* dentro, const Maschera& m) 
       if (c.posto.larghezza == 0) l->resize(l->sizeHint().width(), posto.height());
       return l;
     }
-    case Genere::pulsante: {
+    case TipoControllo::pulsante: {
       auto* b = new QPushButton(qt(c.testo), dentro);
       b->setObjectName(c.nome);
       b->setAutoDefault(false);
@@ -173,7 +173,7 @@ QWidget* Finestra::crea(const Controllo& c, QWidget* dentro, const Maschera& m) 
       }
       return b;
     }
-    case Genere::elenco: {
+    case TipoControllo::elenco: {
       auto* e = new QComboBox(dentro);
       e->setObjectName(c.nome);
       if (c.opzioni & senzaScrittura) {
@@ -186,27 +186,27 @@ QWidget* Finestra::crea(const Controllo& c, QWidget* dentro, const Maschera& m) 
       e->setGeometry(posto);
       return e;
     }
-    case Genere::lista: {
+    case TipoControllo::lista: {
       auto* l = new QListWidget(dentro);
       l->setObjectName(c.nome);
       l->addItems(righe(c.testo));
       l->setGeometry(posto);
       return l;
     }
-    case Genere::spunta: {
+    case TipoControllo::spunta: {
       auto* s = new QCheckBox(dentro);
       s->setObjectName(QString("Check(%1)").arg(c.indice));
       s->setChecked(c.opzioni & spuntato);
       s->setGeometry(posto);
       return s;
     }
-    case Genere::gruppo: {
+    case TipoControllo::gruppo: {
       auto* g = new QGroupBox(qt(c.testo), dentro);
       g->setObjectName(c.nome);
       g->setGeometry(posto);
       return g;
     }
-    case Genere::cornice: {
+    case TipoControllo::cornice: {
       auto* f = new QFrame(dentro);
       f->setObjectName(c.nome);
       f->setFrameShape(c.opzioni & riquadro ? QFrame::Box : QFrame::StyledPanel);
@@ -217,14 +217,14 @@ QWidget* Finestra::crea(const Controllo& c, QWidget* dentro, const Maschera& m) 
       f->setGeometry(posto);
       return f;
     }
-    case Genere::figura: {
+    case TipoControllo::figura: {
       auto* l = new QLabel(dentro);
       l->setObjectName(c.nome);
       l->setGeometry(posto);
       l->setPixmap(figuraDisegnata(c.disegno, l->size()));
       return l;
     }
-    case Genere::barra: {
+    case TipoControllo::barra: {
       barra_ = new QStatusBar(dentro);
       barra_->setObjectName("StatusBar1");
       barra_->setSizeGripEnabled(false);
@@ -259,10 +259,11 @@ void Finestra::etichettaAccanto(const Controllo& c, const Maschera& m) {
   const QRect posto = box->geometry();
   int sinistra = kStacco * 2;
   for (const Controllo& altro : m.controlli) {
-    const bool prima = altro.genere == Genere::casella || altro.genere == Genere::riga ||
-                       (altro.genere == Genere::pulsante && !(altro.opzioni & inPannello));
+    const bool prima = altro.genere == TipoControllo::casella || altro.genere == TipoControllo::riga ||
+                       (altro.genere == TipoControllo::pulsante && !(altro.opzioni & inPannello));
     if (!prima || std::string_view(altro.cornice) != c.cornice) continue;
-    const QWidget* w = altro.genere == Genere::casella && !*altro.nome ? Tx(altro.indice) : controllo(altro.nome);
+    const QWidget* w =
+        altro.genere == TipoControllo::casella && !*altro.nome ? Tx(altro.indice) : controllo(altro.nome);
     const QRect r = w->geometry();
     if (r.top() == posto.top() && r.right() < posto.left()) sinistra = std::max(sinistra, r.right() + 1 + kStacco);
   }

@@ -16,7 +16,7 @@
 
 namespace ui {
 
-enum class Genere : unsigned char {
+enum class TipoControllo : unsigned char {
   casella,    // a box of the array Tx ("Tx(i)" unless named otherwise)
   riga,       // a one-line box outside the array
   etichetta,  // a label
@@ -74,7 +74,7 @@ struct Carattere {
 };
 
 struct Controllo {
-  Genere genere{};
+  TipoControllo genere{};
   const char* nome = "";
   int indice = -1;                // the index in Tx or Check
   const char* testo = "";         // a caption, a label, a title, lines; on a box: its label, beside it
@@ -139,12 +139,12 @@ constexpr auto unisci(const Parti&... parti) {
 // The status bar along the bottom edge of a window `larghezza` wide and
 // `altezza` high.
 constexpr Controllo barraStato(int larghezza, int altezza, int alta = 330, const char* testo = "") {
-  return {.genere = Genere::barra, .testo = testo, .posto = {0, altezza - alta, larghezza, alta}};
+  return {.genere = TipoControllo::barra, .testo = testo, .posto = {0, altezza - alta, larghezza, alta}};
 }
 
 // The common buttons, the same on every window.
 constexpr Controllo pulsanteMemorizza(Posto posto, const char* nome = "conferma", unsigned opzioni = 0) {
-  return {.genere = Genere::pulsante,
+  return {.genere = TipoControllo::pulsante,
           .nome = nome,
           .posto = posto,
           .suggerimento = "Memorizza il record modificato",
@@ -153,7 +153,7 @@ constexpr Controllo pulsanteMemorizza(Posto posto, const char* nome = "conferma"
           .opzioni = opzioni};
 }
 constexpr Controllo pulsanteMenu(Posto posto, const char* nome = "esci", const char* cornice = "") {
-  return {.genere = Genere::pulsante,
+  return {.genere = TipoControllo::pulsante,
           .nome = nome,
           .posto = posto,
           .suggerimento = "Torna al Menu' principale",
@@ -163,7 +163,7 @@ constexpr Controllo pulsanteMenu(Posto posto, const char* nome = "esci", const c
           .comando = Comando::chiudi};
 }
 constexpr Controllo pulsanteIndietro(Posto posto) {
-  return {.genere = Genere::pulsante,
+  return {.genere = TipoControllo::pulsante,
           .nome = "indietro",
           .posto = posto,
           .suggerimento = "Indietro",
@@ -172,7 +172,7 @@ constexpr Controllo pulsanteIndietro(Posto posto) {
           .comando = Comando::indietro};
 }
 constexpr Controllo pulsanteStampa(Posto posto, const char* cornice = "") {
-  return {.genere = Genere::pulsante,
+  return {.genere = TipoControllo::pulsante,
           .nome = "Command1",
           .posto = posto,
           .disegno = Disegno::stampante,
@@ -182,7 +182,7 @@ constexpr Controllo pulsanteStampa(Posto posto, const char* cornice = "") {
 // A picture button with a tooltip: 32 pixels in a row of buttons, 16 beside a box.
 constexpr Controllo pulsanteFigura(const char* nome, Posto posto, const char* suggerimento,
                                    QStyle::StandardPixmap icona, int lato = 16, const char* cornice = "") {
-  return {.genere = Genere::pulsante,
+  return {.genere = TipoControllo::pulsante,
           .nome = nome,
           .posto = posto,
           .suggerimento = suggerimento,
@@ -191,7 +191,8 @@ constexpr Controllo pulsanteFigura(const char* nome, Posto posto, const char* su
           .cornice = cornice};
 }
 constexpr Controllo etichetta(const char* testo, Posto posto, const char* cornice = "", Carattere carattere = {}) {
-  return {.genere = Genere::etichetta, .testo = testo, .posto = posto, .carattere = carattere, .cornice = cornice};
+  return {
+      .genere = TipoControllo::etichetta, .testo = testo, .posto = posto, .carattere = carattere, .cornice = cornice};
 }
 
 }  // namespace ui

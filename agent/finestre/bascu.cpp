@@ -26,14 +26,14 @@ using ui::testo;
 
 namespace {
 
-using ui::Genere;
+using ui::TipoControllo;
 
 constexpr ui::Controllo campo(std::string_view nome, ui::Posto posto, const char* aiuto, const char* cornice = "") {
-  return {.genere = Genere::casella, .posto = posto, .campo = nome, .aiuto = aiuto, .cornice = cornice};
+  return {.genere = TipoControllo::casella, .posto = posto, .campo = nome, .aiuto = aiuto, .cornice = cornice};
 }
 // a box of text shown only, beside the box it describes
 constexpr ui::Controllo descrizione(const char* nome, ui::Posto posto, int caratteri, const char* cornice = "") {
-  return {.genere = Genere::riga,
+  return {.genere = TipoControllo::riga,
           .nome = nome,
           .posto = posto,
           .caratteri = caratteri,
@@ -42,7 +42,7 @@ constexpr ui::Controllo descrizione(const char* nome, ui::Posto posto, int carat
 }
 // a list that puts the code of the chosen line into its box and keeps the words
 constexpr ui::Controllo lista(const char* nome, const char* righe, ui::Posto posto) {
-  return {.genere = Genere::elenco, .nome = nome, .testo = righe, .posto = posto, .opzioni = ui::senzaScrittura};
+  return {.genere = TipoControllo::elenco, .nome = nome, .testo = righe, .posto = posto, .opzioni = ui::senzaScrittura};
 }
 constexpr ui::Controllo freccia(const char* nome, ui::Posto posto, const char* cornice = "") {
   return ui::pulsanteFigura(nome, posto, "Pagina avanti", QStyle::SP_ArrowRight, 16, cornice);
@@ -52,14 +52,14 @@ constexpr ui::Controllo freccia(const char* nome, ui::Posto posto, const char* c
 constexpr ui::Controllo kControlli[] = {
     ui::etichetta("Seleziona CU", {165, 165, 1185, 360}),
     freccia("Command3", {1440, 165, 420, 360}),
-    {.genere = Genere::casella,
+    {.genere = TipoControllo::casella,
      .indice = kCasellaCodice,
      .posto = {1950, 180, 0, 330},
      .caratteri = 4,
      .aiuto = " Selezionare la CU"},
     descrizione("Text1", {2715, 180, 0, 330}, 40),
     ui::etichetta("Preleva dati da", {8130, 165, 1350, 360}),
-    {.genere = Genere::elenco,
+    {.genere = TipoControllo::elenco,
      .nome = "Combo1",
      .testo = "Vrendo Paghe\nVrendo Marittimi\nZanfir Contabilita'",
      .posto = {9570, 180, 2070, 330}},
@@ -68,7 +68,7 @@ constexpr ui::Controllo kControlli[] = {
     campo("procedura", {1170, 630, 0, 330}, " Codice procedura prelievo dati"),
     ui::etichetta("Codice Ditta", {1770, 615, 1110, 360}),
     freccia("Command4", {2970, 615, 420, 360}),
-    {.genere = Genere::casella,
+    {.genere = TipoControllo::casella,
      .indice = kCasellaDitta,
      .posto = {3480, 630, 0, 330},
      .caratteri = 4,
@@ -112,7 +112,7 @@ constexpr ui::Controllo kControlli[] = {
     freccia("Command1", {13110, 2325, 420, 360}),
     descrizione("ateco", {13620, 2340, 0, 330}, 30),
 
-    {.genere = Genere::gruppo,
+    {.genere = TipoControllo::gruppo,
      .nome = "rappresentante",
      .testo = "Dati del rappresentante",
      .posto = {165, 2775, 17340, 1395}},
@@ -154,7 +154,9 @@ constexpr ui::Controllo kControlli[] = {
     ui::pulsanteFigura("indietro", {15345, 5130, 660, 570}, "Indietro", QStyle::SP_ArrowBack, 32),
     ui::pulsanteMemorizza({16095, 5130, 660, 570}),
     ui::pulsanteFigura("avanti", {16845, 5130, 660, 570}, "Pagina avanti", QStyle::SP_ArrowForward, 32),
-    {.genere = Genere::barra, .testo = " Frontespizio: dati del sostituto d'imposta", .posto = {165, 5790, 17340, 285}},
+    {.genere = TipoControllo::barra,
+     .testo = " Frontespizio: dati del sostituto d'imposta",
+     .posto = {165, 5790, 17340, 285}},
 };
 
 // boxes 1 to 46 hold exactly their fields, those the page does not show too
@@ -199,7 +201,7 @@ Bascu::Bascu(QWidget* parent) : Finestra(parent, "Frontespizio - Dati sostituto"
   // load step
   archives::leggidisco();
   archives::leggicodcu();
-  mostrainsieme();
+  mostraInsieme();
 }
 
 Caselle Bascu::caselle() const {
@@ -212,7 +214,7 @@ void Bascu::riempi(const Caselle& tx) {
   for (int i = 0; i < static_cast<int>(tx.size()); ++i) ui::imposta(Tx(i), tx[i]);
 }
 
-void Bascu::mostrainsieme() {
+void Bascu::mostraInsieme() {
   auto& bw = basew();
   caricato_.clear();
   Caselle tx;
@@ -249,7 +251,7 @@ void Bascu::cercacarica() {
 }
 
 void Bascu::selezionacu() {
-  ui::scegliInsieme([this] { mostrainsieme(); }, ui::Dcu::scrivi);
+  ui::scegliInsieme([this] { mostraInsieme(); }, ui::Dcu::scrivi);
 }
 
 void Bascu::importaditta() {

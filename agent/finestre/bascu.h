@@ -26,7 +26,7 @@ class Bascu : public ui::Finestra {
   int tipologiacu() const { return tipologia_; }
 
  private:
-  void mostrainsieme();  // record 1 of codcu into the boxes
+  void mostraInsieme();  // record 1 of codcu into the boxes
   Caselle caselle() const;
   void riempi(const Caselle& tx);
 

@@ -26,7 +26,7 @@ std::vector<ui::Controllo> campiAgente(std::span<const ui::Controllo> controlli,
   if (nascosti)
     for (const records::Field& f : layout.fields())
       if (!mostrato[static_cast<std::size_t>(f.index)])
-        tutti.push_back({.genere = ui::Genere::casella,
+        tutti.push_back({.genere = ui::TipoControllo::casella,
                          .indice = f.index,
                          .limite = static_cast<int>(f.width),
                          .opzioni = ui::nascosto});

@@ -11,7 +11,7 @@ namespace print770 {
 namespace {
 
 using ui::Controllo;
-using ui::Genere;
+using ui::TipoControllo;
 
 // The frames from the top: the agent's (with "Cerca CU" in ImpeCU) and the
 // intermediary's in the order of the variant, then the commitment's.
@@ -20,15 +20,15 @@ constexpr auto controlliImpegno() {
   std::array<Controllo, 18 + (sceltaCu ? 2 : 0)> c{};
   std::size_t i = 0;
   const auto persona = [&](const char* nome, const char* titolo, int y, int altezza, int primo) {
-    c[i++] = {.genere = Genere::gruppo, .nome = nome, .testo = titolo, .posto = {165, y, 5430, altezza}};
+    c[i++] = {.genere = TipoControllo::gruppo, .nome = nome, .testo = titolo, .posto = {165, y, 5430, altezza}};
     c[i++] = ui::etichetta("Cognome e Nome / Denominazione", {180, 435, 5070, 210}, nome);
-    c[i++] = {.genere = Genere::casella,
+    c[i++] = {.genere = TipoControllo::casella,
               .indice = primo,
               .posto = {180, 735, 5070, 330},
               .cornice = nome,
               .opzioni = ui::soloLettura};
     c[i++] = ui::etichetta("Codice Fiscale", {180, 1155, 5070, 210}, nome);
-    c[i++] = {.genere = Genere::casella,
+    c[i++] = {.genere = TipoControllo::casella,
               .indice = primo + 1,
               .posto = {180, 1455, 5070, 330},
               .cornice = nome,
@@ -47,20 +47,20 @@ constexpr auto controlliImpegno() {
     persona("contribuente", "Dati contribuente", y += 2055, 1965, 3);
     y += 2055;
   }
-  c[i++] = {.genere = Genere::gruppo, .nome = "impegno", .testo = "Dati Impegno", .posto = {165, y, 5430, 2745}};
+  c[i++] = {.genere = TipoControllo::gruppo, .nome = "impegno", .testo = "Dati Impegno", .posto = {165, y, 5430, 2745}};
   c[i++] = ui::etichetta("Tipo impegno", {180, 435, 5070, 210}, "impegno");
-  c[i++] = {.genere = Genere::casella,
+  c[i++] = {.genere = TipoControllo::casella,
             .indice = 5,
             .posto = {180, 735, 405, 330},
             .cornice = "impegno",
             .opzioni = ui::soloLettura};
-  c[i++] = {.genere = Genere::casella,
+  c[i++] = {.genere = TipoControllo::casella,
             .indice = 6,
             .posto = {675, 735, 4575, 330},
             .cornice = "impegno",
             .opzioni = ui::soloLettura};
   c[i++] = ui::etichetta("Data dell'impegno", {180, 1155, 5070, 210}, "impegno");
-  c[i++] = {.genere = Genere::casella,
+  c[i++] = {.genere = TipoControllo::casella,
             .indice = 7,
             .posto = {180, 1455, 1380, 330},
             .cornice = "impegno",

@@ -37,7 +37,7 @@ struct VarianteCertificati {
 template <std::size_t N>
 constexpr std::array<ui::Controllo, 11 + 2 * N> controlliCertificati(const VarianteCertificati& v) {
   using ui::Controllo;
-  using ui::Genere;
+  using ui::TipoControllo;
   constexpr unsigned kBlu = 0xFF000080;
   constexpr ui::Carattere kTestata{.famiglia = "Tahoma", .punti = 21.75, .grassetto = true};
   constexpr const char* kNomiEtichette[] = {"Label2", "Label3", "Label5", "Label4"};
@@ -46,7 +46,7 @@ constexpr std::array<ui::Controllo, 11 + 2 * N> controlliCertificati(const Varia
   const auto testata = [&](const char* nome, const char* testo, unsigned colore, int x, int y, int larghezza) {
     ui::Carattere carattere = kTestata;
     carattere.colore = colore;
-    c[i++] = {.genere = Genere::etichetta,
+    c[i++] = {.genere = TipoControllo::etichetta,
               .nome = nome,
               .testo = testo,
               .posto = {x, y, larghezza, 495},
@@ -56,32 +56,36 @@ constexpr std::array<ui::Controllo, 11 + 2 * N> controlliCertificati(const Varia
   testata("Label7", "CERTIFICAZIONE", 0xFF808080, 120, 120, 3855);
   testata("Label8", "UNICA", 0xFF000000, 120, 600, 1575);
   testata("Label1", "2020", 0xFFC0C0C0, 1800, 600, 1575);
-  c[i++] = {
-      .genere = Genere::figura, .nome = "Image1", .posto = {120, 1200, 1800, 450}, .disegno = ui::Disegno::insegnaCu};
-  c[i++] = {
-      .genere = Genere::figura, .nome = "Image3", .posto = {3960, 0, 3840, 3840}, .disegno = ui::Disegno::emblemaCu};
-  c[i++] = {.genere = Genere::etichetta,
+  c[i++] = {.genere = TipoControllo::figura,
+            .nome = "Image1",
+            .posto = {120, 1200, 1800, 450},
+            .disegno = ui::Disegno::insegnaCu};
+  c[i++] = {.genere = TipoControllo::figura,
+            .nome = "Image3",
+            .posto = {3960, 0, 3840, 3840},
+            .disegno = ui::Disegno::emblemaCu};
+  c[i++] = {.genere = TipoControllo::etichetta,
             .nome = "Label6",
             .testo = v.titolo,
             .posto = {v.xTitolo, 3840, 6855, 615},
             .carattere = {.famiglia = "Tahoma", .punti = 21.75, .colore = kBlu},
             .gruppoCaratteri = 2};
-  c[i++] = {.genere = Genere::casella, .indice = 0, .posto = {840, 4920, 6495, 405}};
-  c[i++] = {.genere = Genere::cornice,
+  c[i++] = {.genere = TipoControllo::casella, .indice = 0, .posto = {840, 4920, 6495, 405}};
+  c[i++] = {.genere = TipoControllo::cornice,
             .nome = "Frame1",
             .posto = {840, 5400, 6495, 3255 - 720 * (4 - static_cast<int>(N))},
             .opzioni = ui::riquadro};
   for (std::size_t k = 0; k < N; ++k) {
     const int riga = 480 + 720 * static_cast<int>(k);
     // the labels stand left of the boxes, with the room up to them
-    c[i++] = {.genere = Genere::etichetta,
+    c[i++] = {.genere = TipoControllo::etichetta,
               .nome = kNomiEtichette[k],
               .testo = v.etichette[k],
               .posto = {240, riga, 3960, 525},
               .carattere = {.famiglia = "Tahoma", .punti = 14.25, .colore = kBlu},
               .gruppoCaratteri = 3,
               .cornice = "Frame1"};
-    c[i++] = {.genere = Genere::casella,
+    c[i++] = {.genere = TipoControllo::casella,
               .indice = static_cast<int>(k) + 1,
               .posto = {4320, riga, 1695, 405},
               .aiuto = v.aiuti[k],

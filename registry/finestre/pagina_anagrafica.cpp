@@ -82,7 +82,7 @@ void PaginaAnagrafica::mostra() {
   }
   // a slot that could not be read shows nothing: no other record's data
   for (const ui::Controllo& c : pagina_.maschera.controlli) {
-    if (c.genere != ui::Genere::casella) continue;
+    if (c.genere != ui::TipoControllo::casella) continue;
     const std::string valore = caricato_ ? campo(c.campo) : std::string();
     mostrato_[c.indice] = valore;
     imposta(Tx(c.indice), valore);
@@ -96,7 +96,7 @@ void PaginaAnagrafica::mostra() {
 
 const ui::Controllo& PaginaAnagrafica::casella(int box) const {
   for (const ui::Controllo& c : pagina_.maschera.controlli)
-    if (c.genere == ui::Genere::casella && c.indice == box) return c;
+    if (c.genere == ui::TipoControllo::casella && c.indice == box) return c;
   throw std::logic_error("no box " + std::to_string(box) + " on " + pagina_.maschera.nome);
 }
 

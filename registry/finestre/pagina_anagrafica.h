@@ -26,7 +26,7 @@ namespace registry {
 // field it shows; places and sizes in twips.
 constexpr ui::Controllo casella(int box, const char* etichetta, int left, int top, int width, std::string_view campo,
                                 const char* aiuto, int caratteri = 0) {
-  return {.genere = ui::Genere::casella,
+  return {.genere = ui::TipoControllo::casella,
           .indice = box,
           .testo = etichetta,
           .posto = {left, top, width, 390},
@@ -39,7 +39,7 @@ constexpr ui::Controllo casella(int box, const char* etichetta, int left, int to
 // the bottom ones stand on the rounded panel.
 constexpr ui::Controllo comando(const char* nome, int left, int top, int width, int height, const char* tooltip,
                                 QStyle::StandardPixmap icona, bool basso = false) {
-  return {.genere = ui::Genere::pulsante,
+  return {.genere = ui::TipoControllo::pulsante,
           .nome = nome,
           .posto = {left, top, width, height},
           .suggerimento = tooltip,
@@ -47,7 +47,7 @@ constexpr ui::Controllo comando(const char* nome, int left, int top, int width, 
           .opzioni = basso ? ui::inPannello : 0u};
 }
 constexpr ui::Controllo cerca(const char* nome, int left, int top, int width, const char* tooltip) {
-  return {.genere = ui::Genere::pulsante,
+  return {.genere = ui::TipoControllo::pulsante,
           .nome = nome,
           .posto = {left, top, width, 375},
           .suggerimento = tooltip,
@@ -56,7 +56,7 @@ constexpr ui::Controllo cerca(const char* nome, int left, int top, int width, co
 
 // The record number and the count on the top row: shown only, never read back.
 constexpr ui::Controllo numero(const char* nome, int left) {
-  return {.genere = ui::Genere::riga, .nome = nome, .posto = {left, 360, 480, 390}};
+  return {.genere = ui::TipoControllo::riga, .nome = nome, .posto = {left, 360, 480, 390}};
 }
 
 // A municipality search: the button, the box searched and the boxes that a

@@ -13,14 +13,17 @@ using records::basew;
 
 namespace {
 
-using ui::Genere;
+using ui::TipoControllo;
 
 constexpr ui::Controllo kControlli[] = {
     ui::etichetta("Seleziona CU", {165, 165, 1185, 360}),
-    {.genere = Genere::riga, .nome = "codice", .posto = {1440, 180, 1875, 330}},
-    {.genere = Genere::riga, .nome = "nome", .posto = {3405, 180, 1875, 330}},
+    {.genere = TipoControllo::riga, .nome = "codice", .posto = {1440, 180, 1875, 330}},
+    {.genere = TipoControllo::riga, .nome = "nome", .posto = {3405, 180, 1875, 330}},
     ui::pulsanteFigura("Command3", {5370, 165, 420, 360}, "Pagina avanti", QStyle::SP_ArrowForward),
-    {.genere = Genere::pulsante, .nome = "Command1", .testo = "Elimina Certificazione", .posto = {165, 735, 2085, 330}},
+    {.genere = TipoControllo::pulsante,
+     .nome = "Command1",
+     .testo = "Elimina Certificazione",
+     .posto = {165, 735, 2085, 330}},
     ui::pulsanteMenu({5130, 615, 660, 570}),
 };
 

@@ -13,7 +13,7 @@ using records::basew;
 
 namespace {
 
-using ui::Genere;
+using ui::TipoControllo;
 
 constexpr int kLarghezza = 9600;
 constexpr int kPrimaAzione = 795;  // the top of the first row of actions
@@ -27,13 +27,13 @@ std::vector<ui::Controllo> controlliMenu(std::span<const VoceMenu> voci) {
       ui::pulsanteFigura("Command10", {1275, 165, 420, 360}, "Cerca CU", QStyle::SP_FileDialogContentsView),
       // the guard must test the set that the opened windows will use: only the
       // menu's own pick fills the code box
-      {.genere = Genere::casella, .indice = 1, .posto = {1785, 180, 900, 330}, .opzioni = ui::soloLettura},
-      {.genere = Genere::casella, .indice = 2, .posto = {2775, 180, 6660, 330}},
+      {.genere = TipoControllo::casella, .indice = 1, .posto = {1785, 180, 900, 330}, .opzioni = ui::soloLettura},
+      {.genere = TipoControllo::casella, .indice = 2, .posto = {2775, 180, 6660, 330}},
   };
   int y = kPrimaAzione;
   for (std::size_t i = 0; i < voci.size(); ++i) {
     y = kPrimaAzione + kRigaAzioni * static_cast<int>(i / 2);
-    c.push_back({.genere = Genere::pulsante,
+    c.push_back({.genere = TipoControllo::pulsante,
                  .nome = voci[i].nome,
                  .testo = voci[i].testo,
                  .posto = {i % 2 ? 4845 : 165, y, 4590, 510}});

@@ -16,32 +16,32 @@ using records::basew;
 
 namespace {
 
-using ui::Genere;
+using ui::TipoControllo;
 
 constexpr ui::Controllo kControlli[] = {
     ui::etichetta("Seleziona Certificazione", {165, 165, 2250, 360}),
-    {.genere = Genere::casella, .nome = "codice", .indice = 0, .posto = {2505, 180, 1875, 330}},
+    {.genere = TipoControllo::casella, .nome = "codice", .indice = 0, .posto = {2505, 180, 1875, 330}},
     ui::pulsanteFigura("Command1", {4470, 165, 2520, 360}, "Pagina avanti", QStyle::SP_ArrowForward),
-    {.genere = Genere::riga, .nome = "nome", .posto = {165, 615, 6825, 330}},
+    {.genere = TipoControllo::riga, .nome = "nome", .posto = {165, 615, 6825, 330}},
     ui::etichetta("Tipologia", {165, 1035, 2250, 330}),
-    {.genere = Genere::casella,
+    {.genere = TipoControllo::casella,
      .indice = 1,
      .posto = {2505, 1035, 1875, 330},
      .limite = 1,
      .aiuto = " Selezionare la tipologia (1,2,3)"},
     // as wide as the longest description, "Lavoro Dip+Autonomo"
-    {.genere = Genere::riga, .nome = "descrizione", .posto = {4470, 1035, 0, 330}, .caratteri = 19},
-    {.genere = Genere::casella,
+    {.genere = TipoControllo::riga, .nome = "descrizione", .posto = {4470, 1035, 0, 330}, .caratteri = 19},
+    {.genere = TipoControllo::casella,
      .indice = 2,
      .posto = {2505, 1755, 1875, 330},
      .limite = 4,
      .aiuto = " Numero Max Lavoratori Dipendenti"},
-    {.genere = Genere::casella,
+    {.genere = TipoControllo::casella,
      .indice = 3,
      .posto = {2505, 2175, 1875, 330},
      .limite = 4,
      .aiuto = " Numero Max Lavoratori Autonomi"},
-    {.genere = Genere::casella,
+    {.genere = TipoControllo::casella,
      .indice = 4,
      .posto = {2505, 2595, 1875, 330},
      .limite = 4,
@@ -49,7 +49,7 @@ constexpr ui::Controllo kControlli[] = {
     ui::pulsanteIndietro({165, 3015, 660, 570}),
     ui::pulsanteMemorizza({915, 3015, 660, 570}),
     ui::pulsanteMenu({1665, 3015, 660, 570}),
-    {.genere = Genere::barra, .posto = {165, 3675, 6825, 285}},
+    {.genere = TipoControllo::barra, .posto = {165, 3675, 6825, 285}},
 };
 constexpr auto kTutti = ui::unisci(kControlli, etichetteArchivi(1455, 2505, 1875));
 

@@ -45,13 +45,18 @@ class LimiteDigitazione : public QObject {
   int n_;
 };
 
-using ui::Genere;
+using ui::TipoControllo;
 
 constexpr ui::Carattere kTestata{.punti = 18, .grassetto = true};
 
 constexpr ui::Controllo casella(int i, ui::Posto posto, const char* aiuto, int limite = 0,
                                 const char* cornice = "Frame1") {
-  return {.genere = Genere::casella, .indice = i, .posto = posto, .limite = limite, .aiuto = aiuto, .cornice = cornice};
+  return {.genere = TipoControllo::casella,
+          .indice = i,
+          .posto = posto,
+          .limite = limite,
+          .aiuto = aiuto,
+          .cornice = cornice};
 }
 
 constexpr ui::Controllo kControlli[] = {
@@ -59,20 +64,26 @@ constexpr ui::Controllo kControlli[] = {
     ui::etichetta("UNICA", {3585, 165, 1275, 495}, "", kTestata),
     ui::etichetta("2020", {4950, 165, 1005, 495}, "", kTestata),
     // two lines, broken at the blanks before "DEL": never inside "n.322"
-    {.genere = Genere::etichetta,
+    {.genere = TipoControllo::etichetta,
      .testo = "CERTIFICAZIONE DI CUI ALL'ART.4 COMMI 6-ter e 6-quater        DEL D.P.R. 22 LUGLIO 1998, n.322, "
               "RELATIVA ALL'ANNO",
      .posto = {165, 750, 5205, 495},
      .opzioni = ui::aCapo},
-    {.genere = Genere::etichetta, .nome = "anno", .posto = {5460, 750, 4005, 495}, .carattere = {.grassetto = true}},
-    {.genere = Genere::figura, .nome = "Image1", .posto = {9555, 165, 1080, 1080}, .disegno = ui::Disegno::sigilloCu},
+    {.genere = TipoControllo::etichetta,
+     .nome = "anno",
+     .posto = {5460, 750, 4005, 495},
+     .carattere = {.grassetto = true}},
+    {.genere = TipoControllo::figura,
+     .nome = "Image1",
+     .posto = {9555, 165, 1080, 1080},
+     .disegno = ui::Disegno::sigilloCu},
 
     // the band with the set and the buttons
-    {.genere = Genere::cornice, .nome = "Banda", .posto = {165, 1335, 10470, 870}, .fondo = 0xFF78AADC},
+    {.genere = TipoControllo::cornice, .nome = "Banda", .posto = {165, 1335, 10470, 870}, .fondo = 0xFF78AADC},
     ui::etichetta("Certificazione", {150, 150, 1245, 570}, "Banda"),
     casella(0, {1485, 270, 900, 330}, "Inserire il codice della CU", 60, "Banda"),
-    {.genere = Genere::casella, .indice = 12, .posto = {2475, 270, 5805, 330}, .cornice = "Banda"},
-    {.genere = Genere::pulsante,
+    {.genere = TipoControllo::casella, .indice = 12, .posto = {2475, 270, 5805, 330}, .cornice = "Banda"},
+    {.genere = TipoControllo::pulsante,
      .nome = "Command2",
      .testo = "Elabora",
      .posto = {8370, 270, 1200, 330},
@@ -81,9 +92,9 @@ constexpr ui::Controllo kControlli[] = {
     ui::pulsanteMenu({9660, 150, 660, 570}, "command3", "Banda"),
 
     // the supply and the file
-    {.genere = Genere::cornice, .nome = "Frame1", .posto = {165, 2295, 10470, 5340}},
+    {.genere = TipoControllo::cornice, .nome = "Frame1", .posto = {165, 2295, 10470, 5340}},
     ui::etichetta("Tipo Fornitura ", {150, 150, 3105, 330}, "Frame1"),
-    {.genere = Genere::elenco, .nome = "Combo1", .posto = {3345, 150, 2370, 330}, .cornice = "Frame1"},
+    {.genere = TipoControllo::elenco, .nome = "Combo1", .posto = {3345, 150, 2370, 330}, .cornice = "Frame1"},
     casella(1, {5805, 150, 525, 330}, "Tipo fornitura", 60),
     ui::etichetta("1-Protocollo Identificativo della CU", {150, 570, 3105, 330}, "Frame1"),
     casella(2, {3345, 570, 2235, 330}, "Protocollo 1 della CU da sostituire o annullare", 17),
@@ -96,8 +107,8 @@ constexpr ui::Controllo kControlli[] = {
     ui::etichetta("Nome del file telematico", {150, 2250, 3105, 330}, "Frame1"),
     casella(6, {3345, 2250, 5400, 330}, "Nome del file"),
     ui::etichetta("N.totale dipendenti", {150, 2670, 3105, 330}, "Frame1"),
-    {.genere = Genere::casella, .indice = 13, .posto = {3345, 2670, 750, 330}, .cornice = "Frame1"},
-    {.genere = Genere::cornice,
+    {.genere = TipoControllo::casella, .indice = 13, .posto = {3345, 2670, 750, 330}, .cornice = "Frame1"},
+    {.genere = TipoControllo::cornice,
      .nome = "Frame2",
      .posto = {150, 3090, 10170, 2100},
      .fondo = 0xFFEBE1BE,
@@ -113,7 +124,7 @@ constexpr ui::Controllo kControlli[] = {
     casella(10, {2505, 1290, 4035, 285}, "Cellulare", 60, "Frame2"),
     ui::etichetta("Email Intermediario", {150, 1665, 2265, 285}, "Frame2"),
     // disabled, so it cannot be scrolled: room for the whole address
-    {.genere = Genere::casella,
+    {.genere = TipoControllo::casella,
      .indice = 11,
      .posto = {2505, 1665, 0, 285},
      .caratteri = 45,
@@ -122,24 +133,24 @@ constexpr ui::Controllo kControlli[] = {
      .cornice = "Frame2"},
 
     // the disclaimer
-    {.genere = Genere::cornice, .nome = "Frame3", .posto = {165, 7725, 10470, 1320}},
-    {.genere = Genere::etichetta,
+    {.genere = TipoControllo::cornice, .nome = "Frame3", .posto = {165, 7725, 10470, 1320}},
+    {.genere = TipoControllo::etichetta,
      .testo = "Il programma e' un ausilio al lavoro dell'utente: l'autore non risponde di sanzioni dovute a dati "
               "elaborati non corrispondenti ai fatti reali.",
      .posto = {150, 150, 10170, 420},
      .cornice = "Frame3",
      .opzioni = ui::aCapo},
-    {.genere = Genere::etichetta,
+    {.genere = TipoControllo::etichetta,
      .testo = "L'uso del programma implica l'accettazione di queste condizioni.",
      .posto = {150, 660, 10170, 210},
      .cornice = "Frame3",
      .opzioni = ui::aCapo},
-    {.genere = Genere::etichetta,
+    {.genere = TipoControllo::etichetta,
      .testo = "Certificazione Unica 2020 - programma di uso libero",
      .posto = {150, 960, 10170, 210},
      .cornice = "Frame3",
      .opzioni = ui::aCapo},
-    {.genere = Genere::barra, .posto = {165, 9135, 10470, 285}},
+    {.genere = TipoControllo::barra, .posto = {165, 9135, 10470, 285}},
 };
 
 // the window has no keys of its own, but a box entered has its text
@@ -237,7 +248,7 @@ void Createl::elabora() {
   Esito esito;
   {
     const ui::CursoreAttesa attesa;
-    esito = costruzione_.createlematico(tx, singola_, conreport_);
+    esito = costruzione_.scriviFornitura(tx, singola_, conreport_);
   }
   // a completed build leaves the window as freshly opened
   if (esito == Esito::completata) caricamento();

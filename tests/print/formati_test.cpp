@@ -21,8 +21,8 @@ TEST(PrintFormats, SpacedCharacters) {
       {"", 2, blanks(2)},
       {"ABCDEF", 3, "A B C "},
   };
-  for (const auto& c : cases) EXPECT_EQ(print::spaced(c.text, c.n), c.printed) << c.text;
-  EXPECT_EQ(print::spaced("RSSMRA80A01H501U", 16).size(), 32u);
+  for (const auto& c : cases) EXPECT_EQ(print::caratteriSpaziati(c.text, c.n), c.printed) << c.text;
+  EXPECT_EQ(print::caratteriSpaziati("RSSMRA80A01H501U", 16).size(), 32u);
 }
 
 TEST(PrintFormats, DatesInPieces) {
@@ -36,28 +36,28 @@ TEST(PrintFormats, DatesInPieces) {
       {"", "   ", "   ", "//"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(print::dateFirstForm(c.date), c.first) << c.date;
-    EXPECT_EQ(print::dateSecondForm(c.date), c.second) << c.date;
-    EXPECT_EQ(print::slashedDate(c.date), c.slashed) << c.date;
+    EXPECT_EQ(print::dataPrimaForma(c.date), c.first) << c.date;
+    EXPECT_EQ(print::dataSecondaForma(c.date), c.second) << c.date;
+    EXPECT_EQ(print::dataConBarre(c.date), c.slashed) << c.date;
   }
-  EXPECT_EQ(print::dateTexts("15032019"), (print::DateTexts{"15", "03", "2019"}));
-  EXPECT_EQ(print::dateTexts(blanks(8)), (print::DateTexts{"  ", "  ", "    "}));
-  EXPECT_EQ(print::dateTexts("150"), (print::DateTexts{"15", "0", ""}));
+  EXPECT_EQ(print::dividiData("15032019"), (print::PezziData{"15", "03", "2019"}));
+  EXPECT_EQ(print::dividiData(blanks(8)), (print::PezziData{"  ", "  ", "    "}));
+  EXPECT_EQ(print::dividiData("150"), (print::PezziData{"15", "0", ""}));
 }
 
 TEST(PrintFormats, SmallPieces) {
-  EXPECT_EQ(print::dayAndMonth("01", "03"), "01 03");
-  EXPECT_EQ(print::dayAndMonth("  ", "  "), "     ");
-  EXPECT_EQ(print::moduleNumber(1), "0 1");
-  EXPECT_EQ(print::moduleNumber(2), "0 2");
-  EXPECT_EQ(print::moduleNumber(3), "0 3");
-  EXPECT_EQ(print::numberWithBlank(12), " 12");
-  EXPECT_EQ(print::numberWithBlank(-3), "-3");
-  EXPECT_EQ(print::kXMark, "X");
+  EXPECT_EQ(print::giornoEMese("01", "03"), "01 03");
+  EXPECT_EQ(print::giornoEMese("  ", "  "), "     ");
+  EXPECT_EQ(print::numeroModulo(1), "0 1");
+  EXPECT_EQ(print::numeroModulo(2), "0 2");
+  EXPECT_EQ(print::numeroModulo(3), "0 3");
+  EXPECT_EQ(print::numeroConSpazio(12), " 12");
+  EXPECT_EQ(print::numeroConSpazio(-3), "-3");
+  EXPECT_EQ(print::kSegnoX, "X");
   // indicatori: a digit in position 1, blanks elsewhere; positions past a short field are empty
-  EXPECT_EQ(print::indicatorChar("1" + blanks(11), 1), "1");
-  EXPECT_EQ(print::indicatorChar("1" + blanks(11), 3), " ");
-  EXPECT_EQ(print::indicatorChar("12", 3), "");
+  EXPECT_EQ(print::carattereIndicatori("1" + blanks(11), 1), "1");
+  EXPECT_EQ(print::carattereIndicatori("1" + blanks(11), 3), " ");
+  EXPECT_EQ(print::carattereIndicatori("12", 3), "");
 }
 
 TEST(PrintFormats, SpacedPat) {
@@ -69,8 +69,8 @@ TEST(PrintFormats, SpacedPat) {
       {"1234", "1 2 3  4 " + blanks(8)},  // the fixed blanks after the characters it has
       {"", blanks(13)},
   };
-  for (const auto& c : cases) EXPECT_EQ(print::spacedPat(c.pat), c.printed) << c.pat;
-  EXPECT_EQ(print::spacedPat("12345678901").size(), 24u);
+  for (const auto& c : cases) EXPECT_EQ(print::patSpaziato(c.pat), c.printed) << c.pat;
+  EXPECT_EQ(print::patSpaziato("12345678901").size(), 24u);
 }
 
 TEST(PrintFormats, FormattaImporto) {
@@ -107,7 +107,7 @@ TEST(PrintFormats, ShortForm) {
       {"1234", blanks(8) + "1"},       {"123", blanks(9)},
       {blanks(12), blanks(9)},         {"123456789012", "123456789"},
   };
-  for (const auto& c : cases) EXPECT_EQ(print::shortForm(c.stored), c.printed) << '"' << c.stored << '"';
+  for (const auto& c : cases) EXPECT_EQ(print::formaCorta(c.stored), c.printed) << '"' << c.stored << '"';
 }
 
 }  // namespace

@@ -277,7 +277,7 @@ TEST_F(PagineTest, EdgeCasesOfTheEmployeesFormats) {
   EXPECT_EQ(testoA(2, 11.2, 10.7), "");
   EXPECT_EQ(testoA(9, 6.3, 19.5), "1 2 3  4 5 " + std::string(13, ' '));
   EXPECT_EQ(testoA(10, 5.1, 6.3), std::string(11, ' '));
-  for (std::size_t p : {4u, 5u, 6u}) EXPECT_EQ(testoA(p, 18.9, 1.1), print::moduleNumber(static_cast<int>(p) - 3));
+  for (std::size_t p : {4u, 5u, 6u}) EXPECT_EQ(testoA(p, 18.9, 1.1), print::numeroModulo(static_cast<int>(p) - 3));
   EXPECT_EQ(testoA(5, 5.2, 18.3), "(none)");  // no year on module 2
 }
 

@@ -216,7 +216,7 @@ class EmployeeBuildTest : public BuildTest {
     scrivi(insieme);
     fake.dialogs->clear();
     build = telematic::Createlematico();
-    EXPECT_EQ(build.createlematico(tx, singola, false), telematic::Esito::completata);
+    EXPECT_EQ(build.scriviFornitura(tx, singola, false), telematic::Esito::completata);
     auto r = records();
     const std::size_t testa = agente.count("quadroct") && agente.at("quadroct") == "X" ? 3 : 2;
     if (r.size() < testa + 1) return {};

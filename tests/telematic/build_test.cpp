@@ -85,7 +85,7 @@ class TelematicBuildTest : public telematic_testing::BuildTest {
           return perDipendente ? perDipendente(b) : b.confermaDipendente();
         },
         [this](const Createlematico&) { ++reports; });
-    return c.createlematico(tx, singola, conreport);
+    return c.scriviFornitura(tx, singola, conreport);
   }
   std::vector<std::string> cfPresi() const {
     std::vector<std::string> out;
@@ -144,7 +144,7 @@ TEST_F(TelematicBuildTest, GoldenFilesOfEachSupply) {
     tx[3] = c.box3;
     tx[4] = c.box4;
     Createlematico build;  // the program's own employee records and report
-    const Esito esito = build.createlematico(tx, c.singola, true);
+    const Esito esito = build.scriviFornitura(tx, c.singola, true);
     if (c.name.empty()) {
       EXPECT_EQ(esito, Esito::fermata);
       EXPECT_EQ(readFile(output()), kEarlier);

@@ -30,7 +30,7 @@ TEST_F(DemoSupplyTest, TheDemoEmployeesReachTheirDAndGRecords) {
   tx[8] = "1";  // the demo agent has no commitment of its own: typed in the window
   tx[9] = "16032020";
   telematic::Createlematico build;
-  ASSERT_EQ(build.createlematico(tx, false, false), telematic::Esito::completata);
+  ASSERT_EQ(build.scriviFornitura(tx, false, false), telematic::Esito::completata);
   EXPECT_TRUE(fake.dialogs->texts() == std::vector<std::string>{"Memorizazione regolarmente effettuata..."});
 
   const std::string bytes = readFile(host("c/morvane/mv770/2019/DATI/TCU1"));

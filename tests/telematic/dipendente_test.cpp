@@ -87,7 +87,7 @@ TEST_F(EmployeeRecordsTest, TheQuestionComesBetweenDA002004AndDA002005) {
     tx[3] = "42";
     tx[4] = "1";
     Createlematico c;
-    ASSERT_EQ(c.createlematico(tx, false, false), Esito::completata);
+    ASSERT_EQ(c.scriviFornitura(tx, false, false), Esito::completata);
     const auto sinoA = campiDi(spia->inCorso);
     ASSERT_FALSE(sinoA.empty());
     EXPECT_EQ(sinoA.back().codice, "DA002004");
@@ -110,7 +110,7 @@ TEST_F(EmployeeRecordsTest, TheQuestionComesBetweenDA002004AndDA002005) {
   auto tx = caselle("S");
   tx[2] = tx[3] = tx[4] = "1";
   Createlematico c;
-  EXPECT_EQ(c.createlematico(tx, false, false), Esito::fermata);
+  EXPECT_EQ(c.scriviFornitura(tx, false, false), Esito::fermata);
   EXPECT_EQ(readFile(output()), "earlier");
   EXPECT_EQ(c.stato.numrecd, 0);
 }
@@ -135,7 +135,7 @@ TEST_F(EmployeeRecordsTest, EachEmployeeIsLoadedWholeFromItsOwnRecord) {
         return telematic::scrividipendente(b);
       },
       [](const Createlematico&) {});
-  ASSERT_EQ(c.createlematico(caselle(), false, false), Esito::completata);
+  ASSERT_EQ(c.scriviFornitura(caselle(), false, false), Esito::completata);
   ASSERT_EQ(visti.size(), 2u);
   // a pension code without amounts is kept as stored
   EXPECT_EQ(visti[0].a176, "F123");
@@ -185,7 +185,7 @@ TEST_F(EmployeeRecordsTest, EmployeesAreNumberedWithoutGaps) {
                         recordDipendente({{"cfdip", "EEEEEE00E00E000E"}})};
   scrivi(insieme);
   Createlematico c;
-  ASSERT_EQ(c.createlematico(caselle(), false, false), Esito::completata);
+  ASSERT_EQ(c.scriviFornitura(caselle(), false, false), Esito::completata);
   const auto r = records();
   std::vector<std::string> teste;
   for (std::size_t i = 3; i + 1 < r.size(); ++i) teste.push_back(r[i].substr(0, 46));
@@ -496,12 +496,12 @@ TEST_F(EmployeeRecordsTest, MoreThanOneHundredFiftyGFieldsTakeThreeRecords) {
         b.stato.modulo = "00000001";
         if (!telematic::recordd(b)) return false;
         telematic::testatag(b);
-        telematic::campiredditi(b);
+        telematic::aggiungiRedditi(b);
         for (int i = 0; i < dopo; ++i) telematic::aggiungi(b.stato, telematic::Forma::G, "DB002001", "X");
         return telematic::scrivirecord(b.stato);
       },
       [](const Createlematico&) {});
-  ASSERT_EQ(c.createlematico(caselle(), false, false), Esito::completata);
+  ASSERT_EQ(c.scriviFornitura(caselle(), false, false), Esito::completata);
   const auto r = records();
   // A, B, C; D and three G records (75, 75, 3); D and one G record (61)
   ASSERT_EQ(r.size(), 3u + 4 + 2 + 1);

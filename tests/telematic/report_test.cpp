@@ -105,7 +105,7 @@ class ReportTest : public BuildTest {
   telematic::Esito build(const telematic::Caselle& tx) {
     telematic::Createlematico c;
     fake.dialogs->clear();
-    return c.createlematico(tx, false, true);
+    return c.scriviFornitura(tx, false, true);
   }
 };
 

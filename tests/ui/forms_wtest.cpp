@@ -25,9 +25,9 @@ namespace {
 // A window of three boxes that trims and selects a box that takes the focus,
 // with Enter and Up among them.
 constexpr ui::Controllo kCaselle[] = {
-    {.genere = ui::Genere::casella, .indice = 1, .posto = {150, 150, 1500, 330}, .limite = 8},
-    {.genere = ui::Genere::casella, .indice = 2, .posto = {150, 600, 1500, 330}, .limite = 8},
-    {.genere = ui::Genere::casella, .indice = 3, .posto = {150, 1050, 1500, 330}, .limite = 8},
+    {.genere = ui::TipoControllo::casella, .indice = 1, .posto = {150, 150, 1500, 330}, .limite = 8},
+    {.genere = ui::TipoControllo::casella, .indice = 2, .posto = {150, 600, 1500, 330}, .limite = 8},
+    {.genere = ui::TipoControllo::casella, .indice = 3, .posto = {150, 1050, 1500, 330}, .limite = 8},
 };
 class Pagina : public ui::Finestra {
  public:

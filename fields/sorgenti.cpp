@@ -1,4 +1,4 @@
-#include "fields/voce.h"
+#include "fields/sorgenti.h"
 
 #include <stdexcept>
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "archives/cudip.h"
-#include "fields/voce.h"
+#include "fields/sorgenti.h"
 #include "records/basew.h"
 #include "records/canali.h"
 #include "records/layout.h"
@@ -32,7 +32,7 @@ struct Dati {
 std::string doppioNome(const Lettore& d) { return d.testo(dipendente("nomedip")) + d.testo(dipendente("nomedip")); }
 bool maschio(const Lettore& d) { return d.testo(dipendente("sessodip")) == "M"; }
 
-TEST(VoceTest, SourcesReadTheirRecordTheirCharacterAConstantOrAComputedValue) {
+TEST(SorgentiTest, SourcesReadTheirRecordTheirCharacterAConstantOrAComputedValue) {
   Dati d;
   d.poni("nomedip", "LUCA");
   d.poni("indicatori", "ABC");
@@ -46,7 +46,7 @@ TEST(VoceTest, SourcesReadTheirRecordTheirCharacterAConstantOrAComputedValue) {
   EXPECT_THROW(campoDi(dipendente("nessuno")), std::out_of_range);
 }
 
-TEST(VoceTest, TestsTakeTheOwnValueOrTheFieldTheyName) {
+TEST(SorgentiTest, TestsTakeTheOwnValueOrTheFieldTheyName) {
   Dati d;
   d.poni("statoestero", "  5");
   d.poni("sessodip", "M");
@@ -86,7 +86,7 @@ TEST(VoceTest, TestsTakeTheOwnValueOrTheFieldTheyName) {
 
 bool estero(const Lettore& d) { return d.valore(dipendente("statoestero")) > 0; }
 
-TEST(VoceTest, AGateLetsThroughTheRowsOfItsGroupOnlyWhenItHolds) {
+TEST(SorgentiTest, AGateLetsThroughTheRowsOfItsGroupOnlyWhenItHolds) {
   using telematic::Campo;
   static constexpr Campo tabella[] = {
       {"DA002001", dipendente("cfdip"), telematic::kTesto},
