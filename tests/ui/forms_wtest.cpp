@@ -101,8 +101,8 @@ TEST(Casella, AProgramFilledNarrowBoxShowsItsFirstCharacter) {
 
 // A window whose boxes do nothing on entering: the box as the user finds it.
 constexpr ui::Controllo kLibere[] = {
-    {.genere = ui::Genere::casella, .indice = 1, .posto = {150, 150, 1500, 330}, .limite = 4},
-    {.genere = ui::Genere::riga, .nome = "riga", .posto = {150, 600, 1500, 330}},
+    {.genere = ui::TipoControllo::casella, .indice = 1, .posto = {150, 150, 1500, 330}, .limite = 4},
+    {.genere = ui::TipoControllo::riga, .nome = "riga", .posto = {150, 600, 1500, 330}},
 };
 class Libera : public ui::Finestra {
  public:
