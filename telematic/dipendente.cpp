@@ -80,7 +80,7 @@ std::string parteFissaD(const Createlematico& build) {
 
 }  // namespace
 
-std::span<const Campo> campiD() { return kCampiD; }
+std::span<const Campo> campiDipendente() { return kCampiD; }
 
 bool recordd(Createlematico& build) {
   const ElencoCampi& campi = elencoD();
@@ -105,7 +105,7 @@ bool scrividipendente(Createlematico& build) {
   if (build.fornitura() == Fornitura::annullamento) return true;  // a cancelled certificate has no G record
 
   testatag(build);
-  campiG(build);
+  scriviCampiG(build);
   if (!scrivirecord(build.stato)) return false;
   return scrivimoduliEredi(build);
 }

@@ -24,6 +24,6 @@ bool recordd(Createlematico& build);
 void testatag(Createlematico& build);
 
 // The DA fields in their order.
-std::span<const Campo> campiD();
+std::span<const Campo> campiDipendente();
 
 }  // namespace telematic

@@ -27,7 +27,7 @@ const TabelleG& tabelleG() {
 
 }  // namespace
 
-void campiG(Createlematico& build) {
+void scriviCampiG(Createlematico& build) {
   const fields::Lettore dati = datiDipendente(build.stato);
   for (const ElencoCampi& elenco : tabelleG().primoModulo) elenco.aggiungi(dati, build.stato, build.totali, Forma::G);
 }

@@ -32,7 +32,7 @@ std::span<const ModuloEredi> moduliEredi();
 
 // Appends every field of the first G module to the G record under way, in
 // the order of the record, feeding the build's totals.
-void campiG(Createlematico& build);
+void scriviCampiG(Createlematico& build);
 // Writes the heirs' modules that the employee has. False when a record could
 // not be written.
 bool scrivimoduliEredi(Createlematico& build);

@@ -74,7 +74,7 @@ inline const std::vector<Scritto> kCampiSostituto = scrittiDi(conCodici(
         {"codattivita", "", aSinistra("412000")},
         {"codsede", "", aSinistra("001")},
     },
-    {telematic::campiD()}));
+    {telematic::campiDipendente()}));
 
 // An employee living abroad, every personal field filled.
 inline const Valori kAnagrafica = {
@@ -127,7 +127,7 @@ inline const std::vector<Scritto> kCampiLavoratore = scrittiDi(conCodici(
         {"dataconsegna", "", aDestra("16032020")},
         {"", "", kFlag},  // a constant
     },
-    {telematic::campiD()}));
+    {telematic::campiDipendente()}));
 
 // Amount k: k × 101 and k hundredths, distinct for every field.
 inline Riga cifra(const std::string& campo, int k) {

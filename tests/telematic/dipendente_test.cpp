@@ -526,7 +526,7 @@ TEST(EmployeeFieldCodesTest, EveryCodeIsWrittenOnceFromTheRecordItsGroupSpeaksOf
   const auto& layout = archives::cudipLayout();
   const std::regex forma("[A-Z]{2}[0-9]{3}[0-9A-Z][0-9]{2}");
   std::set<std::string_view> codici;
-  for (const auto tabella : {telematic::campiD(), telematic::campiRedditi()}) {
+  for (const auto tabella : {telematic::campiDipendente(), telematic::campiRedditi()}) {
     for (const telematic::Campo& c : tabella) {
       if (c.codice.empty()) continue;  // a group's gate
       SCOPED_TRACE(std::string(c.codice));
@@ -558,7 +558,7 @@ TEST_F(EmployeeRecordsTest, TheFullEmployeeWritesEveryCodeOfItsTablesInTheirOrde
   const auto r = fornitura({dipendenteCompleto()});
   ASSERT_EQ(r.size(), 3u);
   std::vector<std::string> righe;
-  for (const auto tabella : {telematic::campiD(), telematic::campiRedditi()})
+  for (const auto tabella : {telematic::campiDipendente(), telematic::campiRedditi()})
     for (const telematic::Campo& c : tabella)
       if (!c.codice.empty()) righe.emplace_back(c.codice);
   std::vector<std::string> scritti;
