@@ -98,7 +98,7 @@ inline double peakMegabytes() {
 class NoViewer : public platform::Launcher {
  public:
   bool startProgram(const std::filesystem::path&, const std::filesystem::path&) override { return true; }
-  bool openInViewer(const std::filesystem::path&) override { return true; }
+  bool openInViewer(const std::filesystem::path&, std::function<void()>) override { return true; }
 };
 
 // An installation of its own for a benchmark, in a new temporary folder: the

@@ -480,12 +480,13 @@ void PodofoWriter::OpenDoc() {
     return;
   }
   // with no viewer to show it, the user still has to learn where the file is
-  if (!platform::launcher().openInViewer(hostFile_)) {
-    const std::string name = platform::utf8ToCp1252(hostFile_.filename().string());
-    const std::string folder = platform::utf8ToCp1252(hostFile_.parent_path().string());
-    platform::msgbox("Il file " + name + " e' stato scritto nella cartella " + folder +
-                     ", ma non si riesce ad aprirlo con un visualizzatore di PDF");
-  }
+  const std::string name = platform::utf8ToCp1252(hostFile_.filename().string());
+  const std::string folder = platform::utf8ToCp1252(hostFile_.parent_path().string());
+  auto nonMostrato = [message = "Il file " + name + " e' stato scritto nella cartella " + folder +
+                                ", ma non si riesce ad aprirlo con un visualizzatore di PDF"] {
+    platform::msgbox(message);
+  };
+  if (!platform::launcher().openInViewer(hostFile_, nonMostrato)) nonMostrato();
 }
 
 std::string PodofoWriter::notWrittenMessage() const {

@@ -59,8 +59,8 @@ bool QtLauncher::startProgram(const std::filesystem::path& program, const std::f
 
 namespace {
 
-// Long enough for an opener that starts a viewer and exits; short enough not
-// to hold the window when it runs the viewer itself.
+// For the query of the registered viewer and for the opener to start: long
+// enough for a loaded machine, short enough not to hold the window for long.
 constexpr int kOpenerWait = 4000;
 
 }  // namespace
@@ -79,22 +79,24 @@ bool QtLauncher::viewerRegistered(const std::filesystem::path& file) const {
   return !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
-bool QtLauncher::openInViewer(const std::filesystem::path& file) {
+bool QtLauncher::openInViewer(const std::filesystem::path& file, std::function<void()> notShown) {
   // xdg-open through QDesktopServices tells only that the opener started;
   // its own exit status tells whether a viewer took the file
   if (!viewerRegistered(file)) return false;
   auto* opener = new QProcess(QCoreApplication::instance());
   opener->setStandardOutputFile(QProcess::nullDevice());
   opener->setStandardErrorFile(QProcess::nullDevice());
-  QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
-  QObject::connect(opener, &QProcess::errorOccurred, opener, [opener](QProcess::ProcessError e) {
-    if (e == QProcess::FailedToStart) opener->deleteLater();
-  });
+  QObject::connect(opener, &QProcess::finished, opener,
+                   [opener, notShown = std::move(notShown)](int code, QProcess::ExitStatus status) {
+                     opener->deleteLater();
+                     if (status != QProcess::NormalExit || code != 0) notShown();
+                   });
   // the path is the one argument: no shell sees it
   opener->start(opener_, {QString::fromStdString(file.string())});
-  if (!opener->waitForStarted(kOpenerWait)) return false;
-  if (!opener->waitForFinished(kOpenerWait)) return true;  // left running; it goes when it ends
-  return opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+  if (opener->waitForStarted(kOpenerWait)) return true;
+  opener->disconnect();
+  opener->deleteLater();
+  return false;
 }
 
 void installQtPlatform() {

@@ -36,10 +36,11 @@ class QtLauncher : public Launcher {
   // program for it. Other programs in their place are for tests.
   explicit QtLauncher(QString opener = QStringLiteral("xdg-open"), QString mimeQuery = QStringLiteral("xdg-mime"));
   bool startProgram(const std::filesystem::path& program, const std::filesystem::path& workingDir) override;
-  // Shown when the opener exits with success, or is still running after a
-  // few seconds (it may run the viewer itself); not when it fails, cannot be
-  // started, or no program is registered for PDF.
-  bool openInViewer(const std::filesystem::path& file) override;
+  // Not shown when no program is registered for PDF or the opener cannot be
+  // started (false), or when it exits with a failure (notShown). The window
+  // is not held meanwhile: an opener may run the viewer itself until the
+  // viewer is closed.
+  bool openInViewer(const std::filesystem::path& file, std::function<void()> notShown) override;
 
  private:
   bool viewerRegistered(const std::filesystem::path& file) const;

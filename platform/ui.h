@@ -3,6 +3,7 @@
 // program, opening a file in the viewer. The Qt implementation lives in the
 // gui library; tests install recording fakes.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,8 +35,11 @@ class Launcher {
   virtual ~Launcher() = default;
   // Starts the program detached, in workingDir, without arguments.
   virtual bool startProgram(const std::filesystem::path& program, const std::filesystem::path& workingDir) = 0;
-  // Opens a written file in the system's default viewer, without waiting.
-  virtual bool openInViewer(const std::filesystem::path& file) = 0;
+  // Opens a written file in the system's default viewer, without waiting:
+  // false when it can tell at once that no viewer will show it; otherwise
+  // true, and `notShown` is called later, from the event loop, if the opener
+  // then fails.
+  virtual bool openInViewer(const std::filesystem::path& file, std::function<void()> notShown) = 0;
 };
 
 // The pick list: shows the lines and says which one the user confirmed, or,

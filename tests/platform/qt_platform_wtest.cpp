@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,6 +42,14 @@ class ViewerTest : public testing_support::InstallationTest {
   fs::path mime(const std::string& answer) { return script("mime-" + answer, "printf '" + answer + "\\n'"); }
   static QString q(const fs::path& p) { return QString::fromStdString(p.string()); }
   fs::path argument() const { return fs::exists(root / "argomento") ? fs::path(readFile(root / "argomento")) : ""; }
+  // Until every opener started has ended and been heard of.
+  static void openersEnded() {
+    QDeadlineTimer limit(10000);
+    while (!QCoreApplication::instance()->findChildren<QProcess*>().isEmpty() && !limit.hasExpired()) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
 };
 
 TEST_F(ViewerTest, AFileIsShownOnlyWhenTheOpenerSucceedsAndAViewerIsRegistered) {
@@ -61,9 +72,32 @@ TEST_F(ViewerTest, AFileIsShownOnlyWhenTheOpenerSucceedsAndAViewerIsRegistered) 
     SCOPED_TRACE(c.name);
     fs::remove(root / "argomento");
     platform::QtLauncher launcher(q(c.opener), q(c.mime));
-    EXPECT_EQ(launcher.openInViewer(file), c.shown);
+    bool notShown = false;
+    const bool started = launcher.openInViewer(file, [&notShown] { notShown = true; });
+    openersEnded();
+    EXPECT_EQ(started && !notShown, c.shown);
     EXPECT_EQ(argument(), c.openerRuns ? file : fs::path());
   }
+}
+
+TEST_F(ViewerTest, AnOpenerThatRunsTheViewerItselfDoesNotHoldTheWindow) {
+  // plain xdg-open, with no desktop to hand the file to, runs the viewer and
+  // waits for it to be closed
+  const fs::path closed = root / "chiuso";
+  const fs::path viewer = script("viewer", "while [ ! -e \"" + closed.string() + "\" ]; do sleep 0.05; done\nexit 0");
+  const fs::path file = root / "c" / "770out.pdf";
+  writeFile(file, "%PDF-1.3");
+  platform::QtLauncher launcher(q(viewer), q(mime("okular.desktop")));
+  bool notShown = false;
+  EXPECT_TRUE(launcher.openInViewer(file, [&notShown] { notShown = true; }));
+  const auto running = QCoreApplication::instance()->findChildren<QProcess*>();
+  ASSERT_EQ(running.size(), 1);
+  EXPECT_EQ(running[0]->state(), QProcess::Running);
+  // the user closes the viewer: it showed the file
+  writeFile(closed, "");
+  openersEnded();
+  EXPECT_TRUE(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty());
+  EXPECT_FALSE(notShown);
 }
 
 TEST_F(ViewerTest, APrintThatNoViewerShowsNamesTheFileInABox) {
@@ -75,6 +109,7 @@ TEST_F(ViewerTest, APrintThatNoViewerShowsNamesTheFileInABox) {
   w.DrawText(5.3, 1.1, "RSSMRA80A01H501U", 1);
   ASSERT_TRUE(w.EndDoc());
   w.OpenDoc();
+  openersEnded();
   const fs::path folder = host("c/morvane/mv770/2019");
   EXPECT_EQ(argument(), folder / "770out.pdf");
   EXPECT_EQ(fake.dialogs->texts(),

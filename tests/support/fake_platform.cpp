@@ -23,7 +23,7 @@ bool FakeLauncher::startProgram(const std::filesystem::path& program, const std:
   return startSucceeds;
 }
 
-bool FakeLauncher::openInViewer(const std::filesystem::path& file) {
+bool FakeLauncher::openInViewer(const std::filesystem::path& file, std::function<void()>) {
   viewed.push_back(file);
   return viewerSucceeds;
 }

@@ -28,7 +28,7 @@ class FakeDialogs : public platform::Dialogs {
 class FakeLauncher : public platform::Launcher {
  public:
   bool startProgram(const std::filesystem::path& program, const std::filesystem::path& workingDir) override;
-  bool openInViewer(const std::filesystem::path& file) override;
+  bool openInViewer(const std::filesystem::path& file, std::function<void()> notShown) override;
 
   struct Start {
     std::filesystem::path program, workingDir;
