@@ -22,8 +22,7 @@ namespace {
 // `prefisso` of set codcu, read on `slot`; nothing when a read failed.
 std::optional<int> conta(int slot, const char* prefisso, double massimo, bool (*certifica)(std::string_view)) {
   records::Canale archivio = archives::archivio(slot, prefisso);
-  // the maxima are four-character fields
-  const long ultimo = records::interoEntro(massimo, 0L, 9999L);
+  const long ultimo = records::interoEntro(massimo, 0L, archives::kMassimoLavoratori);
   if (!archivio.apri()) return std::nullopt;
   int n = 0;
   for (long r = 1; r <= ultimo; ++r) {

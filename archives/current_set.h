@@ -29,8 +29,8 @@ bool codiceValido(const std::string& codice);
 std::string codiceDaScelta(const std::string& scelta);
 
 // Shows elenco(1..nelenco) in the pick list. Confirmed: true, scelta the
-// line, indscelta its position from 1. Cancelled: false, scelta as many blanks as the line chosen last had characters,
-// indscelta unchanged.
+// line, indscelta its position from 1. Cancelled: false, scelta as many
+// blanks as the line chosen last had characters, indscelta unchanged.
 bool mostraScrol();
 
 // elenco/nelenco := one line per existing set from 1 to 499, in code order:

@@ -11,6 +11,8 @@
 namespace archives {
 
 inline constexpr long kRecordParamarchivi = 2;
+// The maxima are four-character fields: no set holds more workers.
+inline constexpr long kMassimoLavoratori = 9999;
 
 // tipologiacu, maxdip, maxaut and maxritenute, labelled by their names.
 const records::Layout& paramarchiviLayout();

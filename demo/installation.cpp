@@ -19,7 +19,6 @@
 #include "pdf/templates.h"
 #include "platform/cp1252.h"
 #include "records/basew.h"
-#include "records/checks.h"
 #include "records/text.h"
 #include "archives/cuaut.h"
 #include "archives/cudip.h"

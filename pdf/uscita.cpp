@@ -52,21 +52,7 @@ void Uscita::scrivi(const char* data, size_t length) {
     fallisce(FileError::NotOpen);
     return;
   }
-  while (length > 0) {
-    const ssize_t n = ::write(descriptor_, data, length);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fallisceErrno(errno);
-      return;
-    }
-    if (n == 0) {  // nothing taken and no reason given: it would never end
-      fallisce(FileError::DeviceIo);
-      return;
-    }
-    // a short write (a file-size limit, a disk filling up) goes on with the rest
-    data += n;
-    length -= static_cast<size_t>(n);
-  }
+  if (const int err = platform::writeAll(descriptor_, data, length); err != 0) fallisceErrno(err);
 }
 
 void Uscita::Write(const char* buffer, size_t length) {

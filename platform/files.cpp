@@ -12,8 +12,6 @@
 #include <random>
 #include <utility>
 
-#include "platform/paths.h"
-
 namespace platform {
 namespace {
 
@@ -25,18 +23,6 @@ FileError syncPath(const std::filesystem::path& path, int flags) {
   return e;
 }
 
-// The rename, then the folder's flush; `err` gets the rename's errno.
-FileError renameOver(const std::filesystem::path& temporary, const std::filesystem::path& target, int& err) {
-  if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-    err = errno;
-    return fileErrorFromErrno(err);
-  }
-  std::filesystem::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  // the new file is in place, but until the folder is flushed a crash may bring back the old one
-  return syncPath(folder, O_RDONLY | O_DIRECTORY);
-}
-
 }  // namespace
 
 FileError syncDescriptor(int fd) {
@@ -45,18 +31,20 @@ FileError syncDescriptor(int fd) {
   return FileError::None;
 }
 
+int writeAll(int fd, const char* data, std::size_t length) {
+  while (length > 0) {
+    const ssize_t n = ::write(fd, data, length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;  // it would never end
+    data += n;
+    length -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
 void startWriteback(int fd, long long offset, long long length) {
   ::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
-}
-
-FileError replaceFile(const std::filesystem::path& temporary, const std::filesystem::path& target) {
-  if (const FileError e = syncPath(temporary, O_RDONLY); e != FileError::None) return e;
-  int err = 0;
-  return renameOver(temporary, target, err);
-}
-
-bool putInPlace(std::string_view windowsTemporary, std::string_view windowsTarget) {
-  return replaceFile(hostPath(windowsTemporary), hostPath(windowsTarget)) == FileError::None;
 }
 
 namespace {
@@ -93,16 +81,6 @@ std::string randomSuffix() {
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(generator()));
   return "." + std::to_string(::getpid()) + "-" + hex + ".tmp";
-}
-
-FileError renameIntoPlace(int fd, const std::filesystem::path& temporary, const std::filesystem::path& target,
-                          int& err) {
-  while (::fsync(fd) != 0)
-    if (errno != EINTR) {
-      err = errno;
-      return fileErrorFromErrno(err);
-    }
-  return renameOver(temporary, target, err);
 }
 
 }  // namespace
@@ -175,19 +153,22 @@ void TemporaryFile::fail(int err) {
 FileError TemporaryFile::replaceTarget() {
   if (descriptor_ < 0) return error_ == FileError::None ? FileError::NotOpen : error_;
   if (placed_) return FileError::None;
-  int err = 0;
-  const FileError e = renameIntoPlace(descriptor_, path_, target_, err);
-  if (err != 0) {
-    fail(err);
+  // errno still tells why the flush or the rename failed
+  if (syncDescriptor(descriptor_) != FileError::None || std::rename(path_.c_str(), target_.c_str()) != 0) {
+    fail(errno);
     return error_;
   }
-  // in place once renamed, whether or not the folder's flush succeeded
+  // in place once renamed, whether or not the folder's flush succeeds
   placed_ = true;
-  if (e != FileError::None) {
+  std::filesystem::path folder = target_.parent_path();
+  if (folder.empty()) folder = ".";
+  // until the folder is flushed a crash may bring back the old file
+  if (const FileError e = syncPath(folder, O_RDONLY | O_DIRECTORY); e != FileError::None) {
     error_ = e;
     errno_ = 0;
+    return e;
   }
-  return e;
+  return FileError::None;
 }
 
 }  // namespace platform

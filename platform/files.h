@@ -2,9 +2,9 @@
 // Getting written data onto the disk before the program says it is there,
 // and writing a whole file so that no other run and no failure can leave a
 // mixture in its place.
+#include <cstddef>
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 #include "platform/file_errors.h"
 
@@ -16,14 +16,11 @@ FileError syncDescriptor(int fd);
 // for a large file written a batch at a time, so that its last flush has
 // little left to wait for. Nothing is reported; the flush reports.
 void startWriteback(int fd, long long offset, long long length);
-
-// Puts `temporary` in place of `target` (host paths in the same folder): the
-// temporary file is flushed, renamed over the target, and the folder flushed
-// so that the new name survives a crash. A failure before the rename leaves
-// the target untouched.
-FileError replaceFile(const std::filesystem::path& temporary, const std::filesystem::path& target);
-// The same for two Windows paths; true when the file is in place.
-bool putInPlace(std::string_view windowsTemporary, std::string_view windowsTarget);
+// Writes `length` bytes however many calls it takes (a short write, as under
+// a file-size limit or on a disk filling up, goes on with the rest): 0, or
+// the errno of the write that failed (EIO for one that took nothing and gave
+// no reason).
+int writeAll(int fd, const char* data, std::size_t length);
 
 // A file of this run's own beside a target, for writing the target whole.
 // Several programs may write one output at once on a shared installation:

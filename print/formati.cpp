@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "records/checks.h"
 #include "records/numeri.h"
 #include "records/text.h"
 

@@ -70,7 +70,7 @@ std::string numeroModulo(int modulo);
 // Character n (from 1) of `indicatori`, empty past its end.
 std::string carattereIndicatori(std::string_view indicatori, std::size_t n);
 
-// The 770 amount form: the text's value rounded to cents (arrotonda), as
+// The 770 amount form: the text's value rounded to cents (arrotondato), as
 // digits, ".", two decimals, right-aligned in 12 characters; 12 blanks for 0.
 // A negative amount keeps its "-". An amount that the 12 characters cannot
 // hold comes back as stored (cut or padded to 12), so no digit is lost.

@@ -36,7 +36,7 @@ Intervallo intervallo(double dal, double al, const records::Canale& archivio) {
   // a short last record is a record too
   const long records = archivio.records();
   Intervallo r;
-  r.primo = std::isfinite(dal) ? records::interoEntro(dal, 1L, kMassimoRecord) : 1;
+  r.primo = std::isfinite(dal) ? records::interoEntro(dal, 1L, records::kMassimoRecord) : 1;
   r.ultimo = std::isfinite(al) ? records::interoEntro(al, std::numeric_limits<long>::min(), records) : records;
   return r;
 }

@@ -37,9 +37,6 @@ class Documento {
   std::unique_ptr<pdf::Writer> writer_;
 };
 
-// No record number beyond: a value past it is held at it.
-inline constexpr long kMassimoRecord = 1000000000;
-
 // The records a run visits: from `dal` (at least 1) to `al`, but not past the
 // last record of the open archive. An empty range has primo > ultimo.
 struct Intervallo {

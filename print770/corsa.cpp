@@ -6,7 +6,6 @@
 #include "archives/rigaritenuta.h"
 #include "print/formati.h"
 #include "platform/ui.h"
-#include "records/checks.h"
 #include "records/text.h"
 
 namespace print770 {

@@ -5,13 +5,19 @@
 #include "platform/ui.h"
 
 namespace print770 {
+namespace {
+
+// The archive once each of `numeri` is read from it; nothing when one fails.
+std::optional<records::Canale> letti(std::optional<records::Canale> archivio, std::initializer_list<long> numeri) {
+  for (long numero : numeri)
+    if (archivio && !archivio->leggi(numero)) return std::nullopt;
+  return archivio;
+}
+
+}  // namespace
 
 std::optional<records::Canale> leggiArchivio(int slot, std::string_view prefisso, std::initializer_list<long> numeri) {
-  std::optional<records::Canale> archivio = archives::archivioEsistente(slot, prefisso);
-  if (!archivio) return std::nullopt;
-  for (long numero : numeri)
-    if (!archivio->leggi(numero)) return std::nullopt;
-  return archivio;
+  return letti(archives::archivioEsistente(slot, prefisso), numeri);
 }
 
 std::optional<records::Canale> archivioSostituto(int slot) {
@@ -22,10 +28,7 @@ std::optional<records::Canale> archivioSostituto(int slot) {
 }
 
 std::optional<records::Canale> leggiSostituto(int slot, std::initializer_list<long> numeri) {
-  std::optional<records::Canale> fcu = archivioSostituto(slot);
-  for (long numero : numeri)
-    if (fcu && !fcu->leggi(numero)) return std::nullopt;
-  return fcu;
+  return letti(archivioSostituto(slot), numeri);
 }
 
 bool stampaLetta(print::Documento& documento, const std::string& percorso, const std::function<bool()>& prepara,

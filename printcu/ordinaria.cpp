@@ -23,7 +23,7 @@ constexpr const char* kTitolo = "quelba2020";
 
 // A record number for the range boxes, within what a print can visit.
 std::string intero(double valore) {
-  return std::to_string(records::interoEntro(valore, -print::kMassimoRecord, print::kMassimoRecord));
+  return std::to_string(records::interoEntro(valore, -records::kMassimoRecord, records::kMassimoRecord));
 }
 
 }  // namespace

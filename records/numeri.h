@@ -34,6 +34,10 @@ constexpr Intero interoEntro(double valore, Intero lo, Intero hi) {
   return intero < lo ? lo : intero > hi ? hi : intero;
 }
 
+// No record number beyond: a value past it names no record that could be in
+// use, and is held at it.
+inline constexpr long kMassimoRecord = 1000000000;
+
 // An amount rounded to two decimals, as every amount of the program is.
 double arrotondato(double importo);
 

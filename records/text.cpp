@@ -1,7 +1,5 @@
 #include "records/text.h"
 
-#include "records/numeri.h"
-
 #include <cfloat>
 #include <charconv>
 #include <cmath>

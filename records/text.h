@@ -3,7 +3,6 @@
 // fitting a value to a field's width, cutting by position.
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
 

@@ -24,9 +24,6 @@ namespace {
 
 constexpr auto kCanali = records::canali::kAnagrafica;
 
-// The parameters hold four digits: no set has more slots.
-constexpr long kMassimoRecord = 9999;
-
 // "0" stands for a code the user does not have.
 bool nessuncodice(const std::string& testo) {
   const std::string t = records::trimBlanks(testo);
@@ -50,7 +47,7 @@ Conteggio contaslot(Massimo massimo) {
   const bool dipendenti = massimo == Massimo::dipendenti;
   const std::string& testo = dipendenti ? parametri->maxdip : parametri->maxaut;
   Conteggio c;
-  c.record = records::interoEntro(std::round(records::textValue(testo)), 0L, kMassimoRecord);
+  c.record = records::interoEntro(std::round(records::textValue(testo)), 0L, archives::kMassimoLavoratori);
   if (c.record >= 1) return c;
   // otherwise every box and button is greyed: the user must learn why
   std::string valore = testo;

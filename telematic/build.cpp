@@ -40,10 +40,6 @@ constexpr const char* kFornitura = "CUR20";
 constexpr const char* kCfProduttore = "XKQWJZ71E52Z999Y";
 constexpr const char* kTitoloControlli = "Accesso";
 constexpr const char* kTitoloFine = "Creazione Telematico";
-// Beyond this a record number names no record that could be in use.
-constexpr double kMassimoRecord = 1e9;
-// The employee maximum is a four-character field: no set holds more.
-constexpr long kMassimoDipendenti = 9999;
 constexpr const char* kNessunDipendente = "Nessun dipendente da trasmettere al record indicato ";
 
 bool ferma(const std::string& messaggio) {
@@ -292,7 +288,7 @@ bool Createlematico::prendiSostituto() {
   const archives::Paramarchivi parametri = archives::paramarchiviDa(*record2);
   // the loop goes while its number is not above the maximum; a count
   // written as an exponent ("9D15") must not make it run for hours
-  maxdip_ = records::interoEntro(std::floor(textValue(parametri.maxdip)), -1L, kMassimoDipendenti);
+  maxdip_ = records::interoEntro(std::floor(textValue(parametri.maxdip)), -1L, archives::kMassimoLavoratori);
   if (textValue(parametri.tipologiacu) == 2) return ferma("La CU deve essere per LD, quella selezionata e' per LA ");
 
   // typed commitments go into fixed columns of record B: fitted to them
@@ -352,8 +348,10 @@ Createlematico::Lettura Createlematico::dipendente(long numero) {
 Createlematico::Lettura Createlematico::dipendenteSingolo() {
   // a number below 1, with a fraction, or past every record names no employee
   const double numero = textValue(tx_[4]);
-  if (maxdip_ < 1 || numero < 1 || numero >= kMassimoRecord || numero != std::floor(numero)) return Lettura::saltata;
-  return dipendente(records::interoEntro(numero, 1L, static_cast<long>(kMassimoRecord)));
+  if (maxdip_ < 1 || numero < 1 || numero >= static_cast<double>(records::kMassimoRecord) ||
+      numero != std::floor(numero))
+    return Lettura::saltata;
+  return dipendente(records::interoEntro(numero, 1L, records::kMassimoRecord));
 }
 
 bool Createlematico::cicloDipendenti() {

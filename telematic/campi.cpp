@@ -5,7 +5,6 @@
 #include <tuple>
 
 #include "records/basew.h"
-#include "records/checks.h"
 #include "records/numeri.h"
 #include "records/text.h"
 

@@ -1,4 +1,3 @@
-#include "records/checks.h"
 #include "records/numeri.h"
 #include "records/text.h"
 #include "telematic/quadri.h"

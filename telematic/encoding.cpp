@@ -7,7 +7,6 @@
 #include "archives/frontespizio.h"
 #include "records/basew.h"
 #include "records/canali.h"
-#include "records/checks.h"
 #include "records/numeri.h"
 #include "records/text.h"
 

@@ -77,8 +77,7 @@ void continuarecord(StatoTelematico& s);
 // under codicecampo when it is greater than 0.
 void campoimporto(StatoTelematico& s);
 // The same for an amount of `centesimi` cents exactly (records::centesimi),
-// under `codice`: valorecampo and importo as campoimporto leaves them for
-// cents / 100 (and llround(valorecampo * 100) is the cents).
+// under `codice`: valorecampo as campoimporto leaves it for cents / 100.
 void campoimporto(StatoTelematico& s, std::string_view codice, std::int64_t centesimi);
 void campointero(StatoTelematico& s);
 // cfcampo trimmed and encoded in place; cferrato 0 when it may be written.

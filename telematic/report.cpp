@@ -26,15 +26,8 @@ constexpr const char* kFineRiga = "\r\n";
 std::string scriviIntero(const std::string& percorso, const std::string& testo) {
   platform::TemporaryFile temporaneo(platform::hostPath(percorso));
   if (!temporaneo.creato()) return platform::failureReason(temporaneo.error(), temporaneo.systemError());
-  for (std::size_t scritti = 0; scritti < testo.size();) {
-    const ssize_t n = ::write(temporaneo.descriptor(), testo.data() + scritti, testo.size() - scritti);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int err = n < 0 ? errno : ENOSPC;
-      return platform::failureReason(platform::fileErrorFromErrno(err), err);
-    }
-    scritti += static_cast<std::size_t>(n);
-  }
+  if (const int err = platform::writeAll(temporaneo.descriptor(), testo.data(), testo.size()); err != 0)
+    return platform::failureReason(platform::fileErrorFromErrno(err), err);
   if (temporaneo.replaceTarget() != platform::FileError::None)
     return platform::failureReason(temporaneo.error(), temporaneo.systemError());
   return {};

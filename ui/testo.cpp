@@ -12,6 +12,8 @@ namespace {
 // holds while the box shows that text and nobody typed into it.
 constexpr const char* kCaricato = "cu2020_caricato";
 constexpr const char* kMostrato = "cu2020_mostrato";
+// set once the box forgets the value at its first change
+constexpr const char* kSorvegliata = "cu2020_sorvegliata";
 
 bool tenuto(char32_t cp) { return cp == U'?' || platform::unicodeToCp1252(cp) != '?'; }
 
@@ -31,8 +33,8 @@ void imposta(QLineEdit* box, const std::string& cp1252) {
   const QString valore = qt(cp1252);
   qsizetype fine = valore.size();
   while (fine > 0 && valore[fine - 1] == u' ') --fine;
-  if (!box->property("cu2020_sorvegliata").toBool()) {
-    box->setProperty("cu2020_sorvegliata", true);
+  if (!box->property(kSorvegliata).toBool()) {
+    box->setProperty(kSorvegliata, true);
     QObject::connect(box, &QLineEdit::textChanged, box, [box] { box->setProperty(kCaricato, QVariant()); });
   }
   // gone before the change notice: whoever it reaches reads the new text

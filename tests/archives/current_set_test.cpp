@@ -68,7 +68,7 @@ TEST_F(CurrentSetTest, ReadsOnlyAPlainCodeFromDcuDat) {
   EXPECT_TRUE(fake.dialogs->shown.empty());
 }
 
-TEST_F(CurrentSetTest, WritesTheCodeAfterEmptyingTheFile) {
+TEST_F(CurrentSetTest, WritesOnlyTheCodeInPlaceOfTheEarlierContent) {
   writeFile(host("c/morvane/dcu.dat"), "$123    ");
   basew().codcu = "12";
   EXPECT_TRUE(archives::scrivicodcu());

@@ -13,6 +13,7 @@
 #include "print/pagina.h"
 #include "print/stampa.h"
 #include "records/basew.h"
+#include "records/numeri.h"
 #include "tests/support/fake_pdf_writer.h"
 #include "tests/support/installation.h"
 
@@ -147,7 +148,7 @@ TEST_F(PrintLayerTest, TheRangeStartsAtOneAndEndsAtTheArchivesLastRecord) {
               {2, 1e300, 2, 3},
               {2, -1, 2, -1},
               // numbers no integer holds ("9E99" typed into a box)
-              {9e99, 3, print::kMassimoRecord, 3},
+              {9e99, 3, records::kMassimoRecord, 3},
               {-9e99, 9e99, 1, 3},
               {1, -9e99, 1, std::numeric_limits<long>::min()}};
   for (const Caso& c : casi) {

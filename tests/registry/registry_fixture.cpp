@@ -3,7 +3,6 @@
 #include "archives/comuni.h"
 #include "archives/paramarchivi.h"
 #include "records/basew.h"
-#include "records/checks.h"
 #include "records/text.h"
 
 namespace testing_support {

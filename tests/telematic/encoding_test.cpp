@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "records/basew.h"
-#include "records/checks.h"
 #include "records/canali.h"
 #include "records/numeri.h"
 #include "records/text.h"
