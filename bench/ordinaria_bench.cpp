@@ -20,7 +20,7 @@
 #include "archives/archivi.h"
 #include "bench/support.h"
 #include "records/canali.h"
-#include "pdf/podofo_writer.h"
+#include "pdf/pdf_writer.h"
 #include "pdf/templates.h"
 #include "platform/paths.h"
 #include "platform/ui.h"

@@ -13,7 +13,7 @@
 
 #include "bench/support.h"
 #include "print/formati.h"
-#include "pdf/podofo_writer.h"
+#include "pdf/pdf_writer.h"
 #include "pdf/templates.h"
 #include "platform/paths.h"
 
@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
   std::printf("%8s  %-34s %9s %10s\n", "pages", "method", "seconds", "MB");
   for (int pages : counts) {
     const std::string n = std::to_string(pages);
-    pdf::PodofoWriter ours;
+    pdf::PdfWriter ours;
     const double writer = writePages(ours, kYearFolder + ("writer-" + n + ".pdf"), pages, "cuo4.pdf");
     std::printf("%8d  %-34s %9.2f %10.2f\n", pages, "our writer, template imported", writer,
                 megabytes(year / ("writer-" + n + ".pdf")));

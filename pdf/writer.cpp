@@ -1,6 +1,6 @@
 #include "pdf/writer.h"
 
-#include "pdf/podofo_writer.h"
+#include "pdf/pdf_writer.h"
 
 namespace pdf {
 namespace {
@@ -14,7 +14,7 @@ WriterFactory& installed() {
 
 std::unique_ptr<Writer> newWriter() {
   if (installed()) return installed()();
-  return std::make_unique<PodofoWriter>();
+  return std::make_unique<PdfWriter>();
 }
 
 WriterFactory setWriterFactory(WriterFactory factory) {

@@ -95,10 +95,10 @@ class Writer {
   virtual bool written() const = 0;
 };
 
-// A new writer object: the PoDoFo writer unless a test installed another kind.
+// A new writer object: the PDF file writer unless a test installed another kind.
 std::unique_ptr<Writer> newWriter();
 using WriterFactory = std::function<std::unique_ptr<Writer>()>;
-// Installs the kind newWriter() creates (an empty factory restores PoDoFo);
+// Installs the kind newWriter() creates (an empty factory restores the PDF file writer);
 // returns the one installed before.
 WriterFactory setWriterFactory(WriterFactory factory);
 

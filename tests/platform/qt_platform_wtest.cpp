@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "pdf/podofo_writer.h"
+#include "pdf/pdf_writer.h"
 #include "tests/support/installation.h"
 
 TEST(QtText, EveryByteCrossesTheWidgetBoundaryUnchanged) {
@@ -102,7 +102,7 @@ TEST_F(ViewerTest, AnOpenerThatRunsTheViewerItselfDoesNotHoldTheWindow) {
 
 TEST_F(ViewerTest, APrintThatNoViewerShowsNamesTheFileInABox) {
   platform::setLauncher(std::make_shared<platform::QtLauncher>(q(opener(3)), q(mime("okular.desktop"))));
-  pdf::PodofoWriter w;
+  pdf::PdfWriter w;
   w.BeginDoc("C:\\morvane\\mv770\\2019\\770out.pdf");
   w.SetScale(3, 1.0);
   w.BeginPage(0);

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "demo/installation.h"
-#include "pdf/podofo_writer.h"
+#include "pdf/pdf_writer.h"
 #include "print770/impegno.h"
 #include "print770/stampa770.h"
 #include "records/basew.h"
@@ -161,11 +161,11 @@ TEST_F(ArchiviIlleggibiliTest, AnAgentArchiveCutBeforeItsParametersPrintsNothing
 
 // A writer that closes the RCU archive as the first page of rows begins, so
 // that the next row cannot be read.
-class WriterChiudeRcu : public pdf::PodofoWriter {
+class WriterChiudeRcu : public pdf::PdfWriter {
  public:
   void ImportPage(std::string_view templatePath, int page, double x, double y, double width, double height) override {
     if (templatePath.ends_with("770_4.pdf")) records::basew().chiudicanale(2);
-    PodofoWriter::ImportPage(templatePath, page, x, y, width, height);
+    PdfWriter::ImportPage(templatePath, page, x, y, width, height);
   }
 };
 

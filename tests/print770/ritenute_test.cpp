@@ -9,7 +9,7 @@
 
 #include "archives/paramarchivi.h"
 #include "archives/rigaritenuta.h"
-#include "pdf/podofo_writer.h"
+#include "pdf/pdf_writer.h"
 #include "print/formati.h"
 #include "print770/stampa770.h"
 #include "records/basew.h"
@@ -294,12 +294,12 @@ TEST_F(RitenuteTest, ARecordNotInUseIsNoRowAndARowKeepsItsAmountsInTheRewriteFor
 
 // A writer that ends the process in the middle of the rows, as a crash or a
 // kill would, after `n` texts.
-class WriterInterrotto : public pdf::PodofoWriter {
+class WriterInterrotto : public pdf::PdfWriter {
  public:
   explicit WriterInterrotto(int n) : n_(n) {}
   void DrawText(double x, double y, std::string_view text, int align) override {
     if (text.starts_with("REC") && --n_ == 0) ::_exit(3);
-    PodofoWriter::DrawText(x, y, text, align);
+    PdfWriter::DrawText(x, y, text, align);
   }
 
  private:

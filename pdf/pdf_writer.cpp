@@ -1,7 +1,6 @@
-#include "pdf/podofo_writer.h"
+#include "pdf/pdf_writer.h"
 
 #include <fcntl.h>
-#include <podofo/podofo.h>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFMatrix.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -11,6 +10,8 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -77,14 +78,16 @@ std::string callText(std::string_view op, double value) {
   return std::string(op) + "(" + number + ")";
 }
 
-// PoDoFo (here the output device and the date) writes to stderr unless told not to.
-void quietLibrary() {
-  static const bool quiet = [] {
-    PoDoFo::PdfError::EnableLogging(false);
-    PoDoFo::PdfError::EnableDebug(false);
-    return true;
-  }();
-  (void)quiet;
+// The moment as a PDF date in local time: D:YYYYMMDDHHmmSS+HH'mm'.
+std::string dataPdf(std::time_t momento) {
+  std::tm locale{};
+  localtime_r(&momento, &locale);
+  char giorno[32];
+  std::strftime(giorno, sizeof giorno, "D:%Y%m%d%H%M%S", &locale);
+  const long scarto = locale.tm_gmtoff / 60, minuti = scarto < 0 ? -scarto : scarto;
+  char zona[48];
+  std::snprintf(zona, sizeof zona, "%c%02ld'%02ld'", scarto < 0 ? '-' : '+', minuti / 60, minuti % 60);
+  return std::string(giorno) + zona;
 }
 
 // A template page as a form of this document.
@@ -95,7 +98,7 @@ struct Forma {
 
 }  // namespace
 
-struct PodofoWriter::Document {
+struct PdfWriter::Document {
   explicit Document(fs::path target) : temporaneo(std::move(target)), uscita(duplicato(temporaneo)) {}
 
   // the device has a descriptor of its own: closing it keeps the lock
@@ -194,14 +197,12 @@ struct PodofoWriter::Document {
     writeNode();
     file->oggetto(albero, "<</Type /Pages /Count " + std::to_string(pages) + " /Kids [" + references(nodes) + "]>>");
     file->oggetto(catalogo, "<</Type /Catalog /Pages " + std::to_string(albero) + " 0 R>>");
-    PoDoFo::PdfString date;
-    PoDoFo::PdfDate().ToString(date);
     std::string info = "<</Creator ";
     stringaLetterale(info, platform::kProgramTitle);
     info += " /Author ";
     stringaLetterale(info, platform::kProgramTitle);
     info += " /CreationDate ";
-    stringaLetterale(info, date.GetString());
+    stringaLetterale(info, dataPdf(std::time(nullptr)));
     info += ">>";
     file->oggetto(informazioni, info);
     file->termina(catalogo, informazioni);
@@ -220,13 +221,13 @@ struct PodofoWriter::Document {
   }
 };
 
-PodofoWriter::PodofoWriter() { quietLibrary(); }
+PdfWriter::PdfWriter() = default;
 
-PodofoWriter::~PodofoWriter() { abandon(); }
+PdfWriter::~PdfWriter() { abandon(); }
 
-void PodofoWriter::fail(Kind kind, std::string subject) { errors_.push_back({kind, std::move(subject)}); }
+void PdfWriter::fail(Kind kind, std::string subject) { errors_.push_back({kind, std::move(subject)}); }
 
-bool PodofoWriter::fatal() const {
+bool PdfWriter::fatal() const {
   for (const WriterError& e : errors_)
     if (e.kind == Kind::OutputNotWritable || e.kind == Kind::TemplateUnreadable || e.kind == Kind::Failed ||
         e.kind == Kind::NoPages)
@@ -234,11 +235,11 @@ bool PodofoWriter::fatal() const {
   return false;
 }
 
-void PodofoWriter::SetPageView(int mode) {
+void PdfWriter::SetPageView(int mode) {
   if (mode != kPageViewNone) fail(Kind::Unsupported, callText("SetPageView", mode));
 }
 
-bool PodofoWriter::BeginDoc(std::string_view path) {
+bool PdfWriter::BeginDoc(std::string_view path) {
   abandon();
   errors_.clear();
   written_ = false;
@@ -266,9 +267,9 @@ bool PodofoWriter::BeginDoc(std::string_view path) {
   return true;
 }
 
-void PodofoWriter::abandon() { doc_.reset(); }
+void PdfWriter::abandon() { doc_.reset(); }
 
-void PodofoWriter::SetFont(std::string_view name, double size, int bold, int italic) {
+void PdfWriter::SetFont(std::string_view name, double size, int bold, int italic) {
   if (!isCourier(name) || !(size > 0)) {
     fail(Kind::Unsupported, "SetFont(\"" + std::string(name) + "\")");
     return;
@@ -277,7 +278,7 @@ void PodofoWriter::SetFont(std::string_view name, double size, int bold, int ita
   fontSize_ = size;
 }
 
-void PodofoWriter::SetScale(int unit, double factor) {
+void PdfWriter::SetScale(int unit, double factor) {
   const double points = unitPoints(unit) * factor;
   if (!(points > 0)) {
     fail(Kind::Unsupported, callText("SetScale", unit));
@@ -286,7 +287,7 @@ void PodofoWriter::SetScale(int unit, double factor) {
   unit_ = points;
 }
 
-void PodofoWriter::SetPaperSize(int paper, double, double) {
+void PdfWriter::SetPaperSize(int paper, double, double) {
   if (paper != kPaperA4) {
     fail(Kind::Unsupported, callText("SetPaperSize", paper));
     return;
@@ -295,16 +296,16 @@ void PodofoWriter::SetPaperSize(int paper, double, double) {
   pageHeight_ = kA4Height;
 }
 
-void PodofoWriter::SetMargins(double left, double top, double, double, int) {
+void PdfWriter::SetMargins(double left, double top, double, double, int) {
   marginLeft_ = left * unit_;
   marginTop_ = top * unit_;
 }
 
-void PodofoWriter::SetViewerPreferences(int preferences) {
+void PdfWriter::SetViewerPreferences(int preferences) {
   if (preferences != kViewerPreferencesNone) fail(Kind::Unsupported, callText("SetViewerPreferences", preferences));
 }
 
-int PodofoWriter::BeginPage(int page) {
+int PdfWriter::BeginPage(int page) {
   if (!doc_ || !doc_->file) {
     fail(Kind::OutOfOrder, "BeginPage");
     return 0;
@@ -371,8 +372,7 @@ std::optional<Forma> importForm(FilePdf& file, const fs::path& host, int page) {
 
 }  // namespace
 
-void PodofoWriter::ImportPage(std::string_view templatePath, int page, double x, double y, double width,
-                              double height) {
+void PdfWriter::ImportPage(std::string_view templatePath, int page, double x, double y, double width, double height) {
   if (!doc_ || !doc_->pageOpen) {
     fail(Kind::OutOfOrder, "ImportPage(\"" + std::string(templatePath) + "\")");
     return;
@@ -406,11 +406,11 @@ void PodofoWriter::ImportPage(std::string_view templatePath, int page, double x,
     doc_->formsOfPage.push_back(form.numero);
 }
 
-void PodofoWriter::SetColorText(std::string_view colour) {
+void PdfWriter::SetColorText(std::string_view colour) {
   if (!equalsNoCase(colour, "Black")) fail(Kind::Unsupported, "SetColorText(\"" + std::string(colour) + "\")");
 }
 
-void PodofoWriter::DrawText(double x, double y, std::string_view text, int align) {
+void PdfWriter::DrawText(double x, double y, std::string_view text, int align) {
   if (!doc_ || !doc_->pageOpen) {
     fail(Kind::OutOfOrder, "DrawText(\"" + std::string(text) + "\")");
     return;
@@ -432,7 +432,7 @@ void PodofoWriter::DrawText(double x, double y, std::string_view text, int align
   }
 }
 
-void PodofoWriter::EndPage() {
+void PdfWriter::EndPage() {
   if (!doc_ || !doc_->pageOpen) {
     fail(Kind::OutOfOrder, "EndPage");
     return;
@@ -445,7 +445,7 @@ void PodofoWriter::EndPage() {
   }
 }
 
-bool PodofoWriter::EndDoc() {
+bool PdfWriter::EndDoc() {
   if (!doc_) {
     fail(Kind::OutOfOrder, "EndDoc");
     return false;
@@ -474,7 +474,7 @@ bool PodofoWriter::EndDoc() {
   return written_;
 }
 
-void PodofoWriter::OpenDoc() {
+void PdfWriter::OpenDoc() {
   if (!written_) {
     platform::msgbox(notWrittenMessage());
     return;
@@ -489,7 +489,7 @@ void PodofoWriter::OpenDoc() {
   if (!platform::launcher().openInViewer(hostFile_, nonMostrato)) nonMostrato();
 }
 
-std::string PodofoWriter::notWrittenMessage() const {
+std::string PdfWriter::notWrittenMessage() const {
   if (!begun_) return "Nessun documento PDF da aprire";
   // a name without its folder ("cuo2020-1.pdf" lies in the program's folder)
   // would leave the user looking for it

@@ -19,12 +19,12 @@
 
 namespace pdf {
 
-class PodofoWriter : public Writer {
+class PdfWriter : public Writer {
  public:
-  PodofoWriter();
-  ~PodofoWriter() override;
-  PodofoWriter(const PodofoWriter&) = delete;
-  PodofoWriter& operator=(const PodofoWriter&) = delete;
+  PdfWriter();
+  ~PdfWriter() override;
+  PdfWriter(const PdfWriter&) = delete;
+  PdfWriter& operator=(const PdfWriter&) = delete;
 
   void SetPageView(int mode) override;
   bool BeginDoc(std::string_view path) override;
@@ -45,7 +45,7 @@ class PodofoWriter : public Writer {
   bool written() const override { return written_; }
 
  private:
-  struct Document;  // the PoDoFo side, alive from BeginDoc to EndDoc
+  struct Document;  // the document under way, alive from BeginDoc to EndDoc
 
   void fail(WriterError::Kind kind, std::string subject);
   bool fatal() const;  // an error that keeps the document from being written

@@ -1,4 +1,4 @@
-#include "pdf/podofo_writer.h"
+#include "pdf/pdf_writer.h"
 
 #include <gtest/gtest.h>
 #include <qpdf/QPDF.hh>
@@ -33,7 +33,7 @@ using testing_support::ToolRun;
 using testing_support::Word;
 using testing_support::wordsByPage;
 
-class PodofoWriterTest : public testing_support::InstallationTest {
+class PdfWriterTest : public testing_support::InstallationTest {
  protected:
   void SetUp() override {
     InstallationTest::SetUp();
@@ -55,8 +55,8 @@ class PodofoWriterTest : public testing_support::InstallationTest {
   static std::string templatePath(const std::string& name) { return "C:\\morvane\\mv770\\2019\\" + name; }
 };
 
-TEST_F(PodofoWriterTest, WritesAnA4DocumentOverItsTemplates) {
-  pdf::PodofoWriter w;
+TEST_F(PdfWriterTest, WritesAnA4DocumentOverItsTemplates) {
+  pdf::PdfWriter w;
   beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\770out.pdf");
   struct Drawn {
     int page;
@@ -139,7 +139,7 @@ TEST_F(PodofoWriterTest, WritesAnA4DocumentOverItsTemplates) {
   }
 }
 
-TEST_F(PodofoWriterTest, OpensOnlyADocumentItWrote) {
+TEST_F(PdfWriterTest, OpensOnlyADocumentItWrote) {
   std::filesystem::create_directories(platform::locations().programDir);
   struct Case {
     std::string name;
@@ -175,7 +175,7 @@ TEST_F(PodofoWriterTest, OpensOnlyADocumentItWrote) {
     if (c.name == "not put in place") fs::create_directories(folder / "cuo2020-8.pdf" / "dentro");
     fake.dialogs->clear();
     fake.launcher->viewed.clear();
-    pdf::PodofoWriter w;
+    pdf::PdfWriter w;
     beginLikeAPrint(w, c.output);
     w.BeginPage(0);
     w.ImportPage(templatePath(c.templateName), 1, 0, 0, 0, 0);
@@ -202,7 +202,7 @@ TEST_F(PodofoWriterTest, OpensOnlyADocumentItWrote) {
     EXPECT_TRUE(testing_support::temporariesOf(folder / "cuo2020-8.pdf").empty());
   }
   // the written print replaced the earlier one
-  pdf::PodofoWriter w;
+  pdf::PdfWriter w;
   beginLikeAPrint(w, "cuo2020-7.pdf");
   w.BeginPage(0);
   w.DrawText(5.3, 1.1, "RSSMRA80A01H501U", 1);
@@ -215,7 +215,7 @@ TEST_F(PodofoWriterTest, OpensOnlyADocumentItWrote) {
   EXPECT_EQ(left, (std::set<std::string>{"cuo2020-7.pdf", "cuo2020-8.pdf"}));
 }
 
-TEST_F(PodofoWriterTest, ADocumentThatCannotBeWrittenWholeKeepsTheEarlierFile) {
+TEST_F(PdfWriterTest, ADocumentThatCannotBeWrittenWholeKeepsTheEarlierFile) {
   const fs::path folder = host("c/morvane/mv770/2019");
   const fs::path older = folder / "770out.pdf";
   // a full disk gives the same path with its own words (see the device's test)
@@ -230,7 +230,7 @@ TEST_F(PodofoWriterTest, ADocumentThatCannotBeWrittenWholeKeepsTheEarlierFile) {
     SCOPED_TRACE(c.name);
     writeFile(older, "%PDF-1.3 an older print");
     EXPECT_TRUE(testing_support::underFileSizeLimit(c.limit, [&] {
-      pdf::PodofoWriter w;
+      pdf::PdfWriter w;
       beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\770out.pdf");
       for (int page = 0; page < 20; ++page) {
         w.BeginPage(0);
@@ -251,10 +251,10 @@ TEST_F(PodofoWriterTest, ADocumentThatCannotBeWrittenWholeKeepsTheEarlierFile) {
   }
 }
 
-TEST_F(PodofoWriterTest, ADocumentWithoutPagesIsNotWritten) {
+TEST_F(PdfWriterTest, ADocumentWithoutPagesIsNotWritten) {
   const fs::path older = host("c/morvane/mv770/2019/770out.pdf");
   writeFile(older, "%PDF-1.3 an older print");
-  pdf::PodofoWriter w;
+  pdf::PdfWriter w;
   beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\770out.pdf");
   EXPECT_FALSE(w.EndDoc());
   EXPECT_FALSE(w.written());
@@ -267,9 +267,9 @@ TEST_F(PodofoWriterTest, ADocumentWithoutPagesIsNotWritten) {
   EXPECT_TRUE(testing_support::temporariesOf(older).empty());
 }
 
-TEST_F(PodofoWriterTest, AWrittenFileThatNoViewerOpensIsNamedWithItsFolder) {
+TEST_F(PdfWriterTest, AWrittenFileThatNoViewerOpensIsNamedWithItsFolder) {
   fake.launcher->viewerSucceeds = false;
-  pdf::PodofoWriter w;
+  pdf::PdfWriter w;
   beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\770out.pdf");
   w.BeginPage(0);
   w.DrawText(5.3, 1.1, "RSSMRA80A01H501U", 1);
@@ -283,11 +283,11 @@ TEST_F(PodofoWriterTest, AWrittenFileThatNoViewerOpensIsNamedWithItsFolder) {
   EXPECT_EQ(readFile(folder / "770out.pdf").substr(0, 8), "%PDF-1.3");
 }
 
-TEST_F(PodofoWriterTest, AnAbandonedDocumentLeavesNoTemporaryFile) {
+TEST_F(PdfWriterTest, AnAbandonedDocumentLeavesNoTemporaryFile) {
   const fs::path target = host("c/morvane/mv770/2019/impt.pdf");
   writeFile(target, "earlier");
   {
-    pdf::PodofoWriter w;
+    pdf::PdfWriter w;
     beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\impt.pdf");
     w.BeginPage(0);
     EXPECT_EQ(testing_support::temporariesOf(target).size(), 1u);
@@ -302,7 +302,7 @@ TEST_F(PodofoWriterTest, AnAbandonedDocumentLeavesNoTemporaryFile) {
 // Two prints of one file at once, as two users of a shared installation
 // make them: each writes a file of its own, and the one in place is always
 // one whole print.
-TEST_F(PodofoWriterTest, TwoPrintsOfOneFileAtOnceLeaveOneWholeFile) {
+TEST_F(PdfWriterTest, TwoPrintsOfOneFileAtOnceLeaveOneWholeFile) {
   const fs::path target = host("c/morvane/mv770/2019/770out.pdf");
   const std::string path = "C:\\morvane\\mv770\\2019\\770out.pdf";
   const auto pages = [](const fs::path& file) {
@@ -314,7 +314,7 @@ TEST_F(PodofoWriterTest, TwoPrintsOfOneFileAtOnceLeaveOneWholeFile) {
     const ToolRun check = run("qpdf --check " + quoted(file));
     return check.status == 0 && check.output.find("No syntax or stream encoding errors found") != std::string::npos;
   };
-  pdf::PodofoWriter a, b;
+  pdf::PdfWriter a, b;
   beginLikeAPrint(a, path);
   beginLikeAPrint(b, path);
   // the long one begins first and ends last
@@ -342,14 +342,14 @@ TEST_F(PodofoWriterTest, TwoPrintsOfOneFileAtOnceLeaveOneWholeFile) {
 
 // A run killed while writing leaves its temporary file; the next run of the
 // same file removes it, but never the file of a run still writing.
-TEST_F(PodofoWriterTest, AKilledPrintsTemporaryGoesWithTheNextPrint) {
+TEST_F(PdfWriterTest, AKilledPrintsTemporaryGoesWithTheNextPrint) {
   const fs::path target = host("c/morvane/mv770/2019/770out.pdf");
   const std::string path = "C:\\morvane\\mv770\\2019\\770out.pdf";
   std::fflush(nullptr);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    pdf::PodofoWriter w;
+    pdf::PdfWriter w;
     beginLikeAPrint(w, path);
     w.BeginPage(0);
     w.DrawText(5.3, 1.1, "UCCISA", 1);
@@ -364,14 +364,14 @@ TEST_F(PodofoWriterTest, AKilledPrintsTemporaryGoesWithTheNextPrint) {
   // an unrelated file whose name only looks alike stays
   writeFile(target.parent_path() / "770out.pdf.copia.tmp", "mine");
 
-  pdf::PodofoWriter running;  // a print still writing
+  pdf::PdfWriter running;  // a print still writing
   beginLikeAPrint(running, path);
   std::vector<std::string> left = testing_support::temporariesOf(target);
   std::erase(left, "770out.pdf.copia.tmp");
   ASSERT_EQ(left.size(), 1u);  // the killed one went, the running one's is there
   EXPECT_NE(left[0], killed[0]);
   {
-    pdf::PodofoWriter next;
+    pdf::PdfWriter next;
     beginLikeAPrint(next, path);
     std::vector<std::string> now = testing_support::temporariesOf(target);
     EXPECT_EQ(now.size(), 3u);  // the running print's, its own, the look-alike
@@ -384,8 +384,8 @@ TEST_F(PodofoWriterTest, AKilledPrintsTemporaryGoesWithTheNextPrint) {
   EXPECT_EQ(readFile(target.parent_path() / "770out.pdf.copia.tmp"), "mine");
 }
 
-TEST_F(PodofoWriterTest, KeepsCallsOutOfOrderInItsErrorStateAndGoesOn) {
-  pdf::PodofoWriter w;
+TEST_F(PdfWriterTest, KeepsCallsOutOfOrderInItsErrorStateAndGoesOn) {
+  pdf::PdfWriter w;
   EXPECT_EQ(w.BeginPage(0), 0);  // no document yet
   beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\impt.pdf");
   w.DrawText(1.1, 4.2, "before any page", 1);
@@ -410,7 +410,7 @@ TEST_F(PodofoWriterTest, KeepsCallsOutOfOrderInItsErrorStateAndGoesOn) {
 
 // Characters that PDF strings treat apart, and those earlier prints left out
 // or widened, read back as the earlier prints showed them.
-TEST_F(PodofoWriterTest, ATextShowsTheCharactersEarlierPrintsShowed) {
+TEST_F(PdfWriterTest, ATextShowsTheCharactersEarlierPrintsShowed) {
   struct Case {
     std::string drawn, expected;
   };
@@ -423,7 +423,7 @@ TEST_F(PodofoWriterTest, ATextShowsTheCharactersEarlierPrintsShowed) {
        "D4"},                           // the undefined bytes show nothing
       {std::string("E5\0X", 4), "E5"},  // a NUL ends the text
   };
-  pdf::PodofoWriter w;
+  pdf::PdfWriter w;
   beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\770out.pdf");
   w.BeginPage(0);
   double y = 2;
@@ -441,9 +441,9 @@ TEST_F(PodofoWriterTest, ATextShowsTheCharactersEarlierPrintsShowed) {
 }
 
 // A print of thousands of pages: every page in order, the file clean.
-TEST_F(PodofoWriterTest, ALongDocumentKeepsEveryPageInOrder) {
+TEST_F(PdfWriterTest, ALongDocumentKeepsEveryPageInOrder) {
   constexpr int kPages = 1200;
-  pdf::PodofoWriter w;
+  pdf::PdfWriter w;
   beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\770out.pdf");
   for (int p = 1; p <= kPages; ++p) {
     ASSERT_EQ(w.BeginPage(0), p);
@@ -487,13 +487,13 @@ struct Modello {
   }
 };
 
-class TemplateImportTest : public PodofoWriterTest {
+class TemplateImportTest : public PdfWriterTest {
  protected:
   fs::path folder() { return host("c/morvane/mv770/2019"); }
 
   // One page over template `name` with a fiscal code drawn on it; whether it was written.
   bool printOver(const std::string& name, const std::string& output = "770out.pdf") {
-    pdf::PodofoWriter w;
+    pdf::PdfWriter w;
     beginLikeAPrint(w, templatePath(output));
     w.BeginPage(0);
     w.ImportPage(templatePath(name), 1, 0, 0, 0, 0);
@@ -671,8 +671,8 @@ TEST_F(TemplateImportTest, ATemplateThatCannotBeUsedIsNamedAndNothingIsWritten) 
 
 // Every Courier font gives every code its 600 units, so that a reader gives
 // a control byte of the archive data its room as the earlier prints did.
-TEST_F(PodofoWriterTest, EveryCourierFontCarriesTheWidthsOfItsCodes) {
-  pdf::PodofoWriter w;
+TEST_F(PdfWriterTest, EveryCourierFontCarriesTheWidthsOfItsCodes) {
+  pdf::PdfWriter w;
   beginLikeAPrint(w, "C:\\morvane\\mv770\\2019\\770out.pdf");
   w.BeginPage(0);
   double y = 2;
