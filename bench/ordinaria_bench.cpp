@@ -21,7 +21,7 @@
 #include "bench/support.h"
 #include "records/canali.h"
 #include "pdf/pdf_writer.h"
-#include "pdf/templates.h"
+#include "demo/templates.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "printcu/ordinaria.h"

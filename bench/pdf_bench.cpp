@@ -14,7 +14,7 @@
 #include "bench/support.h"
 #include "print/formati.h"
 #include "pdf/pdf_writer.h"
-#include "pdf/templates.h"
+#include "demo/templates.h"
 #include "platform/paths.h"
 
 namespace fs = std::filesystem;
@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
   const fs::path year = root / "c" / "morvane" / "mv770" / "2019";
   fs::create_directories(year);
   platform::setLocations({root, root / "c" / "morvane" / "mv770" / "programma"});
-  if (std::string error = pdf::writeTemplatePage(year / "cuo4.pdf", "cuo4.pdf"); !error.empty()) {
+  if (std::string error = demo::writeTemplatePage(year / "cuo4.pdf", "cuo4.pdf"); !error.empty()) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }

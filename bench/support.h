@@ -20,7 +20,7 @@
 #include "archives/cudip.h"
 #include "archives/frontespizio.h"
 #include "archives/paramarchivi.h"
-#include "pdf/templates.h"
+#include "demo/templates.h"
 #include "pdf/writer.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
@@ -120,7 +120,7 @@ inline Installation install(const std::string& name) {
   platform::setLocations({i.root, i.programma});
   platform::setDialogs(std::make_shared<Silent>());
   platform::setLauncher(std::make_shared<NoViewer>());
-  if (std::string error = pdf::writeTemplates(i.year); !error.empty()) {
+  if (std::string error = demo::writeTemplates(i.year); !error.empty()) {
     std::fprintf(stderr, "%s\n", error.c_str());
     std::exit(1);
   }

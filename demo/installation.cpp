@@ -16,7 +16,7 @@
 #include "archives/frontespizio770.h"
 #include "archives/quadrosx.h"
 #include "archives/rigaritenuta.h"
-#include "pdf/templates.h"
+#include "demo/templates.h"
 #include "platform/cp1252.h"
 #include "records/basew.h"
 #include "records/text.h"
@@ -361,7 +361,7 @@ std::string writeInstallation(const Options& options) {
   }
   if (writeComuni(options.dataDir / "comuni-istat-2020.tsv", morvane / "tabcom" / "comici.dat") < 0)
     return "cannot build comici.dat from " + (options.dataDir / "comuni-istat-2020.tsv").string();
-  if (std::string error = pdf::writeTemplates(year); !error.empty()) return error;
+  if (std::string error = demo::writeTemplates(year); !error.empty()) return error;
   if (std::string error = writeCompanions(year); !error.empty()) return error;
   if (std::string error = writeAgentSet(morvane, year); !error.empty()) return error;
   if (std::string error = writeSuiteTables(morvane); !error.empty()) return error;

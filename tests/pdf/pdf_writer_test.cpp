@@ -13,7 +13,7 @@
 #include <regex>
 #include <set>
 
-#include "pdf/templates.h"
+#include "demo/templates.h"
 #include "platform/paths.h"
 #include "tests/support/installation.h"
 #include "tests/support/pdf_tools.h"
@@ -37,7 +37,7 @@ class PdfWriterTest : public testing_support::InstallationTest {
  protected:
   void SetUp() override {
     InstallationTest::SetUp();
-    ASSERT_EQ(pdf::writeTemplates(host("c/morvane/mv770/2019")), "");
+    ASSERT_EQ(demo::writeTemplates(host("c/morvane/mv770/2019")), "");
   }
 
   // The set-up sequence every print makes.

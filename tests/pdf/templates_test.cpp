@@ -1,4 +1,4 @@
-#include "pdf/templates.h"
+#include "demo/templates.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ std::string pdftotext(const fs::path& file) {
 class TemplatesTest : public testing_support::InstallationTest {};
 
 TEST_F(TemplatesTest, EveryTemplateThePrintsUseIsAPageShowingItsName) {
-  const auto& names = pdf::templateNames();
+  const auto& names = demo::templateNames();
   std::set<std::string> expected{"cuo1.pdf", "cuo2.pdf", "impegno.pdf", "770_8.pdf", "770_9.pdf"};
   for (int i = 4; i <= 12; ++i) expected.insert("cuo" + std::to_string(i) + ".pdf");
   for (int i = 1; i <= 10; ++i) expected.insert("cus" + std::to_string(i) + ".pdf");
@@ -44,6 +44,6 @@ TEST_F(TemplatesTest, EveryTemplateThePrintsUseIsAPageShowingItsName) {
   }
 }
 
-TEST_F(TemplatesTest, ReportsAFolderItCannotWriteInto) { EXPECT_NE(pdf::writeTemplates(host("c/nonesiste")), ""); }
+TEST_F(TemplatesTest, ReportsAFolderItCannotWriteInto) { EXPECT_NE(demo::writeTemplates(host("c/nonesiste")), ""); }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "archives/frontespizio.h"
 #include "archives/frontespizio770.h"
 #include "demo/installation.h"
-#include "pdf/templates.h"
+#include "demo/templates.h"
 #include "records/basew.h"
 #include "records/text.h"
 #include "tests/support/fake_pdf_writer.h"
@@ -209,7 +209,7 @@ TEST_F(OrdinariaTest, AMissingEmployeeArchiveIsNamedAndNothingIsWritten) {
 TEST_F(OrdinariaTest, AMissingTemplateIsReportedOnceAndTheEarlierFileStays) {
   scriviFcu({});
   scriviDcu({dipendente({{"cfdip", "RSSMRA80A01H501U"}}), dipendente({{"cfdip", "VRDNNA85S42F205F"}})});
-  ASSERT_EQ(pdf::writeTemplates(host("c/morvane/mv770/2019")), "");
+  ASSERT_EQ(demo::writeTemplates(host("c/morvane/mv770/2019")), "");
   fs::remove(host("c/morvane/mv770/2019/cuo7.pdf"));
   fs::create_directories(host("c/morvane/mv770/programma"));
   writeFile(host("c/morvane/mv770/programma/cuo2020-5.pdf"), "earlier");

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace pdf {
+namespace demo {
 
 // Every template file name the prints use.
 const std::vector<std::string>& templateNames();
@@ -19,4 +19,4 @@ std::string writeTemplatePage(const std::filesystem::path& file, const std::stri
 // Writes every template into the host folder `folder`, which must exist.
 std::string writeTemplates(const std::filesystem::path& folder);
 
-}  // namespace pdf
+}  // namespace demo
