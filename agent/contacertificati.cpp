@@ -37,7 +37,7 @@ std::optional<int> conta(int slot, const char* prefisso, double massimo, bool (*
 
 bool certificato(std::string_view record, const records::Layout& layout,
                  std::initializer_list<std::string_view> importi) {
-  if (record.empty() || record[0] != records::kMarker) return false;
+  if (!records::inUso(record)) return false;
   double somma = 0;
   for (std::string_view nome : importi) somma += records::textValue(records::cut(layout.at(nome), record));
   // amounts are euros and cents: 0.10 + 0.20 - 0.30 is nothing, whatever the

@@ -68,7 +68,7 @@ void elencoattivita() {
     if (ateco.apri()) {
       for (long n = 1; static_cast<std::size_t>(bw.nelenco) < kMaxRighe; ++n) {
         const auto record = ateco.leggi(n);
-        if (!record || record->empty() || (*record)[0] != records::kMarker) break;
+        if (!record || !records::inUso(*record)) break;
         bw.elenco[++bw.nelenco] =
             records::cut(codateco(), *record) + std::string(kSeparatoreAttivita) + records::cut(descateco(), *record);
       }

@@ -74,7 +74,7 @@ void elencoditte(const Fonte& fonte) {
     std::optional<records::Canale> file = apriditta(fonte, n);
     if (!file) continue;
     const std::optional<std::string> ditta = leggiditta(*file, 1);
-    if (!ditta || (*ditta)[0] != records::kMarker) continue;
+    if (!ditta || !records::inUso(*ditta)) continue;
     bw.elenco[++bw.nelenco] = records::padTo(std::to_string(n), 3) + " " + pulito(records::cut(nome, *ditta));
   }
 }
@@ -110,7 +110,7 @@ Importazione importaditta(const Fonte& fonte, const std::string& scelta, const s
   if (n >= 1 && n <= fonte.ultima) file = apriditta(fonte, n);
   if (!file) return Importazione::nessuna;
   const std::optional<std::string> ditta = leggiditta(*file, 1);
-  if (!ditta || (*ditta)[0] != records::kMarker) return Importazione::nessuna;
+  if (!ditta || !records::inUso(*ditta)) return Importazione::nessuna;
   const records::Layout& d = fonte.ditta();
   const auto da = [&](std::string_view nome) { return pulito(records::cut(d.at(nome), *ditta)); };
   const auto metti = [&campicu](std::string_view nome, const std::string& valore) {

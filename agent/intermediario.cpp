@@ -23,7 +23,7 @@ void elencosoggetti() {
   for (int n = 1; n <= archives::kMaxSoggetti; ++n) {
     const std::optional<std::string> record = archives::leggisoggetto(n);
     if (!record) break;  // no table, or a read that failed
-    if (record->empty() || (*record)[0] != records::kMarker) continue;
+    if (!records::inUso(*record)) continue;
     bw.elenco[++bw.nelenco] = records::zeroPad(std::to_string(n), 2) + " " + archives::denominazionesoggetto(*record);
   }
 }

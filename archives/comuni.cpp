@@ -79,7 +79,7 @@ bool decodcf(const std::string& codice) {
   long n = 1;
   for (; n <= records; ++n) {
     const auto rec = comuni.leggi(n);
-    if (!rec || (*rec)[0] != records::kMarker || records::cut(catastale, *rec) != key) continue;
+    if (!rec || !records::inUso(*rec) || records::cut(catastale, *rec) != key) continue;
     // a date that is not digits decodes nothing: no sign or letter reaches the date fields
     const int year = dateValue(records::mid(codice, 7, 2));
     int day = dateValue(records::mid(codice, 10, 2));

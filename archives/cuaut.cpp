@@ -86,7 +86,7 @@ std::string recordvuotoacu() { return std::string(kLunghezza, ' '); }
 
 void caricaacu(std::string_view record) {
   auto& bw = basew();
-  const bool inuso = !record.empty() && record[0] == records::kMarker;
+  const bool inuso = records::inUso(record);
   for (const records::Field& f : cuautLayout().fields()) {
     const std::string campo = inuso ? records::cut(f, record) : std::string(f.width, ' ');
     bw.campicu[f.index] = platform::upperCp1252(records::blankIfNul(campo));

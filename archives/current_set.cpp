@@ -52,7 +52,7 @@ void leggicodcu() {
   // dcu.dat is written by companion programs too: take only a plain code
   const auto record = dcu.leggi(1);
   const std::string codice = record ? records::trimBlanks(records::mid(*record, 2, 3)) : std::string();
-  basew().codcu = record && (*record)[0] == records::kMarker && codiceValido(codice) ? codice : "";
+  basew().codcu = record && records::inUso(*record) && codiceValido(codice) ? codice : "";
 }
 
 bool scrivicodcu() {
@@ -88,7 +88,7 @@ void costruisciElencoCu() {
     records::Canale fcu = archivio(records::canali::kInsieme.archivio, "FCU", n);
     fcu.apri();
     const auto record = fcu.leggi(kRecordFrontespizio);
-    if (!record || (*record)[0] != records::kMarker) continue;
+    if (!record || !records::inUso(*record)) continue;
     sostituto.carica(*record);
     bw.elenco[++bw.nelenco] = records::padTo(std::to_string(n), 3) + " " + nomeSpaziato(sostituto.campi());
   }

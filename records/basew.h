@@ -14,7 +14,6 @@
 namespace records {
 
 inline constexpr int kSlots = 11;  // slots 0 to 10; slot 0 is never used
-inline constexpr char kMarker = '$';
 
 // Every variable starts empty or zero at each start of the program.
 struct BasewState {

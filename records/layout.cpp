@@ -4,7 +4,6 @@
 #include <set>
 #include <stdexcept>
 
-#include "records/basew.h"
 #include "records/text.h"
 
 namespace records {

@@ -12,6 +12,12 @@
 
 namespace records {
 
+// Column 1 of a record in use; a blanked record is all blanks.
+inline constexpr char kMarker = '$';
+// Whether `record` is in use: a record the file does not hold, or one of
+// blanks or NULs, is not.
+inline bool inUso(std::string_view record) { return !record.empty() && record[0] == kMarker; }
+
 // A field array of the process-wide state (campicu, campicu2), indexed by
 // field number.
 using Fields = std::array<std::string, 1001>;

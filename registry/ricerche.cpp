@@ -116,7 +116,7 @@ bool cercacomune(const std::string& testo) {
     const long n = comuni.recordsInteri();
     for (long numero = 1; numero <= n; ++numero) {
       const auto record = comuni.leggi(numero);
-      if (!record || record->empty() || (*record)[0] != records::kMarker) continue;
+      if (!record || !records::inUso(*record)) continue;
       if (records::midView(*record, nome.pos, cercato.size()) != cercato) continue;
       if (static_cast<int>(reccomuni.size()) == kMaxComuni) {
         troppi = true;

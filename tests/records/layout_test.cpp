@@ -21,6 +21,17 @@ constexpr Field kFields[] = {
 };
 const records::Layout kLayout("prova", 10, kFields);
 
+// A record is in use only with the marker in column 1: a record past the
+// end of the file, a blanked one and one of NULs (a file grown by a write
+// further on) are not.
+TEST(LayoutTest, OnlyARecordWithTheMarkerIsInUse) {
+  using namespace std::string_view_literals;
+  EXPECT_TRUE(records::inUso("$"));
+  EXPECT_TRUE(records::inUso("$ROSSI"));
+  for (std::string_view record : {""sv, "   "sv, "\0\0$"sv, " $"sv, "ROSSI$"sv})
+    EXPECT_FALSE(records::inUso(record)) << record;
+}
+
 TEST(LayoutTest, FindsFieldsByLabelOrName) {
   EXPECT_EQ(kLayout.find("A1"), &kFields[0]);
   EXPECT_EQ(kLayout.find("primo"), &kFields[0]);
