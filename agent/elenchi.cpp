@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "archives/percorsi.h"
+#include "archives/attivita.h"
 #include "records/basew.h"
 #include "records/canale.h"
 #include "records/canali.h"
@@ -14,15 +14,6 @@ using records::basew;
 
 namespace {
 
-constexpr auto A = records::FieldArray::campicu;
-
-// label, name, array, index, position, width
-constexpr records::Field kCampiAttivita[] = {
-    {"codateco", "codateco", A, 1, 3, 6},
-    {"descateco", "descateco", A, 2, 9, 50},
-};
-
-constexpr std::size_t kLunghezzaAttivita = 80;
 constexpr std::string_view kSeparatoreAttivita = " - ";
 constexpr std::size_t kMaxRighe = 9000;  // the size of elenco
 
@@ -48,23 +39,16 @@ constexpr std::size_t kLarghezzaCodiceCarica = 2;
 constexpr std::size_t kInizioDescrizioneCarica = 6;
 constexpr std::size_t kLarghezzaDescrizioneCarica = 60;
 
-const records::Field& codateco() { return attivitaLayout().at("codateco"); }
-const records::Field& descateco() { return attivitaLayout().at("descateco"); }
+const records::Field& codateco() { return archives::attivitaLayout().at("codateco"); }
+const records::Field& descateco() { return archives::attivitaLayout().at("descateco"); }
 
 }  // namespace
-
-const records::Layout& attivitaLayout() {
-  static const records::Layout layout("attivita", kLunghezzaAttivita, kCampiAttivita);
-  return layout;
-}
-
-std::string fileateco() { return archives::cartellaanno() + "ateco.dat"; }
 
 void elencoattivita() {
   auto& bw = basew();
   bw.nelenco = 0;
   {
-    records::Canale ateco(records::canali::kSostituto.ateco, fileateco(), kLunghezzaAttivita);
+    records::Canale ateco(records::canali::kSostituto.ateco, archives::fileateco(), archives::kLunghezzaAttivita);
     if (ateco.apri()) {
       for (long n = 1; static_cast<std::size_t>(bw.nelenco) < kMaxRighe; ++n) {
         const auto record = ateco.leggi(n);
@@ -82,8 +66,6 @@ std::string codiceattivita(const std::string& scelta) { return records::mid(scel
 std::string descrizioneattivita(const std::string& scelta) {
   return records::mid(scelta, codateco().width + kSeparatoreAttivita.size() + 1, descateco().width);
 }
-
-std::span<const std::string_view> cariche() { return kCariche; }
 
 void elencocariche() {
   auto& bw = basew();

@@ -1,20 +1,10 @@
 #pragma once
 // The two pick lists of the agent page: the activity codes of the suite's
 // table ateco.dat and the fixed list of the representative's codici carica.
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "records/layout.h"
-
 namespace agent {
-
-// An `attivita` record of ateco.dat: "$", one unread column, the 6-character
-// activity code and its 50-character description, in 80 characters.
-const records::Layout& attivitaLayout();
-// disco\morvane\mv770\2019\ateco.dat: the table lives in the 2019 folder
-// whatever the year setting.
-std::string fileateco();
 
 // elenco/nelenco := one line per record of ateco.dat, from record 1 up to the
 // first one that does not begin with "$" (or the first read that fails): the
@@ -26,9 +16,8 @@ void elencoattivita();
 std::string codiceattivita(const std::string& scelta);
 std::string descrizioneattivita(const std::string& scelta);
 
-// The 15 lines "01 - Rappresentante legale o di fatto" to "15 - ...".
-std::span<const std::string_view> cariche();
-// elenco/nelenco := those lines.
+// elenco/nelenco := the 15 lines "01 - Rappresentante legale o di fatto" to
+// "15 - ...".
 void elencocariche();
 // What a picked line puts into the page: its first two characters, and its
 // words from the sixth character on (at most 60).

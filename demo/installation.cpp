@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "agent/elenchi.h"
+#include "archives/attivita.h"
 #include "archives/comuni.h"
 #include "archives/frontespizio.h"
 #include "archives/frontespizio770.h"
@@ -187,7 +187,7 @@ std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
       {"960201", "Servizi dei saloni di barbiere e parrucchiere"},
   };
   std::vector<std::string> righe;
-  const records::Layout& atecoLayout = agent::attivitaLayout();
+  const records::Layout& atecoLayout = archives::attivitaLayout();
   for (const auto& [codice, descrizione] : attivita) {
     const auto c = campi(atecoLayout, {{"codateco", codice}, {"descateco", descrizione}});
     righe.push_back(records::image(atecoLayout, c->campicu));

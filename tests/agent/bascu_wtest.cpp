@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "agent/elenchi.h"
+#include "archives/attivita.h"
 #include "archives/frontespizio.h"
 #include "archives/percorsi.h"
 #include "records/basew.h"
@@ -369,7 +370,7 @@ TEST_F(BascuTest, AFailedReadOfTheRecordStopsTheStore) {
 TEST_F(BascuTest, PickersFillTheirBoxesOnlyOnAConfirmedPick) {
   writeSet(storedRecord());
   const auto attivita = [](const char* code, const char* description) {
-    return fullRecord(agent::attivitaLayout(), {{"codateco", code}, {"descateco", description}});
+    return fullRecord(archives::attivitaLayout(), {{"codateco", code}, {"descateco", description}});
   };
   writeFile(host("c/morvane/mv770/2019/ateco.dat"), attivita("011110", "Coltivazione di cereali (escluso il riso)") +
                                                         attivita("162320", "Fabbricazione di altri elementi in legno") +

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "agent/elenchi.h"
+#include "archives/attivita.h"
 #include "archives/frontespizio.h"
 #include "records/basew.h"
 #include "records/canali.h"
@@ -156,7 +157,7 @@ class ElenchiTest : public testing_support::InstallationTest {
  protected:
   std::filesystem::path ateco() const { return host("c/morvane/mv770/2019/ateco.dat"); }
   static std::string attivita(const std::string& code, const std::string& description, char marker = '$') {
-    return fullRecord(agent::attivitaLayout(), {{"codateco", code}, {"descateco", description}}, marker);
+    return fullRecord(archives::attivitaLayout(), {{"codateco", code}, {"descateco", description}}, marker);
   }
 };
 

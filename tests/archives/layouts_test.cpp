@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "agent/elenchi.h"
+#include "archives/attivita.h"
 #include "archives/cuaut.h"
 #include "archives/cudip.h"
 #include "archives/ditta.h"
@@ -33,7 +33,7 @@ TEST(LayoutsTest, EveryLayoutBuildsAndFillsItsColumnsWithoutAGap) {
       {"paramarchivi", archives::paramarchiviLayout, 4, 2, 14, 1200},
       {"cudip", archives::cudipLayout, 617, 2, 5425, 6000},
       {"cuaut", archives::cuautLayout, 55, 2, 584, 800},
-      {"attivita", agent::attivitaLayout, 2, 3, 58, 80},
+      {"attivita", archives::attivitaLayout, 2, 3, 58, 80},
       {"frontespizio770", archives::frontespizio770Layout, 53, 2, 390, 1200},
       {"quadrosx", archives::quadrosxLayout, 69, 2, 984, 1200},
       {"rigaritenuta", archives::rigaritenutaLayout, 18, 2, 127, 300},
