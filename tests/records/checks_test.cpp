@@ -27,6 +27,10 @@ TEST_F(ChecksTest, PartitaIva) {
       {"", false, "Codice FORMALMENTE errato"},
       {"ABCDEFGHIJ0", true, ""},  // letters count 0, check digit 0
       {"00000000000", true, ""},
+      // a doubled digit of exactly 10 counts as 1
+      {"05000000009", true, ""},
+      {"05000000000", false, "Codice errato: il cin e'    9"},
+      {"15357595253", true, ""},
   };
   for (const auto& c : cases) {
     fake.dialogs->clear();
