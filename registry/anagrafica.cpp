@@ -32,8 +32,6 @@ bool nessuncodice(const std::string& testo) {
 
 }  // namespace
 
-long contarecord(Massimo massimo) { return contaslot(massimo).record; }
-
 Conteggio contaslot(Massimo massimo) {
   auto& bw = basew();
   archives::leggidisco(kCanali.installazione);

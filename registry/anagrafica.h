@@ -10,13 +10,11 @@
 namespace registry {
 
 // The upper bound of the record buttons: maxdip or maxaut of the set's
-// parameters, as a whole number; below 1 the set offers no slot.
+// parameters, as a whole number; below 1 the set offers no slot. With it,
+// the words of the box that says why the set offers no slot when its
+// parameters were read but hold no maximum from 1 (empty otherwise: a failed
+// read has had its own box).
 enum class Massimo { dipendenti, autonomi };
-long contarecord(Massimo massimo);
-
-// The same, with the words of the box that says why the set offers no slot
-// when its parameters were read but hold no maximum from 1 (empty otherwise:
-// a failed read has had its own box).
 struct Conteggio {
   long record = 0;
   std::string avviso;

@@ -121,8 +121,6 @@ std::string intestazione(char tipo, const StatoTelematico& s) {
   return out;
 }
 
-std::string parteFissaG(const StatoTelematico& s) { return intestazione('G', s) + std::string(kBianchiG, ' '); }
-
 void iniziarecordg(StatoTelematico& s) {
   // in the record's own storage: a G record begins some ten times an employee
   std::string& record = inCorso();

@@ -87,9 +87,8 @@ void normalizzacf(StatoTelematico& s);
 // agent's fiscal code, modulo, the employee's fiscal code (campicu(1)) and
 // progressivo.
 std::string intestazione(char tipo, const StatoTelematico& s);
-// The fixed part of a G record: the heading and 43 blanks.
-std::string parteFissaG(const StatoTelematico& s);
-// Begins a G record of the module in `modulo` as the record under way and counts it.
+// Begins a G record of the module in `modulo` as the record under way (the
+// heading and 43 blanks) and counts it.
 void iniziarecordg(StatoTelematico& s);
 
 // --- values, each 16 characters ---

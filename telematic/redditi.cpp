@@ -1,6 +1,6 @@
 #include "telematic/redditi.h"
 
-#include "telematic/build.h"
+#include "telematic/campi.h"
 
 namespace telematic {
 
@@ -126,10 +126,5 @@ constexpr Campo kCampiRedditi[] = {
 std::span<const Campo> campiRedditi() { return kCampiRedditi; }
 
 bool esclusoDaiRedditi(const fields::Lettore& dati) { return !conRedditi(dati); }
-
-void aggiungiRedditi(Createlematico& build) {
-  static const ElencoCampi elenco(kCampiRedditi);
-  elenco.aggiungi(datiDipendente(build.stato), build.stato, build.totali, Forma::G);
-}
 
 }  // namespace telematic

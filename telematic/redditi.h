@@ -7,11 +7,6 @@
 
 namespace telematic {
 
-class Createlematico;
-
-// Appends them to the G record under way, feeding the build's totali.
-void aggiungiRedditi(Createlematico& build);
-
 std::span<const Campo> campiRedditi();
 
 // The gate of the fields DB001001 to DB001474: an employee left out of the

@@ -123,8 +123,8 @@ TEST_F(RicercheTest, TheRecordCountIsTheWholeMaximumOfTheSet) {
                {"9E99", "-9E9", 9999, 0}};
   for (const Case& c : cases) {
     writeParameters(c.maxdip, c.maxaut);
-    EXPECT_EQ(registry::contarecord(registry::Massimo::dipendenti), c.dipendenti) << c.maxdip;
-    EXPECT_EQ(registry::contarecord(registry::Massimo::autonomi), c.autonomi) << c.maxaut;
+    EXPECT_EQ(registry::contaslot(registry::Massimo::dipendenti).record, c.dipendenti) << c.maxdip;
+    EXPECT_EQ(registry::contaslot(registry::Massimo::autonomi).record, c.autonomi) << c.maxaut;
     EXPECT_FALSE(basew().aperto(2));
     EXPECT_FALSE(basew().aperto(10));
   }

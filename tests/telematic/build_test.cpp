@@ -449,8 +449,7 @@ TEST_F(TelematicBuildTest, TheCountsOfRecordZAreTheRecordsWritten) {
     ++b.stato.numrecd;
     telematic::scrivirecord(b.stato);
     for (int g = 0; g < 2; ++g) {
-      bw.recout[records::canali::kTelematico.uscita] = telematic::parteFissaG(b.stato);
-      ++b.stato.numrecg;
+      telematic::iniziarecordg(b.stato);
       telematic::scrivirecord(b.stato);
     }
     return true;

@@ -496,7 +496,8 @@ TEST_F(EmployeeRecordsTest, MoreThanOneHundredFiftyGFieldsTakeThreeRecords) {
         b.stato.modulo = "00000001";
         if (!telematic::recordd(b)) return false;
         telematic::testatag(b);
-        telematic::aggiungiRedditi(b);
+        const telematic::ElencoCampi redditi(telematic::campiRedditi());
+        redditi.aggiungi(telematic::datiDipendente(b.stato), b.stato, b.totali, telematic::Forma::G);
         for (int i = 0; i < dopo; ++i) telematic::aggiungi(b.stato, telematic::Forma::G, "DB002001", "X");
         return telematic::scrivirecord(b.stato);
       },

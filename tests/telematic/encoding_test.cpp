@@ -136,10 +136,7 @@ class TelematicRecordTest : public testing_support::InstallationTest {
   static std::string& underway() { return basew().recout[records::canali::kTelematico.uscita]; }
   // Fields appended after the fixed part of the record under way.
   static std::string fields() { return underway().substr(telematic::kParteFissa); }
-  void beginG() {
-    underway() = telematic::parteFissaG(s);
-    s.campig = 0;
-  }
+  void beginG() { telematic::iniziarecordg(s); }
 
   std::optional<records::Canale> uscita;
   StatoTelematico s;
@@ -211,7 +208,12 @@ TEST_F(TelematicRecordTest, RecordsWrittenInBatchesKeepTheirOrderAndAFailureName
 
 TEST_F(TelematicRecordTest, GFixedPartCarriesAgentModuleEmployeeAndNumber) {
   s.modulo = "00000002";
-  EXPECT_EQ(telematic::parteFissaG(s), "G01234567890     00000002RSSMRA80A01H501U00007" + blanks(43));
+  s.campig = 3;
+  const long contati = s.numrecg;
+  telematic::iniziarecordg(s);
+  EXPECT_EQ(underway(), "G01234567890     00000002RSSMRA80A01H501U00007" + blanks(43));
+  EXPECT_EQ(s.campig, 0);
+  EXPECT_EQ(s.numrecg, contati + 1);
 }
 
 TEST_F(TelematicRecordTest, AmountsAreRoundedAndOnlyThoseAboveZeroWritten) {
@@ -305,7 +307,7 @@ TEST_F(TelematicRecordTest, TheSeventyFifthGFieldWritesTheRecordAndBeginsItsCont
   const std::string fixed = underway();
   for (int i = 1; i <= 75; ++i) telematic::aggiungi(s, Forma::G, "DB00" + std::to_string(1000 + i), "V");
   EXPECT_EQ(s.numrecord, 1);
-  EXPECT_EQ(s.numrecg, 1);
+  EXPECT_EQ(s.numrecg, 2);  // the record begun and its continuation
   EXPECT_EQ(s.campig, 0);
   EXPECT_EQ(underway(), fixed);  // the continuation repeats module and number
   telematic::aggiungi(s, Forma::G, "DB002000", "76");
