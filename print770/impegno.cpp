@@ -10,6 +10,7 @@
 #include "archives/soggetto.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
+#include "print/caricafcu.h"
 #include "print/formati.h"
 #include "print/pagina.h"
 #include "print/stampa.h"
@@ -108,7 +109,7 @@ bool caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx) {
   auto& bw = basew();
   archives::leggicodcu();
   bw.percorso = archives::cartelladati();
-  std::optional<records::Canale> fcu = archivioSostituto(kCanali.sostituto);
+  std::optional<records::Canale> fcu = print::archivioSostituto(kCanali.sostituto);
   const std::optional<records::Record> letto = fcu ? archives::leggifrontespizio(*fcu) : std::nullopt;
   const records::Record sostituto = letto.value_or(records::Record(archives::frontespiziocuLayout()));
   tx[2] = sostituto["codfisinter"];
@@ -124,7 +125,7 @@ bool caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx) {
 }
 
 bool caricaInsiemeCu(CaselleImpegno& tx) {
-  std::optional<records::Canale> fcu = archivioSostituto(kCanali.sostituto);
+  std::optional<records::Canale> fcu = print::archivioSostituto(kCanali.sostituto);
   // a failed read leaves another record in the buffer: take nothing from it
   const std::optional<records::Record> sostituto = fcu ? archives::leggifrontespizio(*fcu) : std::nullopt;
   if (sostituto) riempiCaselleCu(tx, *sostituto);

@@ -6,6 +6,7 @@
 
 #include "archives/frontespizio.h"
 #include "archives/frontespizio770.h"
+#include "archives/paramarchivi.h"
 #include "demo/installation.h"
 #include "records/basew.h"
 #include "records/text.h"
@@ -36,7 +37,9 @@ class ImpegnoTest : public testing_support::InstallationTest {
   }
 
   void scriviFcu(FieldValues agente, FieldValues dich) {
-    std::string file = fullRecord(archives::frontespiziocuLayout(), agente) + std::string(1200, ' ');
+    // record 2 in use, as every set's archive holds it
+    std::string file = fullRecord(archives::frontespiziocuLayout(), agente) +
+                       padTo(archives::immagineParametri({"3", "5", "5", "0"}), 1200);
     if (dich.size() > 0) file += fullRecord(archives::frontespizio770Layout(), dich);
     writeFile(host("c/morvane/mv770/2019/DATI/FCU7.019"), file);
   }
