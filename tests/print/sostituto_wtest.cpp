@@ -75,34 +75,49 @@ TEST_F(SostitutoMancanteTest, EveryPrintSaysWhyPrintsNothingAndKeepsTheEarlierFi
     std::function<std::unique_ptr<ui::Finestra>()> apri;
     bool intervallo;                       // boxes 1 and 2 hold the record range
     std::vector<std::string> dopoRifiuto;  // what the load step says after the refusal
+    bool sceltaCu = false;                 // no set until "Cerca CU" picks one
   } finestre[] = {
       {"laser770", [] { return std::make_unique<print770::Laser770>(nullptr); }, false, {}},
       {"Impe77", [] { return std::make_unique<print770::Impe>(nullptr, print770::kImpe77); }, false, {kIntermediario}},
+      {"ImpeCU", [] { return std::make_unique<print770::Impe>(nullptr, print770::kImpeCU); }, false, {}, true},
       {"stordn", [] { return std::make_unique<printcu::Stordn>(nullptr); }, true, {}},
       {"stsint", [] { return std::make_unique<printcu::Stsint>(nullptr); }, true, {}},
       {"stlau", [] { return std::make_unique<printcu::Stlau>(nullptr); }, true, {}},
   };
+  testing_support::ScriptedPicks picks;
   for (const Archivio& a : archivi) {
     fs::remove(fcu);
     if (a.contenuto) writeFile(fcu, *a.contenuto);
+    // the pick list offers only the sets whose record 1 is in use
+    const bool elencato = a.contenuto && a.contenuto->starts_with('$');
     for (const Finestra& f : finestre) {
       SCOPED_TRACE(std::string(f.nome) + " over " + a.nome);
       const auto prima = files();
       fake.dialogs->clear();
       fake.launcher->viewed.clear();
       const auto w = f.apri();
-      std::vector<std::string> attesi = {a.rifiuto};
+      w->show();
+      std::vector<std::string> attesi = {a.rifiuto}, stampa = {a.rifiuto};
+      if (f.sceltaCu) {
+        EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{});
+        fake.dialogs->clear();
+        picks.picker->answers = {{true, 0}};
+        QTest::mouseClick(child<QPushButton>(w.get(), "Command10"), Qt::LeftButton);
+        if (!elencato) {  // nothing picked: the print asks for a pick
+          attesi.clear();
+          stampa = {std::string(print770::kScegliCu)};
+        }
+      }
       attesi.insert(attesi.end(), f.dopoRifiuto.begin(), f.dopoRifiuto.end());
       EXPECT_EQ(fake.dialogs->texts(), attesi);
 
-      w->show();
       if (f.intervallo) {
         w->Tx(1)->setText("1");
         w->Tx(2)->setText("4");
       }
       fake.dialogs->clear();
       QTest::mouseClick(child<QPushButton>(w.get(), "Command1"), Qt::LeftButton);
-      EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{a.rifiuto});
+      EXPECT_EQ(fake.dialogs->texts(), stampa);
       EXPECT_TRUE(w->isVisible());
       EXPECT_TRUE(fake.launcher->viewed.empty());
       EXPECT_EQ(files(), prima);

@@ -27,13 +27,13 @@ bool stampa770() {
 }
 bool impe77() {
   print770::CaselleImpegno tx;
-  const bool letto = print770::caricaImpegno(print770::kImpe77, tx);
+  const print770::Lettura letto = print770::caricaImpegno(print770::kImpe77, tx);
   return print770::stampaimpegno(print770::kImpe77, tx, letto);
 }
 // As the window: no set until one is picked, here set 1.
 bool impeCU() {
   print770::CaselleImpegno tx;
-  bool letto = print770::caricaImpegno(print770::kImpeCU, tx);
+  print770::Lettura letto = print770::caricaImpegno(print770::kImpeCU, tx);
   records::basew().codcu = "1";
   letto = print770::caricaInsiemeCu(tx);
   return print770::stampaimpegno(print770::kImpeCU, tx, letto);
@@ -71,7 +71,7 @@ class ArchiviIlleggibiliTest : public testing_support::InstallationTest {
         {"770 FCU", stampa770, "FCU1.019", {kPerche, kPerche}},
         {"770 RCU", stampa770, "RCU1.019", {kPerche}},
         {"Impe77", impe77, "FCU1.019", {kPerche, "Contrllare Dati intermediario", kPerche}},
-        {"ImpeCU", impeCU, "FCU1.019", {kPerche, std::string(print770::kScegliCu)}},
+        {"ImpeCU", impeCU, "FCU1.019", {kPerche, kPerche}},
     };
     for (const Caso& c : casi) {
       SCOPED_TRACE(c.nome);
@@ -134,7 +134,7 @@ TEST_F(ArchiviIlleggibiliTest, AnAgentArchiveWithoutRecordsOneAndTwoInUsePrintsN
   } casi[] = {
       {"770", stampa770, {kPerche, kPerche}},
       {"Impe77", impe77, {kPerche, "Contrllare Dati intermediario", kPerche}},
-      {"ImpeCU", impeCU, {kPerche, std::string(print770::kScegliCu)}},
+      {"ImpeCU", impeCU, {kPerche, kPerche}},
   };
   const fs::path archivio = anno() / "DATI" / "FCU1.019";
   const std::string contenuto = readFile(archivio);
