@@ -3,6 +3,7 @@
 #include <array>
 
 #include "archives/frontespizio.h"
+#include "records/basew.h"
 
 namespace archives {
 
@@ -53,8 +54,28 @@ bool scriviparamarchivi(records::Canale& fcu, const Paramarchivi& parametri) {
   return fcu.scrivi(kRecordParamarchivi, immagineParametri(parametri));
 }
 
+std::string frontespizioMancante(const std::string& percorso) {
+  return "Frontespizio mancante (record 1 non in uso): " + percorso + " ";
+}
+
 std::string parametriMancanti(const std::string& percorso) {
   return "Parametri dell'archivio mancanti (record 2 non in uso): " + percorso + " ";
+}
+
+bool sostitutoInUso(records::Canale& fcu, const std::function<void(const std::string&)>& rifiuta) {
+  const struct {
+    long numero;
+    std::string (*rifiuto)(const std::string&);
+  } richiesti[] = {{kRecordFrontespizio, frontespizioMancante}, {kRecordParamarchivi, parametriMancanti}};
+  for (const auto& r : richiesti) {
+    const auto record = fcu.leggi(r.numero);
+    if (!record) return false;
+    if (record->empty() || (*record)[0] != records::kMarker) {
+      rifiuta(r.rifiuto(fcu.percorso()));
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace archives

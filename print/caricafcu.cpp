@@ -1,5 +1,8 @@
 #include "print/caricafcu.h"
 
+#include "archives/archivi.h"
+#include "archives/paramarchivi.h"
+#include "platform/ui.h"
 #include "records/basew.h"
 #include "records/text.h"
 
@@ -11,6 +14,13 @@ namespace {
 bool nullo(const std::string& codice) { return records::textValue(codice) == 0; }
 
 }  // namespace
+
+std::optional<records::Canale> archivioSostituto(int slot) {
+  std::optional<records::Canale> fcu = archives::archivioEsistente(slot, "FCU");
+  if (fcu && !archives::sostitutoInUso(*fcu, [](const std::string& rifiuto) { platform::msgbox(rifiuto); }))
+    return std::nullopt;
+  return fcu;
+}
 
 void caricafcu(records::Canale& fcu, DatiSostituto& dati) {
   // leggi shows its own failure; the buffer then still holds an earlier read,

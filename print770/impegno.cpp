@@ -10,6 +10,7 @@
 #include "archives/soggetto.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
+#include "print/caricafcu.h"
 #include "print/formati.h"
 #include "print/pagina.h"
 #include "print/stampa.h"
@@ -102,13 +103,13 @@ void riempiCaselleCu(CaselleImpegno& tx, const records::Record& sostituto) {
 
 std::string fileImpegno() { return "c:\\morvane\\mv770\\2019\\impt.pdf"; }
 
-bool caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx) {
+Lettura caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx) {
   impostazioni();
-  if (variante.sceltaCu) return false;
+  if (variante.sceltaCu) return Lettura::nessuna;
   auto& bw = basew();
   archives::leggicodcu();
   bw.percorso = archives::cartelladati();
-  std::optional<records::Canale> fcu = archivioSostituto(kCanali.sostituto);
+  std::optional<records::Canale> fcu = print::archivioSostituto(kCanali.sostituto);
   const std::optional<records::Record> letto = fcu ? archives::leggifrontespizio(*fcu) : std::nullopt;
   const records::Record sostituto = letto.value_or(records::Record(archives::frontespiziocuLayout()));
   tx[2] = sostituto["codfisinter"];
@@ -120,29 +121,36 @@ bool caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx) {
     impegnoLetto = impegno770(*fcu, tx);
   else
     tipoEData(tx, " ", std::string(8, ' '), 1);
-  return letto.has_value() && impegnoLetto;
+  return letto.has_value() && impegnoLetto ? Lettura::letta : Lettura::fallita;
 }
 
-bool caricaInsiemeCu(CaselleImpegno& tx) {
-  std::optional<records::Canale> fcu = archivioSostituto(kCanali.sostituto);
+Lettura caricaInsiemeCu(CaselleImpegno& tx) {
+  std::optional<records::Canale> fcu = print::archivioSostituto(kCanali.sostituto);
   // a failed read leaves another record in the buffer: take nothing from it
   const std::optional<records::Record> sostituto = fcu ? archives::leggifrontespizio(*fcu) : std::nullopt;
   if (sostituto) riempiCaselleCu(tx, *sostituto);
-  return sostituto.has_value();
+  return sostituto ? Lettura::letta : Lettura::fallita;
 }
 
-bool stampabile(const VarianteImpegno& variante, bool letto) {
-  if (letto) return true;
-  if (variante.sceltaCu) {
-    platform::msgbox(std::string(kScegliCu));
-  } else {
-    // the load step's box again
-    leggiSostituto(kCanali.sostituto, {archives::kRecordFrontespizio, archives::kRecordFrontespizio770});
+bool stampabile(const VarianteImpegno& variante, Lettura letto) {
+  switch (letto) {
+    case Lettura::letta:
+      return true;
+    case Lettura::nessuna:
+      platform::msgbox(std::string(kScegliCu));
+      return false;
+    case Lettura::fallita:
+      // the load step's or the pick's box again: a set was chosen, and refused
+      if (variante.sceltaCu)
+        leggiSostituto(kCanali.sostituto, {archives::kRecordFrontespizio});
+      else
+        leggiSostituto(kCanali.sostituto, {archives::kRecordFrontespizio, archives::kRecordFrontespizio770});
+      return false;
   }
   return false;
 }
 
-bool stampaimpegno(const VarianteImpegno& variante, const CaselleImpegno& tx, bool letto) {
+bool stampaimpegno(const VarianteImpegno& variante, const CaselleImpegno& tx, Lettura letto) {
   using fields::costante;
   const print::Voce voci[] = {
       {1.1, 4.2, 10, costante(tx[1])},  {1.1, 5.9, 10, costante(variante.titolo)}, {1.1, 6.7, 10, costante(tx[6])},

@@ -3,6 +3,7 @@
 // 770's (Impe77, on the current set) and the CU's (ImpeCU, on a set picked in
 // the window). One page over impegno.pdf, written to c:\...\impt.pdf.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,23 +33,31 @@ inline constexpr std::string_view kScegliCu = "Selezionare prima una certificazi
 // "c:\morvane\mv770\2019\impt.pdf": drive C whatever the installation drive.
 std::string fileImpegno();
 
+// What the window read of its set: Impe77 in its load step, ImpeCU in its
+// last pick.
+enum class Lettura : std::uint8_t {
+  nessuna,  // ImpeCU before any pick: no set shown yet
+  letta,
+  fallita,  // its box was shown
+};
+
 // The load step of both variants: anno, estensione, the drive; Impe77 also
-// fills the boxes from the current set. Returns whether records 1 and 3 of
-// the set's FCU archive were read (ImpeCU: false, no set is shown yet).
-bool caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx);
+// fills the boxes from the current set, read when records 1 and 3 of the
+// set's FCU archive were (ImpeCU: nessuna).
+Lettura caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx);
 
 // ImpeCU after a pick: the boxes from the agent record of set codcu, and
-// codcu's agent as ragsoc and in campicu(1..46). Returns whether the record
-// was read; when it was not, the boxes stay empty.
-bool caricaInsiemeCu(CaselleImpegno& tx);
+// codcu's agent as ragsoc and in campicu(1..46), read when the record was;
+// when it was not, the boxes stay empty.
+Lettura caricaInsiemeCu(CaselleImpegno& tx);
 
-// Whether the page can be printed over what the window read (`letto`, from
-// the load step or the last pick); when not, Impe77 shows its load step's box
-// again and ImpeCU asks for a set to be picked first (kScegliCu).
-bool stampabile(const VarianteImpegno& variante, bool letto);
+// Whether the page can be printed over what the window read (`letto`); when
+// not, a set picked or loaded shows its load step's or its pick's box again,
+// and ImpeCU before any pick asks for a set to be picked first (kScegliCu).
+bool stampabile(const VarianteImpegno& variante, Lettura letto);
 
 // The page: the boxes as they stand, with the variant's title line; nothing
 // when it is not stampabile. Returns whether the document was written.
-bool stampaimpegno(const VarianteImpegno& variante, const CaselleImpegno& tx, bool letto);
+bool stampaimpegno(const VarianteImpegno& variante, const CaselleImpegno& tx, Lettura letto);
 
 }  // namespace print770

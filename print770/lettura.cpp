@@ -1,8 +1,7 @@
 #include "print770/lettura.h"
 
 #include "archives/archivi.h"
-#include "archives/paramarchivi.h"
-#include "platform/ui.h"
+#include "print/caricafcu.h"
 
 namespace print770 {
 namespace {
@@ -20,15 +19,8 @@ std::optional<records::Canale> leggiArchivio(int slot, std::string_view prefisso
   return letti(archives::archivioEsistente(slot, prefisso), numeri);
 }
 
-std::optional<records::Canale> archivioSostituto(int slot) {
-  std::optional<records::Canale> fcu = archives::archivioEsistente(slot, "FCU");
-  if (!fcu || fcu->records() >= archives::kRecordParamarchivi) return fcu;
-  platform::msgbox(archives::parametriMancanti(fcu->percorso()));
-  return std::nullopt;
-}
-
 std::optional<records::Canale> leggiSostituto(int slot, std::initializer_list<long> numeri) {
-  return letti(archivioSostituto(slot), numeri);
+  return letti(print::archivioSostituto(slot), numeri);
 }
 
 bool stampaLetta(print::Documento& documento, const std::string& percorso, const std::function<bool()>& prepara,

@@ -19,12 +19,10 @@ namespace print770 {
 std::optional<records::Canale> leggiArchivio(int slot, std::string_view prefisso,
                                              std::initializer_list<long> numeri = {});
 
-// The current set's FCU archive as leggiArchivio opens and reads it, once it
-// is known to reach its record 2: every set's archive is created with records
-// 1 and 2, and one that ends before would print blank pages (a missing
-// record 3 only leaves the 770 data blank). Nothing, after a box, when it
-// does not.
-std::optional<records::Canale> archivioSostituto(int slot);
+// The current set's FCU archive as every print opens it
+// (print::archivioSostituto: records 1 and 2 in use; a missing record 3 only
+// leaves the 770 data blank), with its records `numeri` read as leggiArchivio
+// reads them. Nothing, after a box, when it cannot be.
 std::optional<records::Canale> leggiSostituto(int slot, std::initializer_list<long> numeri);
 
 // A print's run. `prepara` opens and reads what the print needs before the

@@ -19,8 +19,8 @@ struct Dati770 {
 // The load step: anno, estensione, the drive, the current set; the agent's
 // records 1 and 3 of the set's FCU archive and maxritenute from its record 2.
 // A missing archive is reported and not created; an archive that cannot be
-// opened or read is reported too. Either way its fields load as blanks and
-// the print will print nothing.
+// opened or read, or whose record 1 or 2 is not in use, is reported too.
+// Either way its fields load as blanks and the print will print nothing.
 void carica770(Dati770& dati);
 
 // Whether the print can go on over what the window loaded; when the load

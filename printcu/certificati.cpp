@@ -29,7 +29,7 @@ Insieme caricaInsieme() {
   archives::leggicodcu();
   bw.percorso = archives::cartelladati();
   Insieme insieme;
-  auto fcu = archives::archivioEsistente(records::canali::kStampeCu.sostituto, "FCU");
+  auto fcu = print::archivioSostituto(records::canali::kStampeCu.sostituto);
   if (!fcu) return insieme;
   insieme.trovato = true;
   if (auto parametri = archives::leggiparamarchivi(*fcu)) insieme.parametri = *parametri;
@@ -52,6 +52,12 @@ bool stampaLavoratori(std::string_view archivio, const std::string& uscita, cons
     certificato(documento, *record);
   }
   return documento.concludi();
+}
+
+bool stampabile(bool trovato) {
+  if (trovato) return true;
+  caricaInsieme();  // says again why the set cannot be printed
+  return false;
 }
 
 std::string numeroSenzaSpazio(const std::string& campo) {

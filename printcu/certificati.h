@@ -16,14 +16,19 @@ namespace printcu {
 struct Insieme {
   print::DatiSostituto dati;
   archives::Paramarchivi parametri;
-  bool trovato = false;  // the set's FCU archive exists
+  bool trovato = false;  // the set's FCU archive exists, its records 1 and 2 in use
 };
 
 // disco, estensione and codcu from the installation and dcu.dat; records 2,
 // 1 and 3 of the set's FCU archive (on its slot, closed again). An archive that
 // does not exist is reported, "Archivio inesistente " with its path, and not
-// created.
+// created; one whose record 1 or 2 is not in use is refused as
+// print::archivioSostituto says. Either way nothing of it is loaded.
 Insieme caricaInsieme();
+
+// Whether a dialog prints over the set its load step read (`trovato`); when
+// not, the load step's box again and nothing is printed.
+bool stampabile(bool trovato);
 
 // A maximum of paramarchivi as the dialogs show it: its value, no leading blank.
 std::string numeroSenzaSpazio(const std::string& campo);

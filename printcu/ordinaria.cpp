@@ -34,6 +34,7 @@ CaricamentoOrdinaria caricaOrdinaria() {
   const Insieme insieme = caricaInsieme();
   CaricamentoOrdinaria c;
   c.dati = insieme.dati;
+  c.trovato = insieme.trovato;
   if (insieme.parametri.tipologiacu == "2")
     platform::msgbox("Certificazione incoerente : e' di lavoro autonomo", kTitolo);
   c.nome = archives::nomeAllineato(c.dati.sostituto.campi());  // each without its leading blanks

@@ -15,12 +15,14 @@ struct CaricamentoOrdinaria {
   std::string al;        // Tx(2): maxdip as a whole number
   std::string rilascio;  // Tx(3): dataconsegna as stored
   std::string percorso;  // the output file, in the program's folder
+  bool trovato = false;  // the set was read, as Insieme::trovato
 };
 
 // Reads the drive, the current set, its archive parameters and its agent
 // data (on its slot, closed afterwards). A set of self-employed certificates only
 // is warned of, and can be printed all the same. A set whose agent archive
-// does not exist is named and not created; its boxes stay empty and 0.
+// does not exist is named and not created, one whose records 1 and 2 are
+// not in use is refused; their boxes stay empty and 0.
 CaricamentoOrdinaria caricaOrdinaria();
 
 // "cuo2020-" followed by the set code and ".pdf": the file this print and the

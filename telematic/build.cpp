@@ -267,6 +267,9 @@ bool Createlematico::prendiSostituto() {
   records::Canale fcu = archives::archivio(kCanali.sostituto, "FCU");
   if (!platform::fileExists(fcu.percorso())) return ferma("Archivio inesistente ");
   if (!fcu.apri()) return false;
+  // without its agent or its parameters a set would read as one without
+  // employees, and an empty file would replace a good one
+  if (!archives::sostitutoInUso(fcu, [](const std::string& rifiuto) { ferma(rifiuto); })) return false;
   const auto record1 = fcu.leggi(archives::kRecordFrontespizio);
   if (!record1) return false;
 
@@ -280,11 +283,8 @@ bool Createlematico::prendiSostituto() {
   for (const records::Field& campo : f.layout().fields())
     f[campo] = platform::upperCp1252(records::blankIfNul(f[campo]));
 
-  // without its parameters a set would read as one without employees, and
-  // an empty file would replace a good one
   const auto record2 = fcu.leggi(archives::kRecordParamarchivi);
   if (!record2) return false;
-  if (record2->empty() || (*record2)[0] != records::kMarker) return ferma(archives::parametriMancanti(fcu.percorso()));
   const archives::Paramarchivi parametri = archives::paramarchiviDa(*record2);
   // the loop goes while its number is not above the maximum; a count
   // written as an exponent ("9D15") must not make it run for hours

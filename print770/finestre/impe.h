@@ -13,7 +13,7 @@ class Impe : public ui::Finestra {
 
   const VarianteImpegno& variante() const { return variante_; }
   // Command1: the page, then the window closes; over a set not read, the
-  // reason (ImpeCU: pick a set first) and the window stays.
+  // reason (ImpeCU before a pick: pick a set first) and the window stays.
   void stampa();
   // Command10 of ImpeCU.
   void cercacu();
@@ -22,7 +22,7 @@ class Impe : public ui::Finestra {
   void mostra(const CaselleImpegno& tx);
 
   const VarianteImpegno& variante_;
-  bool letto_ = false;  // the set shown was read
+  Lettura letto_ = Lettura::nessuna;  // of the set shown
 };
 
 }  // namespace print770

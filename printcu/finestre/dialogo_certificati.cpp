@@ -15,10 +15,7 @@ DialogoCertificati::DialogoCertificati(QWidget* parent, const char* caption, con
 }
 
 void DialogoCertificati::stampa() {
-  if (!insieme_.trovato) {
-    caricaInsieme();  // says again that the set has no archive
-    return;
-  }
+  if (!stampabile(insieme_.trovato)) return;
   // a print closes its window however it ended, as the ordinary print does
   stampaEChiudi([this] { stampa_(insieme_.dati, {ui::testo(Tx(1)), ui::testo(Tx(2)), ui::testo(Tx(4))}); });
 }

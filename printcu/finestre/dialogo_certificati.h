@@ -131,7 +131,8 @@ class DialogoCertificati : public ui::Finestra {
 
   // Command1: the print, with the agent's data and boxes 1, 2 and 4, under
   // the wait cursor; the window closes once the document was written. A set
-  // without its archive is said again and nothing is printed.
+  // that the load step could not read (no archive, records 1 and 2 not in
+  // use) is said again, nothing is printed and the window stays.
   void stampa();
 
  protected:

@@ -1,5 +1,6 @@
 #include "printcu/finestre/stordn.h"
 
+#include "printcu/certificati.h"
 #include "printcu/finestre/dialogo_certificati.h"
 #include "printcu/ordinaria.h"
 
@@ -22,6 +23,7 @@ Stordn::Stordn(QWidget* parent) : Finestra(parent, "Stampa Certificazione Ordina
   const CaricamentoOrdinaria c = caricaOrdinaria();
   dati_ = c.dati;
   percorso_ = c.percorso;
+  trovato_ = c.trovato;
   costruisci(kMaschera);
   collega("Command1", [this] { stampa(); });
   ui::imposta(Tx(0), c.nome);
@@ -31,6 +33,7 @@ Stordn::Stordn(QWidget* parent) : Finestra(parent, "Stampa Certificazione Ordina
 }
 
 void Stordn::stampa() {
+  if (!stampabile(trovato_)) return;
   stampaEChiudi([this] { stampacuo(dati_, ui::testo(Tx(1)), ui::testo(Tx(2)), percorso_); });
 }
 

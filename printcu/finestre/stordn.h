@@ -12,7 +12,8 @@ class Stordn : public ui::Finestra {
  public:
   explicit Stordn(QWidget* parent);
 
-  // Command1: prints boxes 1 to 2's range, then the window closes.
+  // Command1: prints boxes 1 to 2's range, then the window closes; over a
+  // set the load step could not read, its box again and the window stays.
   void stampa();
 
   const std::string& percorso() const { return percorso_; }
@@ -20,6 +21,7 @@ class Stordn : public ui::Finestra {
  private:
   print::DatiSostituto dati_;
   std::string percorso_;
+  bool trovato_ = false;
 };
 
 }  // namespace printcu

@@ -27,13 +27,13 @@ bool stampa770() {
 }
 bool impe77() {
   print770::CaselleImpegno tx;
-  const bool letto = print770::caricaImpegno(print770::kImpe77, tx);
+  const print770::Lettura letto = print770::caricaImpegno(print770::kImpe77, tx);
   return print770::stampaimpegno(print770::kImpe77, tx, letto);
 }
 // As the window: no set until one is picked, here set 1.
 bool impeCU() {
   print770::CaselleImpegno tx;
-  bool letto = print770::caricaImpegno(print770::kImpeCU, tx);
+  print770::Lettura letto = print770::caricaImpegno(print770::kImpeCU, tx);
   records::basew().codcu = "1";
   letto = print770::caricaInsiemeCu(tx);
   return print770::stampaimpegno(print770::kImpeCU, tx, letto);
@@ -71,7 +71,7 @@ class ArchiviIlleggibiliTest : public testing_support::InstallationTest {
         {"770 FCU", stampa770, "FCU1.019", {kPerche, kPerche}},
         {"770 RCU", stampa770, "RCU1.019", {kPerche}},
         {"Impe77", impe77, "FCU1.019", {kPerche, "Contrllare Dati intermediario", kPerche}},
-        {"ImpeCU", impeCU, "FCU1.019", {kPerche, std::string(print770::kScegliCu)}},
+        {"ImpeCU", impeCU, "FCU1.019", {kPerche, kPerche}},
     };
     for (const Caso& c : casi) {
       SCOPED_TRACE(c.nome);
@@ -119,35 +119,54 @@ TEST_F(ArchiviIlleggibiliTest, AnArchiveThatCannotBeOpenedPrintsNothing) {
   verifica(Guasto::solaLettura);
 }
 
-// An FCU archive cut before its record 2 (to record 1, or to nothing): every
-// set's archive holds records 1 and 2, and one without them would print
-// blank pages. Each print says so, prints nothing and keeps the earlier file.
-TEST_F(ArchiviIlleggibiliTest, AnAgentArchiveCutBeforeItsParametersPrintsNothing) {
-  const std::string perche = "Parametri dell'archivio mancanti (record 2 non in uso): " + kDati + "FCU1.019 ";
+// An FCU archive whose record 1 or record 2 is missing (cut to half of
+// record 1, to record 1, to nothing) or not in use (NULs or blanks): every
+// set's archive holds records 1 and 2 in use, and one without them would
+// print blank pages. Each print says so, prints nothing and keeps the
+// earlier file.
+TEST_F(ArchiviIlleggibiliTest, AnAgentArchiveWithoutRecordsOneAndTwoInUsePrintsNothing) {
+  const std::string senzaFrontespizio = "Frontespizio mancante (record 1 non in uso): " + kDati + "FCU1.019 ";
+  const std::string senzaParametri = "Parametri dell'archivio mancanti (record 2 non in uso): " + kDati + "FCU1.019 ";
   const struct Caso {
     const char* nome;
     std::function<bool()> stampa;
-    std::vector<std::string> messaggi;
+    std::vector<std::string> messaggi;  // kPerche: the refusal
   } casi[] = {
-      {"770", stampa770, {perche, perche}},
-      {"Impe77", impe77, {perche, "Contrllare Dati intermediario", perche}},
-      {"ImpeCU", impeCU, {perche, std::string(print770::kScegliCu)}},
+      {"770", stampa770, {kPerche, kPerche}},
+      {"Impe77", impe77, {kPerche, "Contrllare Dati intermediario", kPerche}},
+      {"ImpeCU", impeCU, {kPerche, kPerche}},
   };
   const fs::path archivio = anno() / "DATI" / "FCU1.019";
   const std::string contenuto = readFile(archivio);
-  for (const std::size_t lunghezza : {std::size_t{1200}, std::size_t{0}}) {
-    writeFile(archivio, contenuto.substr(0, lunghezza));
+  const struct {
+    const char* nome;
+    std::string contenuto;
+    const std::string& rifiuto;
+  } archivi[] = {
+      {"0 bytes", "", senzaFrontespizio},
+      {"600 bytes", contenuto.substr(0, 600), senzaParametri},
+      {"1200 bytes", contenuto.substr(0, 1200), senzaParametri},
+      {"record 1 of NULs", std::string(1200, '\0') + contenuto.substr(1200), senzaFrontespizio},
+      {"record 1 of blanks", std::string(1200, ' ') + contenuto.substr(1200), senzaFrontespizio},
+      {"record 2 of blanks", contenuto.substr(0, 1200) + std::string(1200, ' ') + contenuto.substr(2400),
+       senzaParametri},
+  };
+  for (const auto& a : archivi) {
+    writeFile(archivio, a.contenuto);
     for (const Caso& c : casi) {
-      SCOPED_TRACE(std::string(c.nome) + " over " + std::to_string(lunghezza) + " bytes");
+      SCOPED_TRACE(std::string(c.nome) + " over " + a.nome);
       fake.dialogs->clear();
       fake.launcher->viewed.clear();
       EXPECT_FALSE(c.stampa());
-      EXPECT_EQ(fake.dialogs->texts(), c.messaggi);
+      std::vector<std::string> attesi = c.messaggi;
+      for (std::string& m : attesi)
+        if (m == kPerche) m = a.rifiuto;
+      EXPECT_EQ(fake.dialogs->texts(), attesi);
       EXPECT_EQ(readFile(anno() / "770out.pdf"), prima770);
       EXPECT_EQ(readFile(anno() / "impt.pdf"), primaImpt);
       EXPECT_EQ(nomi(), nomiPrima);
       EXPECT_TRUE(fake.launcher->viewed.empty());
-      EXPECT_EQ(readFile(archivio), contenuto.substr(0, lunghezza));  // nothing written to it
+      EXPECT_EQ(readFile(archivio), a.contenuto);  // nothing written to it
     }
   }
   // records 1 and 2, as a new set's archive: the 770 data (record 3) blank, printed

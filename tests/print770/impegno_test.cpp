@@ -6,6 +6,7 @@
 
 #include "archives/frontespizio.h"
 #include "archives/frontespizio770.h"
+#include "archives/paramarchivi.h"
 #include "demo/installation.h"
 #include "records/basew.h"
 #include "records/text.h"
@@ -36,22 +37,24 @@ class ImpegnoTest : public testing_support::InstallationTest {
   }
 
   void scriviFcu(FieldValues agente, FieldValues dich) {
-    std::string file = fullRecord(archives::frontespiziocuLayout(), agente) + std::string(1200, ' ');
+    // record 2 in use, as every set's archive holds it
+    std::string file = fullRecord(archives::frontespiziocuLayout(), agente) +
+                       padTo(archives::immagineParametri({"3", "5", "5", "0"}), 1200);
     if (dich.size() > 0) file += fullRecord(archives::frontespizio770Layout(), dich);
     writeFile(host("c/morvane/mv770/2019/DATI/FCU7.019"), file);
   }
 
   CaselleImpegno impe77() {
     CaselleImpegno tx;
-    EXPECT_TRUE(print770::caricaImpegno(print770::kImpe77, tx));
+    EXPECT_EQ(print770::caricaImpegno(print770::kImpe77, tx), print770::Lettura::letta);
     return tx;
   }
   CaselleImpegno impeCU() {
     CaselleImpegno tx;
-    EXPECT_FALSE(print770::caricaImpegno(print770::kImpeCU, tx));
+    EXPECT_EQ(print770::caricaImpegno(print770::kImpeCU, tx), print770::Lettura::nessuna);
     EXPECT_EQ(tx, CaselleImpegno{});  // empty until a set is picked
     records::basew().codcu = "7";
-    EXPECT_TRUE(print770::caricaInsiemeCu(tx));
+    EXPECT_EQ(print770::caricaInsiemeCu(tx), print770::Lettura::letta);
     return tx;
   }
 };
@@ -158,7 +161,7 @@ TEST_F(ImpegnoTest, OnePageWithItsTextsInOrderOnDriveCWhateverTheInstallationDri
   tx = {"", "CAF", "BNCLRA70B41F205D", "LEGNOARTE", "02847160161", "1", "Predisposta dal contribuente", "10/03/2020"};
   for (const auto* variante : {&print770::kImpe77, &print770::kImpeCU}) {
     testing_support::FakePdfWriters writers;
-    EXPECT_TRUE(print770::stampaimpegno(*variante, tx, true));
+    EXPECT_TRUE(print770::stampaimpegno(*variante, tx, print770::Lettura::letta));
     const auto pagine = writers.recording->pages();
     ASSERT_EQ(pagine.size(), 1u);
     EXPECT_EQ(pagine[0].templatePath, "D:\\morvane\\mv770\\2019\\impegno.pdf");
@@ -178,8 +181,8 @@ TEST_F(ImpegnoTest, OnePageWithItsTextsInOrderOnDriveCWhateverTheInstallationDri
 TEST_F(ImpegnoTest, ARealPrintOverTheDemoSet) {
   ASSERT_EQ(demo::writeInstallation({root, CU2020_DATA_DIR}), "");
   CaselleImpegno tx;
-  const bool letto = print770::caricaImpegno(print770::kImpe77, tx);
-  EXPECT_TRUE(letto);
+  const print770::Lettura letto = print770::caricaImpegno(print770::kImpe77, tx);
+  EXPECT_EQ(letto, print770::Lettura::letta);
   EXPECT_EQ(tx[1], "BIANCHI " + padTo("LAURA", 20));
   EXPECT_EQ(tx[2], "BNCLRA70B41F205D");
   EXPECT_EQ(tx[6], "Predisposta dal sogg. trasmittente");

@@ -389,6 +389,36 @@ TEST_F(TelematicBuildTest, AnArchiveWithoutRecord2StopsAndNamesIt) {
   EXPECT_TRUE(presi.empty());
 }
 
+// An agent record missing or not in use stops the build before anything is
+// written, as the prints stop over it: it would otherwise end later with a
+// message about the agent's fields.
+TEST_F(TelematicBuildTest, AnAgentRecordNotInUseStopsAndNamesIt) {
+  const std::string senzaFrontespizio =
+      "Frontespizio mancante (record 1 non in uso): C:\\morvane\\mv770\\2019\\DATI\\FCU5.019 ";
+  scrivi(Insieme{});
+  const std::string intero = readFile(dati("FCU5.019"));
+  const struct {
+    const char* nome;
+    std::string contenuto;
+  } casi[] = {
+      {"empty", ""},
+      {"NULs", std::string(1200, '\0') + intero.substr(1200)},
+      {"blanks", std::string(1200, ' ') + intero.substr(1200)},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    writeFile(dati("FCU5.019"), c.contenuto);
+    earlierFile();
+    fake.dialogs->clear();
+    EXPECT_EQ(build(caselle()), Esito::fermata);
+    EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{senzaFrontespizio});
+    EXPECT_EQ(readFile(output()), kEarlier);
+    EXPECT_FALSE(tempLeft());
+    EXPECT_TRUE(presi.empty());
+    EXPECT_EQ(reports, 0);
+  }
+}
+
 TEST_F(TelematicBuildTest, SingleSuppliesTakeTheRecordOfBox4Once) {
   Insieme insieme;
   insieme.dipendenti.push_back(dipendente("QQQQQQ00Q00Q000Q", "OLTRE", "", "04041984"));  // record 4
