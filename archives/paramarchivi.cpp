@@ -3,7 +3,7 @@
 #include <array>
 
 #include "archives/frontespizio.h"
-#include "records/basew.h"
+#include "records/layout.h"
 
 namespace archives {
 
@@ -70,7 +70,7 @@ bool sostitutoInUso(records::Canale& fcu, const std::function<void(const std::st
   for (const auto& r : richiesti) {
     const auto record = fcu.leggi(r.numero);
     if (!record) return false;
-    if (record->empty() || (*record)[0] != records::kMarker) {
+    if (!records::inUso(*record)) {
       rifiuta(r.rifiuto(fcu.percorso()));
       return false;
     }
