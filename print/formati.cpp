@@ -1,7 +1,7 @@
 #include "print/formati.h"
 
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 
 #include "records/numeri.h"
 #include "records/text.h"
@@ -41,38 +41,36 @@ std::string patSpaziato(std::string_view pat) {
 
 std::string numeroConSpazio(double valore) { return records::numberText(valore); }
 
-std::string numeroModulo(int modulo) {
-  const int m = std::abs(modulo) % 100;
-  return {static_cast<char>('0' + m / 10), ' ', static_cast<char>('0' + m % 10)};
-}
-
 std::string carattereIndicatori(std::string_view indicatori, std::size_t n) { return mid(indicatori, n, 1); }
 
-std::string formattaimporto(std::string_view importo) {
+namespace {
+
+// The amount rounded to cents, as the 770 prints it: right-aligned in
+// kLarghezzaImporto characters, blanks for zero; nothing when it does not fit.
+std::optional<std::string> importoAllineato(std::string_view importo) {
   const double valore = records::textValue(importo);
   // Rounded as every amount of the program is, on the magnitude so that the
   // sign does not shift the rounding.
   const double modulo = records::arrotondato(std::fabs(valore));
   if (modulo == 0) return std::string(kLarghezzaImporto, ' ');
-  if (!(modulo < 1e10)) return records::padTo(importo, kLarghezzaImporto);
+  if (!(modulo < 1e10)) return std::nullopt;
   const long long centesimi = std::llround(modulo * 100);
   const char decimali[] = {'.', static_cast<char>('0' + centesimi % 100 / 10), static_cast<char>('0' + centesimi % 10),
                            0};
   std::string cifre(valore < 0 ? "-" : "");
   cifre += std::to_string(centesimi / 100);
   cifre += decimali;
-  if (cifre.size() > kLarghezzaImporto) return records::padTo(importo, kLarghezzaImporto);
+  if (cifre.size() > kLarghezzaImporto) return std::nullopt;
   return std::string(kLarghezzaImporto - cifre.size(), ' ') + cifre;
 }
 
-bool importoLungo(std::string_view importo) {
-  const double valore = records::textValue(importo);
-  const double modulo = records::arrotondato(std::fabs(valore));
-  if (modulo == 0) return false;
-  if (!(modulo < 1e10)) return true;
-  const std::size_t cifre = std::to_string(std::llround(modulo * 100) / 100).size();
-  return cifre + 3 + (valore < 0 ? 1 : 0) > kLarghezzaImporto;
+}  // namespace
+
+std::string formattaimporto(std::string_view importo) {
+  return importoAllineato(importo).value_or(records::padTo(importo, kLarghezzaImporto));
 }
+
+bool importoLungo(std::string_view importo) { return !importoAllineato(importo); }
 
 std::string importoStampato(std::string_view importo) {
   return importoLungo(importo) ? std::string(importo) : formattaimporto(importo);

@@ -64,9 +64,6 @@ inline constexpr std::string_view kSegnoX = "X";
 // A number the print computes: a leading blank unless negative (12 gives " 12").
 std::string numeroConSpazio(double valore);
 
-// "0 1", "0 2", ...: the module's two digits with a blank between them.
-std::string numeroModulo(int modulo);
-
 // Character n (from 1) of `indicatori`, empty past its end.
 std::string carattereIndicatori(std::string_view indicatori, std::size_t n);
 

@@ -1,11 +1,9 @@
 #include "print770/corsa.h"
 
-#include <cctype>
-#include <cmath>
-
 #include "archives/rigaritenuta.h"
 #include "print/formati.h"
 #include "platform/ui.h"
+#include "records/numeri.h"
 #include "records/text.h"
 
 namespace print770 {
@@ -18,21 +16,12 @@ std::size_t lunghezzaImmagine() {
   return lunghezza;
 }
 
-// Digits, optionally a point and at most two decimals, blanks around.
-bool numeroSemplice(const std::string& stored) {
-  const std::string t = records::trimBlanks(stored);
-  std::size_t cifre = 0, decimali = 0;
-  bool punto = false;
-  for (char c : t) {
-    if (c == '.' && !punto) {
-      punto = true;
-    } else if (std::isdigit(static_cast<unsigned char>(c))) {
-      ++(punto ? decimali : cifre);
-    } else {
-      return false;
-    }
-  }
-  return cifre + decimali > 0 && decimali <= 2;
+// Digits, optionally a point and at most two decimals, blanks around: no
+// sign, and at least one digit.
+bool numeroSemplice(std::string_view stored) {
+  const auto numero = records::plainDecimal(stored);
+  return numero && !numero->negative && numero->decimals <= 2 &&
+         stored.find_first_of("0123456789") != std::string_view::npos;
 }
 
 }  // namespace

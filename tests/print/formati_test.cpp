@@ -48,12 +48,8 @@ TEST(PrintFormats, DatesInPieces) {
 TEST(PrintFormats, SmallPieces) {
   EXPECT_EQ(print::giornoEMese("01", "03"), "01 03");
   EXPECT_EQ(print::giornoEMese("  ", "  "), "     ");
-  EXPECT_EQ(print::numeroModulo(1), "0 1");
-  EXPECT_EQ(print::numeroModulo(2), "0 2");
-  EXPECT_EQ(print::numeroModulo(3), "0 3");
   EXPECT_EQ(print::numeroConSpazio(12), " 12");
   EXPECT_EQ(print::numeroConSpazio(-3), "-3");
-  EXPECT_EQ(print::kSegnoX, "X");
   // indicatori: a digit in position 1, blanks elsewhere; positions past a short field are empty
   EXPECT_EQ(print::carattereIndicatori("1" + blanks(11), 1), "1");
   EXPECT_EQ(print::carattereIndicatori("1" + blanks(11), 3), " ");

@@ -44,6 +44,8 @@ TEST(Importo770Test, PrintFormAndWhatARewriteStores) {
       {"12abc", "       12.00", "12abc", false},
       {"1E3", "     1000.00", "1E3", false},
       {"abc", std::string(12, ' '), "abc", false},
+      {".", std::string(12, ' '), ".", false},
+      {"-0", std::string(12, ' '), "-0", false},
       // too long for the 12 characters: drawn whole and kept as stored
       {"123456789012", "123456789012", "123456789012", true},
       {"9999999999.5", "9999999999.5", "9999999999.5", true},

@@ -80,6 +80,22 @@ TEST_F(PagineTest, EveryPageOfTheCertificatesDrawsAsKept) {
   EXPECT_TRUE(testing_support::comeAtteso("printcu", "pagine.txt", w.recording->log()));
 }
 
+// The kind of communication is one X, at the place its code chooses, and none
+// for any other code.
+TEST_F(PagineTest, TheKindOfCommunicationIsMarkedAtItsOnePlace) {
+  const double posti[] = {6.8, 12.6, 16.8};
+  for (const std::string codice : {"0", "1", "2", "3", "4", " "}) {
+    SCOPED_TRACE(codice);
+    campifcu["tipocomunicazione"] = codice;
+    std::vector<double> segnati;
+    for (const Testo& t : printcu::paginaFrontespizio().testi(dati))
+      if (t.y == 5.0 && std::find(std::begin(posti), std::end(posti), t.x) != std::end(posti) && t.testo == "X")
+        segnati.push_back(t.x);
+    const int n = static_cast<int>(records::textValue(codice));
+    EXPECT_EQ(segnati, n >= 1 && n <= 3 ? std::vector<double>{posti[n - 1]} : std::vector<double>{});
+  }
+}
+
 // For every field of a record, the pages whose texts change when it changes.
 template <typename Cambia>
 std::map<std::string, std::set<std::string>> dovePrintato(const records::Layout& layout, Cambia cambia,
@@ -277,7 +293,10 @@ TEST_F(PagineTest, EdgeCasesOfTheEmployeesFormats) {
   EXPECT_EQ(testoA(2, 11.2, 10.7), "");
   EXPECT_EQ(testoA(9, 6.3, 19.5), "1 2 3  4 5 " + std::string(13, ' '));
   EXPECT_EQ(testoA(10, 5.1, 6.3), std::string(11, ' '));
-  for (std::size_t p : {4u, 5u, 6u}) EXPECT_EQ(testoA(p, 18.9, 1.1), print::numeroModulo(static_cast<int>(p) - 3));
+  // the module's number, its two digits apart
+  EXPECT_EQ(testoA(4, 18.9, 1.1), "0 1");
+  EXPECT_EQ(testoA(5, 18.9, 1.1), "0 2");
+  EXPECT_EQ(testoA(6, 18.9, 1.1), "0 3");
   EXPECT_EQ(testoA(5, 5.2, 18.3), "(none)");  // no year on module 2
 }
 
