@@ -7,6 +7,8 @@
 #include <exception>
 
 #include "pdf/writer.h"
+#include "print770/stampa770.h"
+#include "printcu/pagine_comuni.h"
 #include "records/text.h"
 
 namespace demo {
@@ -25,12 +27,12 @@ std::string contenuto(const std::string& name) {
 }  // namespace
 
 const std::vector<std::string>& templateNames() {
+  // from the page tables of the prints, so that a page added to a table has
+  // its stand-in
   static const std::vector<std::string> names = [] {
-    std::vector<std::string> n{"cuo1.pdf", "cuo2.pdf"};
-    for (int i = 4; i <= 12; ++i) n.push_back("cuo" + std::to_string(i) + ".pdf");
-    for (int i = 1; i <= 10; ++i) n.push_back("cus" + std::to_string(i) + ".pdf");
-    for (int i : {1, 2, 3, 4, 5, 8, 9}) n.push_back("770_" + std::to_string(i) + ".pdf");
-    n.push_back("impegno.pdf");
+    std::vector<std::string> n;
+    for (const auto& modelli : {printcu::modelliCu(), print770::modelli770()})
+      for (std::string_view m : modelli) n.emplace_back(m);
     return n;
   }();
   return names;

@@ -9,7 +9,7 @@
 
 namespace demo {
 
-// Every template file name the prints use.
+// Every template file name the prints use, as their page tables name them.
 const std::vector<std::string>& templateNames();
 
 // Writes the page of template `name` to `file`; empty text on success, else

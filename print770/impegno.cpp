@@ -161,7 +161,7 @@ bool stampaimpegno(const VarianteImpegno& variante, const CaselleImpegno& tx, Le
   return stampaLetta(
       documento, fileImpegno(), [&] { return stampabile(variante, letto); },
       [&] {
-        documento.pagina(print::PaginaRisolta({"impegno.pdf", 10, voci}), fields::Lettore{});
+        documento.pagina(print::PaginaRisolta({kModelloImpegno, 10, voci}), fields::Lettore{});
         return true;
       });
 }

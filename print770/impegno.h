@@ -30,6 +30,9 @@ inline constexpr std::string_view kContribuente = "Predisposta dal contribuente"
 inline constexpr std::string_view kControllaIntermediario = "Contrllare Dati intermediario";
 inline constexpr std::string_view kScegliCu = "Selezionare prima una certificazione con Cerca CU";
 
+// The page's template.
+inline constexpr std::string_view kModelloImpegno = "impegno.pdf";
+
 // "c:\morvane\mv770\2019\impt.pdf": drive C whatever the installation drive.
 std::string fileImpegno();
 

@@ -163,8 +163,14 @@ bool stampaTipo(Corsa770& corsa, const TipoPagina& tipo, const fields::Lettore& 
 
 }  // namespace
 
+std::vector<std::string_view> modelliRitenute() {
+  std::vector<std::string_view> modelli;
+  for (const TipoPagina& t : kPagine) modelli.push_back(t.modello);
+  return modelli;
+}
+
 std::optional<records::Record> leggiriga(std::string_view record) {
-  if (record.empty() || record[0] != records::kMarker) return std::nullopt;
+  if (!records::inUso(record)) return std::nullopt;
   records::Record riga(archives::rigaritenutaLayout(), record);
   for (const VoceRiga& v : kVociRiga)
     if (v.formato.genere == print::TipoFormato::importo770) riga[v.campo] = importoDaRiscrivere(riga[v.campo]);

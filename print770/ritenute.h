@@ -5,6 +5,7 @@
 // and the amounts that keep their value their print form, in the RCU archive.
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "print770/corsa.h"
 #include "records/record.h"
@@ -17,6 +18,9 @@ std::optional<records::Record> leggiriga(std::string_view record);
 // The image the print writes back: "$", the fields at their widths and the
 // filler of code 0.
 std::string scriviriga(const records::Record& riga);
+
+// The templates of the row pages, one a row type.
+std::vector<std::string_view> modelliRitenute();
 
 // The section, in two steps. Before the document is begun: opens RCU (left
 // open in the run; nothing is created when the archive does not exist) and

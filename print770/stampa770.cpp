@@ -14,6 +14,7 @@
 #include "print/formati.h"
 #include "print/pagina.h"
 #include "print/stampa.h"
+#include "print770/impegno.h"
 #include "print770/lettura.h"
 #include "print770/ritenute.h"
 #include "records/basew.h"
@@ -223,6 +224,15 @@ bool stampabile(const Dati770& dati) {
   if (dati.letto) return true;
   leggiCaricati();  // the load step's box again
   return false;
+}
+
+std::vector<std::string_view> modelli770() {
+  std::vector<std::string_view> modelli;
+  for (const print::Pagina& p : kFrontespizio) modelli.push_back(p.modello);
+  for (std::string_view m : modelliRitenute()) modelli.push_back(m);
+  modelli.push_back(kQuadroSx.modello);
+  modelli.push_back(kModelloImpegno);
+  return modelli;
 }
 
 void stampaFrontespizio(Corsa770& corsa) {

@@ -2,6 +2,8 @@
 // The 770 print: what its window loads, and the run that writes the chosen
 // sections into 770out.pdf (frontispiece pages, withholding rows, quadro SX).
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "print/caricafcu.h"
 #include "print770/corsa.h"
@@ -39,6 +41,10 @@ struct Sezioni770 {
 // closed. A row that cannot be rewritten during the run abandons the
 // document. Returns whether the document was written.
 bool stampa770(const Dati770& dati, const Sezioni770& sezioni);
+
+// Every template the 770 print and the two commitment prints draw over, from
+// their page tables.
+std::vector<std::string_view> modelli770();
 
 // The sections. The quadro SX's record is read into the run before the
 // document is begun; false, after the box, when it cannot be.

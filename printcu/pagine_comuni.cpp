@@ -1,9 +1,13 @@
 #include "printcu/pagine_comuni.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/cp1252.h"
 #include "print/formati.h"
+#include "printcu/pagine_autonomi.h"
+#include "printcu/pagine_ordinaria.h"
+#include "printcu/pagine_sintetica.h"
 #include "printcu/voci.h"
 
 namespace printcu {
@@ -151,6 +155,24 @@ const print::PaginaRisolta& paginaAnagrafica(Lavoratore lavoratore) {
 }
 
 bool quadroCtScelto(const Lettore& dati) { return platform::upperCp1252(dati.testo(sostituto("quadroct"))) == "X"; }
+
+std::vector<std::string_view> modelliCu() {
+  std::vector<std::string_view> modelli;
+  const auto aggiungi = [&](std::string_view modello) {
+    if (std::find(modelli.begin(), modelli.end(), modello) == modelli.end()) modelli.push_back(modello);
+  };
+  for (const print::PaginaRisolta* p :
+       {&paginaFrontespizio(), &paginaQuadroCt(), &paginaAnagrafica(Lavoratore::dipendente),
+        &paginaAnagrafica(Lavoratore::autonomo)})
+    aggiungi(p->pagina().modello);
+  for (const PaginaDipendente& p : pagineOrdinaria()) aggiungi(p.pagina->pagina().modello);
+  for (const print::Pagina* p :
+       {&paginaCus2(), &paginaCus3(), &paginaCus4(), &paginaCus5(), &paginaCus9(), &paginaCus7(), &paginaCus8()})
+    aggiungi(p->modello);
+  aggiungi(kModelloAnnotazioni);
+  aggiungi(kModelloCus10);
+  return modelli;
+}
 
 std::string patInail(const Lettore& dati) { return print::patSpaziato(dati.testo(dipendente("inailpat"))); }
 std::string inizioInail(const Lettore& dati) {

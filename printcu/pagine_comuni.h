@@ -3,6 +3,9 @@
 // and the personal data page of every certificate, employee's or
 // self-employed worker's; the INAIL values of the ordinary and the summary
 // certificate.
+#include <string_view>
+#include <vector>
+
 #include "fields/sorgenti.h"
 #include "print/pagina.h"
 
@@ -19,6 +22,10 @@ enum class Lavoratore { dipendente, autonomo };
 // Over cus1.pdf: the tax year, the agent, the worker's personal data and the
 // release date; one table for both kinds of worker.
 const print::PaginaRisolta& paginaAnagrafica(Lavoratore lavoratore);
+
+// Every template the CU certificate prints draw over, from their page
+// tables, each once.
+std::vector<std::string_view> modelliCu();
 
 // The INAIL values that the ordinary and the summary certificate compute
 // alike: the PAT one character per box, the start and end as day and month.

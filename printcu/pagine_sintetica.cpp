@@ -149,7 +149,7 @@ const print::Pagina& paginaCus5() { return kPagine[3]; }
 const print::Pagina& paginaCus9() { return kPagine[4]; }
 
 void disegnaCus10(pdf::Writer& writer) {
-  print::apriPagina(writer, "cus10.pdf", std::nullopt);
+  print::apriPagina(writer, kModelloCus10, std::nullopt);
   writer.EndPage();
 }
 
@@ -160,7 +160,7 @@ void disegnaAnnotazioni(pdf::Writer& writer, const fields::Lettore& dati) {
   int riga = 0;
   for (std::string& testo : righeAnnotazioni(dati))
     testi.push_back({kXAnnotazioni, yAnnotazione(++riga), kPuntiRighe, std::move(testo)});
-  print::apriPagina(writer, "cus6.pdf", kPuntiTestata);
+  print::apriPagina(writer, kModelloAnnotazioni, kPuntiTestata);
   print::disegnaTesti(writer, testi, kPuntiTestata);
   writer.EndPage();
 }
