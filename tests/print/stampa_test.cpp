@@ -106,7 +106,7 @@ TEST_F(PrintLayerTest, TheRunSetsTheWriterUpAndOpensOnlyAWrittenDocument) {
 }
 
 TEST_F(PrintLayerTest, AMissingTemplateIsReportedOnceAndOpensNoViewer) {
-  demo::writeTemplatePage(host("c/morvane/mv770/2019/cuo5.pdf"), "cuo5");
+  ASSERT_EQ(demo::writeTemplatePage(host("c/morvane/mv770/2019/cuo5.pdf"), "cuo5"), "");
   std::filesystem::create_directories(host("c/morvane/mv770/programma"));
   constexpr Voce voci[] = {{1, 1, 10, costante("A")}};
   const print::PaginaRisolta manca(print::Pagina{"cuo4.pdf", 10, voci});
