@@ -18,5 +18,10 @@ std::string nomeArchivio(const std::string& prefisso, int codice);
 std::string filedcu();                        // disco\morvane\dcu.dat
 std::string tabcom(const std::string& nome);  // disco\morvane\tabcom\<nome>
 inline std::string fileinstallazione() { return "c:\\disco.ute"; }
+// The 770 print: disco\morvane\mv770\<anno>\770out.pdf.
+std::string fileStampa770();
+// Both commitment prints: c:\morvane\mv770\2019\impt.pdf, on drive C whatever
+// the installation drive.
+inline std::string fileImpegno() { return "c:\\morvane\\mv770\\2019\\impt.pdf"; }
 
 }  // namespace archives

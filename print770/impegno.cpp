@@ -101,8 +101,6 @@ void riempiCaselleCu(CaselleImpegno& tx, const records::Record& sostituto) {
 
 }  // namespace
 
-std::string fileImpegno() { return "c:\\morvane\\mv770\\2019\\impt.pdf"; }
-
 Lettura caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx) {
   impostazioni();
   if (variante.sceltaCu) return Lettura::nessuna;
@@ -159,7 +157,7 @@ bool stampaimpegno(const VarianteImpegno& variante, const CaselleImpegno& tx, Le
   };
   print::Documento documento;
   return stampaLetta(
-      documento, fileImpegno(), [&] { return stampabile(variante, letto); },
+      documento, archives::fileImpegno(), [&] { return stampabile(variante, letto); },
       [&] {
         documento.pagina(print::PaginaRisolta({kModelloImpegno, 10, voci}), fields::Lettore{});
         return true;

@@ -33,9 +33,6 @@ inline constexpr std::string_view kScegliCu = "Selezionare prima una certificazi
 // The page's template.
 inline constexpr std::string_view kModelloImpegno = "impegno.pdf";
 
-// "c:\morvane\mv770\2019\impt.pdf": drive C whatever the installation drive.
-std::string fileImpegno();
-
 // What the window read of its set: Impe77 in its load step, ImpeCU in its
 // last pick.
 enum class Lettura : std::uint8_t {

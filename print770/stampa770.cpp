@@ -208,7 +208,7 @@ void carica770(Dati770& dati) {
   bw.impostaestensione();
   archives::leggidisco(kCanali.installazione);
   archives::leggicodcu();
-  dati.filepdf = bw.disco + "\\morvane\\mv770\\" + bw.anno + "\\770out.pdf";
+  dati.filepdf = archives::fileStampa770();
   bw.percorso = archives::percorsoArchivio("FCU");
   std::optional<records::Canale> fcu = leggiCaricati();
   dati.letto = fcu.has_value();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "records/basew.h"
+#include "archives/attivita.h"
 #include "archives/current_set.h"
 #include "archives/percorsi.h"
 #include "tests/support/installation.h"
@@ -172,4 +173,9 @@ TEST_F(ArchiviTest, PathsOfTheInstallationAndOfASetsArchives) {
   EXPECT_EQ(archives::filedcu(), "C:\\morvane\\dcu.dat");
   EXPECT_EQ(archives::tabcom("comici.dat"), "C:\\morvane\\tabcom\\comici.dat");
   EXPECT_EQ(archives::fileinstallazione(), "c:\\disco.ute");
+  // the installation drive, but for the commitment's file
+  bw.disco = "D:";
+  EXPECT_EQ(archives::fileStampa770(), "D:\\morvane\\mv770\\2019\\770out.pdf");
+  EXPECT_EQ(archives::fileateco(), "D:\\morvane\\mv770\\2019\\ateco.dat");
+  EXPECT_EQ(archives::fileImpegno(), "c:\\morvane\\mv770\\2019\\impt.pdf");
 }
