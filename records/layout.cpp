@@ -1,6 +1,7 @@
 #include "records/layout.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <stdexcept>
 
@@ -100,7 +101,7 @@ void split(const Layout& layout, std::string_view record, std::span<std::string>
     std::string& out = (f.array == FieldArray::campicu ? campicu : campicu2)[f.index];
     const char* const from = record.data() + f.pos - 1;
     if (out.size() == f.width)
-      copyShort(out.data(), from, f.width);
+      std::memcpy(out.data(), from, f.width);
     else
       out.assign(from, f.width);
   }

@@ -68,16 +68,7 @@ class Layout {
   std::size_t recordLength_;
   std::span<const Field> fields_;
   std::array<std::size_t, 2> entries_{};
-  // FNV-1a: the keys are short names, and the tables' computed values look
-  // them up for every employee
-  struct KeyHash {
-    std::size_t operator()(std::string_view key) const {
-      std::uint64_t h = 14695981039346656037ull;
-      for (const char c : key) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-      return static_cast<std::size_t>(h);
-    }
-  };
-  std::unordered_map<std::string_view, std::size_t, KeyHash> byKey_;
+  std::unordered_map<std::string_view, std::size_t> byKey_;
 };
 
 // The characters of `field` in `record`; where the record ends first, blanks

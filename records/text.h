@@ -1,42 +1,10 @@
 #pragma once
 // The shared rules on texts: value of a text, number text, trimming and
 // fitting a value to a field's width, cutting by position.
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace records {
-
-namespace detail {
-// n bytes, sizeof(Word) <= n <= 2 * sizeof(Word), as two word moves (the
-// second ending at n).
-template <class Word>
-inline void twoWords(char* to, const char* from, std::size_t n) {
-  Word first, last;
-  std::memcpy(&first, from, sizeof first);
-  std::memcpy(&last, from + n - sizeof last, sizeof last);
-  std::memcpy(to, &first, sizeof first);
-  std::memcpy(to + n - sizeof last, &last, sizeof last);
-}
-}  // namespace detail
-
-// n bytes copied in line up to 32: the fields of a record are short, and a
-// library call costs more than their copy. The ranges must not overlap.
-inline void copyShort(char* to, const char* from, std::size_t n) {
-  if (n > 32) {
-    std::memcpy(to, from, n);
-  } else if (n > 16) {
-    detail::twoWords<std::uint64_t>(to, from, 16);
-    detail::twoWords<std::uint64_t>(to + n - 16, from + n - 16, 16);
-  } else if (n >= 8) {
-    detail::twoWords<std::uint64_t>(to, from, n);
-  } else if (n >= 4) {
-    detail::twoWords<std::uint32_t>(to, from, n);
-  } else {
-    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
-  }
-}
 
 // The number a text spells, read from the left with blanks (spaces, tabs,
 // line feeds) ignored wherever they stand: an optional sign, digits, a point

@@ -74,8 +74,8 @@ void aggiungi(StatoTelematico& s, Forma forma, std::string_view codice, std::str
   } else {
     std::memset(campo, ' ', sizeof campo);
     const std::size_t c = std::min(codice.size(), kLunghezzaCampo);
-    records::copyShort(campo, codice.data(), c);
-    records::copyShort(campo + c, valore.data(), std::min(valore.size(), kLunghezzaCampo - c));
+    std::copy_n(codice.data(), c, campo);
+    std::copy_n(valore.data(), std::min(valore.size(), kLunghezzaCampo - c), campo + c);
   }
   inCorso().append(campo, sizeof campo);
   if (forma == Forma::CD) {
@@ -98,7 +98,7 @@ namespace {
 void accoda(std::string& out, std::string_view testo, std::size_t n) {
   const std::size_t da = out.size();
   out.append(n, ' ');
-  records::copyShort(out.data() + da, testo.data(), std::min(testo.size(), n));
+  std::copy_n(testo.data(), std::min(testo.size(), n), out.data() + da);
 }
 
 void intestazioneIn(std::string& out, char tipo, const StatoTelematico& s) {
@@ -142,16 +142,6 @@ namespace {
 // The digits of `n` right-aligned in out[0, larghezza), `riempi` before
 // them; only the first larghezza digits when it has more.
 void aDestraIn(char* out, std::size_t larghezza, unsigned long long n, char riempi) {
-  // two digits at a time from a table: an amount's digits are the most
-  // written characters of the file
-  static constexpr auto kCoppie = [] {
-    std::array<char, 200> c{};
-    for (int i = 0; i < 100; ++i) {
-      c[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-      c[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
-    }
-    return c;
-  }();
   static constexpr auto kPotenze = [] {
     std::array<unsigned long long, 20> p{};
     p[0] = 1;
@@ -162,17 +152,10 @@ void aDestraIn(char* out, std::size_t larghezza, unsigned long long n, char riem
     while (n >= kPotenze[larghezza]) n /= 10;  // more digits than room: the first ones
   std::fill_n(out, larghezza, riempi);
   char* p = out + larghezza;
-  while (n >= 100) {
-    p -= 2;
-    std::copy_n(&kCoppie[2 * (n % 100)], 2, p);
-    n /= 100;
-  }
-  if (n >= 10) {
-    p -= 2;
-    std::copy_n(&kCoppie[2 * n], 2, p);
-  } else {
-    *--p = static_cast<char>('0' + n);
-  }
+  do {
+    *--p = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n > 0);
 }
 
 Valore bianchi() {

@@ -173,13 +173,3 @@ TEST(FieldText, TrimsPadsAndCutsToTheWidth) {
   EXPECT_EQ(mid("abc", 4, 1), "");
   EXPECT_EQ(mid("abc", 0, 1), "");
 }
-
-TEST(CopyShort, CopiesEveryLengthAndNothingAroundIt) {
-  std::string from(48, ' ');
-  for (std::size_t i = 0; i < from.size(); ++i) from[i] = static_cast<char>('A' + i % 26);
-  for (std::size_t n = 0; n <= 40; ++n) {
-    std::string to(48, '.');
-    copyShort(to.data() + 3, from.data() + 1, n);
-    EXPECT_EQ(to, std::string(3, '.') + from.substr(1, n) + std::string(45 - n, '.')) << n;
-  }
-}
