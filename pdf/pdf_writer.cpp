@@ -358,7 +358,7 @@ std::optional<Forma> importForm(FilePdf& file, const fs::path& host, int page) {
     QPDFObjectHandle matrix = form.getDict().getKey("/Matrix");
     if (matrix.isMatrix()) box = QPDFMatrix(matrix.getArrayAsMatrix()).transformRectangle(box);
     Forma f;
-    f.numero = file.copia(form);
+    f.numero = file.copia({form}).front();
     f.left = box.llx;
     f.bottom = box.lly;
     f.width = box.urx - box.llx;

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <qpdf/QPDF.hh>
+#include <qpdf/Pl_Discard.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -470,13 +473,15 @@ using testing_support::rawPdf;
 using testing_support::rawStream;
 using testing_support::rendered;
 
-// The pieces of a one-page template: a frame and the word MODELLO in
-// Helvetica, then what a case changes.
+// What a plain template page draws: a frame and the word MODELLO in Helvetica.
+const std::string kDisegno = "0.5 w 14 14 567 814 re S BT /F1 9 Tf 24 20 Td (MODELLO) Tj ET";
+
+// The pieces of a one-page template drawing kDisegno, then what a case changes.
 struct Modello {
   std::string pages = "<</Type /Pages /Kids [3 0 R] /Count 1>>";
   std::string page =
       "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>>>> /Contents 4 0 R>>";
-  std::string contents = rawStream("0.5 w 14 14 567 814 re S BT /F1 9 Tf 24 20 Td (MODELLO) Tj ET");
+  std::string contents = rawStream(kDisegno);
   std::vector<std::string> more;  // objects 6, ...
 
   std::string pdf(bool damaged = false) const {
@@ -486,6 +491,40 @@ struct Modello {
     return rawPdf(objects, damaged);
   }
 };
+
+// What in the PDF `file` names a file outside it, has filters that do not
+// fit its bytes, or is a number past the writer's limit; "" for none.
+std::string faultsOf(const fs::path& file) {
+  QPDF read;
+  read.setSuppressWarnings(true);
+  read.processFile(file.c_str());
+  std::string faults;
+  std::function<void(const std::string&, QPDFObjectHandle)> look = [&](const std::string& where, QPDFObjectHandle o) {
+    if (o.isNumber() && !(std::fabs(o.getNumericValue()) < 1e27)) faults += where + ": " + o.unparse() + "; ";
+    if (o.isDictionary() && o.getKey("/Type").isNameAndEquals("/Filespec")) faults += where + ": a file; ";
+    if (o.isDictionary())
+      for (auto& [key, v] : o.ditems())
+        if (!v.isIndirect()) look(where + key, v);
+    if (o.isArray())
+      for (QPDFObjectHandle v : o.aitems())
+        if (!v.isIndirect()) look(where + "[]", v);
+  };
+  for (QPDFObjectHandle o : read.getAllObjects()) {
+    const std::string where = o.getObjGen().unparse(' ');
+    look(where, o.isStream() ? o.getDict() : o);
+    if (!o.isStream()) continue;
+    QPDFObjectHandle keys = o.getDict();
+    for (const char* key : {"/F", "/FFilter", "/FDecodeParms"})
+      if (keys.hasKey(key)) faults += where + ": " + key + "; ";
+    QPDFObjectHandle filter = keys.getKey("/Filter");
+    if (keys.hasKey("/DecodeParms") && filter.isNull()) faults += where + ": /DecodeParms with no filter; ";
+    if (filter.unparse().find("/Crypt") != std::string::npos) faults += where + ": /Crypt; ";
+    Pl_Discard discard;
+    if (!o.pipeStreamData(&discard, 0, qpdf_dl_all, true)) faults += where + ": not decoded; ";
+  }
+  if (read.anyWarnings()) faults += "qpdf warned; ";
+  return faults;
+}
 
 class TemplateImportTest : public PdfWriterTest {
  protected:
@@ -561,6 +600,81 @@ TEST_F(TemplateImportTest, ATemplatePageReadersShowPrintsAsThePlainOne) {
     cases.push_back({"a crop box away from the origin", m.pdf()});
   }
   cases.push_back({"cross references that name wrong places", Modello().pdf(true)});
+  {
+    // a number, names, a boolean and a string as objects of their own
+    Modello m;
+    m.page =
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 6 0 R>> "
+        "/ExtGState <</G1 7 0 R>>>> /Contents 4 0 R>>";
+    m.contents = rawStream("/G1 gs 14 14 567 814 re S BT /F1 9 Tf 24 20 Td (MODELLO) Tj ET");
+    m.more = {"<</Type /Font /Subtype /Type1 /BaseFont 8 0 R>>",
+              "<</Type 9 0 R /LW 10 0 R /Spessa 11 0 R /Nome 12 0 R>>",
+              "/Helvetica",
+              "/ExtGState",
+              "0.5",
+              "false",
+              "(linea sottile)"};
+    cases.push_back({"values as objects of their own", m.pdf()});
+  }
+  {
+    // streams that say their data lies in another file: readers show what they hold
+    Modello m;
+    m.page =
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>> "
+        "/XObject <</Cornice 6 0 R /Nome 7 0 R>>>> /Contents 4 0 R>>";
+    m.contents = rawStream("/Cornice Do /Nome Do");
+    m.more = {rawStream("0.5 w 14 14 567 814 re S",
+                        "/Type /XObject /Subtype /Form /BBox [0 0 595 842] /F (../../../../etc/passwd) "
+                        "/FFilter /FlateDecode /FDecodeParms <</Columns 4>>"),
+              rawStream("BT /F1 9 Tf 24 20 Td (MODELLO) Tj ET",
+                        "/Type /XObject /Subtype /Form /BBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>>>> "
+                        "/F <</Type /Filespec /F (../../../../etc/passwd)>> /FFilter [/ASCIIHexDecode]")};
+    cases.push_back({"external streams", m.pdf()});
+  }
+  {
+    // filters and their parameters as the bytes in the copy need them
+    Modello m;
+    m.page =
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>> "
+        "/XObject <</Cornice 6 0 R /Nome 7 0 R>>>> /Contents 4 0 R>>";
+    m.contents = rawStream("/Cornice Do /Nome Do");
+    m.more = {rawStream("0.5 w 14 14 567 814 re S",
+                        "/Type /XObject /Subtype /Form /BBox [0 0 595 842] /DecodeParms <</Predictor 12 /Columns 4>>"),
+              rawStream("4254202F463120392054662032342032302054642028"
+                        "4D4F44454C4C4F2920546A204554>",
+                        "/Type /XObject /Subtype /Form /BBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>>>> "
+                        "/Filter [/Crypt /ASCIIHexDecode] /DecodeParms [<</Name /Identity>> null]")};
+    cases.push_back({"parameters with no filter, a crypt filter", m.pdf()});
+  }
+  {
+    // a stream of an encrypted template that its crypt filter, with no name or
+    // one alone, leaves plain: qpdf encrypts a placeholder, which becomes the
+    // filter and the plain bytes, each as long as before
+    Modello m;
+    m.page =
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>> "
+        "/XObject <</Cornice 6 0 R>>>> /Contents 4 0 R>>";
+    m.contents = rawStream("/Cornice Do BT /F1 9 Tf 24 20 Td (MODELLO) Tj ET");
+    m.more = {rawStream("0.5 w 14 14 567 814 re S", "/Type /XObject /Subtype /Form /BBox [0 0 595 842] /Segnaposto" +
+                                                        std::string(60, '_') + " true ")};
+    writeFile(folder() / "in-chiaro.pdf", m.pdf());
+    const fs::path encrypted = folder() / "cifrato.pdf";
+    const ToolRun r = run("qpdf --encrypt '' proprietario 128 --use-aes=y --print=none -- --compress-streams=n " +
+                          quoted(folder() / "in-chiaro.pdf") + " " + quoted(encrypted));
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string cifrato = readFile(encrypted);
+    const std::size_t chiave = cifrato.find("/Segnaposto"), fineChiave = cifrato.find("true", chiave) + 4;
+    const std::size_t dati = cifrato.find("stream\n", fineChiave) + 7, fineDati = cifrato.find("endstream", dati);
+    ASSERT_NE(chiave, std::string::npos);
+    ASSERT_NE(fineDati, std::string::npos);
+    const auto lungo = [](std::string testo, std::size_t n) { return testo.append(n - testo.size(), ' '); };
+    for (const char* filtro : {"/Filter /Crypt /DecodeParms <</Name /Identity>>", "/Filter [/Crypt]"}) {
+      std::string pdf = cifrato;
+      pdf.replace(dati, fineDati - dati, lungo("0.5 w 14 14 567 814 re S", fineDati - dati));
+      pdf.replace(chiave, fineChiave - chiave, lungo(filtro, fineChiave - chiave));
+      cases.push_back({std::string("an encrypted template's stream left plain by ") + filtro, pdf});
+    }
+  }
   // restricted by an owner password, with no password to open
   for (const auto& [name, key] : std::vector<std::pair<std::string, std::string>>{
            {"RC4 of 40 bits", "40 --print=n --modify=n --extract=n"},
@@ -581,11 +695,16 @@ TEST_F(TemplateImportTest, ATemplatePageReadersShowPrintsAsThePlainOne) {
     const std::string name = "modello" + std::to_string(i) + ".pdf";
     const std::string output = "stampa" + std::to_string(i) + ".pdf";
     writeFile(folder() / name, c.pdf);
-    ASSERT_TRUE(printOver(name, output));
+    if (!printOver(name, output)) {
+      ADD_FAILURE() << "not written";
+      continue;
+    }
     EXPECT_TRUE(errors_.empty());
     const ToolRun check = run("qpdf --check " + quoted(folder() / output));
     EXPECT_EQ(check.status, 0) << check.output;
-    EXPECT_EQ(rendered(folder() / output), plain) << "rendered unlike the print over the plain template";
+    EXPECT_EQ(faultsOf(folder() / output), "");
+    EXPECT_EQ(run("pdftoppm -r 10 " + quoted(folder() / output) + " > /dev/null").output, "");
+    EXPECT_TRUE(rendered(folder() / output) == plain) << "rendered unlike the print over the plain template";
   }
 }
 
