@@ -9,9 +9,12 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <initializer_list>
+#include <limits>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -323,12 +326,47 @@ int PdfWriter::BeginPage(int page) {
   return next;
 }
 
+namespace {
+
+// The quarter turn a reader gives a page for its /Rotate: a multiple of 90
+// degrees of any sign, a whole number of either kind; anything else none.
+int giro(QPDFObjectHandle rotate) {
+  double gradi = 0;
+  if (rotate.isInteger())
+    gradi = static_cast<double>(rotate.getIntValue() % 360);
+  else if (rotate.isReal())
+    gradi = std::fmod(rotate.getNumericValue(), 360);  // NaN for an infinity
+  if (gradi < 0) gradi += 360;
+  return gradi == 90 || gradi == 180 || gradi == 270 ? static_cast<int>(gradi) : 0;
+}
+
+// A number of the form's dictionary as qpdf writes a real, a whole number
+// past the integers readers hold keeping its point; none past the content's
+// limit.
+std::optional<QPDFObjectHandle> numeroForma(double v) {
+  if (!scrivibile(v)) return std::nullopt;
+  QPDFObjectHandle n = QPDFObjectHandle::newReal(v);
+  const std::string testo = n.getRealValue();
+  if (testo.find('.') == std::string::npos && std::fabs(v) > std::numeric_limits<std::int32_t>::max())
+    return QPDFObjectHandle::newReal(testo + ".0");
+  return n;
+}
+
+// `numeri` as an array of the form's dictionary, or none.
+std::optional<QPDFObjectHandle> arrayForma(std::initializer_list<double> numeri) {
+  QPDFObjectHandle array = QPDFObjectHandle::newArray();
+  for (double v : numeri) {
+    const std::optional<QPDFObjectHandle> n = numeroForma(v);
+    if (!n) return std::nullopt;
+    array.appendItem(*n);
+  }
+  return array;
+}
+
 // Page `page` of the template at `host` as a form of `file`: qpdf reads the
 // template (through an owner password, a damaged cross-reference table,
 // attributes inherited from the page tree, a content array) and makes the
 // form, which is copied into the file at once.
-namespace {
-
 std::optional<Forma> importForm(FilePdf& file, const fs::path& host, int page) {
   try {
     QPDF source;
@@ -352,11 +390,24 @@ std::optional<Forma> importForm(FilePdf& file, const fs::path& host, int page) {
       // a crop box outside the media box counts for nothing
       if (both.urx > both.llx && both.ury > both.lly) box = both;
     }
-    QPDFObjectHandle form = pagina.getFormXObjectForPage();
-    form.getDict().replaceKey("/BBox", QPDFObjectHandle::newFromRectangle(box));
-    // a rotated page: the form's matrix turns it, and its place is the turned box
-    QPDFObjectHandle matrix = form.getDict().getKey("/Matrix");
-    if (matrix.isMatrix()) box = QPDFMatrix(matrix.getArrayAsMatrix()).transformRectangle(box);
+    // a turned page, or one of larger units, is turned and scaled by the
+    // form's matrix as readers show it, and its place is the turned box
+    const int quarto = giro(pagina.getAttribute("/Rotate", false));
+    QPDFObjectHandle unita = pagina.getObjectHandle().getKey("/UserUnit");
+    const double scala = unita.isNumber() && unita.getNumericValue() > 0 ? unita.getNumericValue() : 1;
+    // [a b -b a 0 0]: a quarter of a turn clockwise is [0 -1 1 0 0 0]
+    const double a = quarto == 0 ? scala : quarto == 180 ? -scala : 0;
+    const double b = quarto == 90 ? -scala : quarto == 270 ? scala : 0;
+    const QPDFMatrix matrix(a, b, b == 0 ? 0 : -b, a, 0, 0);
+    QPDFObjectHandle form = pagina.getFormXObjectForPage(false);
+    const std::optional<QPDFObjectHandle> bbox = arrayForma({box.llx, box.lly, box.urx, box.ury});
+    const std::optional<QPDFObjectHandle> matrice = arrayForma({matrix.a, matrix.b, matrix.c, matrix.d, 0, 0});
+    if (!bbox || !matrice) return std::nullopt;
+    form.getDict().replaceKey("/BBox", *bbox);
+    if (quarto != 0 || scala != 1) {
+      form.getDict().replaceKey("/Matrix", *matrice);
+      box = matrix.transformRectangle(box);
+    }
     Forma f;
     f.numero = file.copia({form}).front();
     f.left = box.llx;

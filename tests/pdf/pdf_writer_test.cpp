@@ -617,6 +617,47 @@ TEST_F(TemplateImportTest, ATemplatePageReadersShowPrintsAsThePlainOne) {
     cases.push_back({"values as objects of their own", m.pdf()});
   }
   {
+    // turned pages, their content drawn turned back: readers show the plain page
+    struct Giro {
+      std::string rotate, box, back;
+      bool inherited = false;
+    };
+    const std::string quarto = "0 1 -1 0 842 0 cm ", mezzo = "-1 0 0 -1 595 842 cm ", tre = "0 -1 1 0 0 595 cm ";
+    for (const Giro& g : std::vector<Giro>{{"90", "842 595", quarto},
+                                           {"-270", "842 595", quarto},
+                                           {"450", "842 595", quarto},
+                                           {"90.0", "842 595", quarto},
+                                           {"180", "595 842", mezzo},
+                                           {"-180", "595 842", mezzo},
+                                           {"270", "842 595", tre},
+                                           {"-90", "842 595", tre},
+                                           {"-90", "842 595", tre, true},
+                                           {"45", "595 842", ""}}) {  // no quarter of a turn: none
+      Modello m;
+      const std::string rotate = " /Rotate " + g.rotate;
+      m.pages = "<</Type /Pages /Kids [3 0 R] /Count 1" + (g.inherited ? rotate : "") + ">>";
+      m.page = "<</Type /Page /Parent 2 0 R /MediaBox [0 0 " + g.box + "]" + (g.inherited ? "" : rotate) +
+               " /Resources <</Font <</F1 5 0 R>>>> /Contents 4 0 R>>";
+      m.contents = rawStream(g.back + kDisegno);
+      cases.push_back({rotate + (g.inherited ? " from the page tree" : ""), m.pdf()});
+    }
+  }
+  {
+    // a box that only printers read, too large for a 64-bit integer, on a turned page
+    Modello m;
+    m.page =
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 842 595] /TrimBox [0 0 9223372036854775808.0 "
+        "9223372036854775808.0] /Rotate 90 /Resources <</Font <</F1 5 0 R>>>> /Contents 4 0 R>>";
+    m.contents = rawStream("0 1 -1 0 842 0 cm " + kDisegno);
+    cases.push_back({"a huge trim box on a turned page", m.pdf()});
+  }
+  for (const char* unit : {"0", "-1"}) {
+    Modello m;
+    m.page = std::string("<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /UserUnit ") + unit +
+             " /Resources <</Font <</F1 5 0 R>>>> /Contents 4 0 R>>";
+    cases.push_back({std::string("/UserUnit ") + unit, m.pdf()});
+  }
+  {
     // streams that say their data lies in another file: readers show what they hold
     Modello m;
     m.page =
@@ -705,6 +746,40 @@ TEST_F(TemplateImportTest, ATemplatePageReadersShowPrintsAsThePlainOne) {
     EXPECT_EQ(faultsOf(folder() / output), "");
     EXPECT_EQ(run("pdftoppm -r 10 " + quoted(folder() / output) + " > /dev/null").output, "");
     EXPECT_TRUE(rendered(folder() / output) == plain) << "rendered unlike the print over the plain template";
+  }
+}
+
+// A box past the 64-bit integers is written as numbers every reader reads
+// back as that box.
+TEST_F(TemplateImportTest, AHugeBoxIsWrittenAsANumberReadersRead) {
+  struct Case {
+    std::string box;
+    double width, height;
+  };
+  const Case cases[] = {
+      {"[0 0 595 9223372036854775808.0]", 595, 9223372036854775808.0},
+      {"[0 0 100000000000000000000000000.0 842]", 1e26, 842},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    Modello m;
+    m.page = "<</Type /Page /Parent 2 0 R /MediaBox " + c.box + " /Resources <</Font <</F1 5 0 R>>>> /Contents 4 0 R>>";
+    writeFile(folder() / "grande.pdf", m.pdf());
+    ASSERT_TRUE(printOver("grande.pdf", "grande-out.pdf"));
+    const fs::path print = folder() / "grande-out.pdf";
+    const ToolRun check = run("qpdf --check " + quoted(print));
+    EXPECT_EQ(check.status, 0) << check.output;
+    EXPECT_EQ(faultsOf(print), "");
+    QPDF read;
+    read.processFile(print.c_str());
+    QPDFObjectHandle forms =
+        QPDFPageDocumentHelper(read).getAllPages().at(0).getAttribute("/Resources", false).getKey("/XObject");
+    ASSERT_TRUE(forms.isDictionary());
+    for (auto& [name, form] : forms.ditems()) {
+      const QPDFObjectHandle::Rectangle box = form.getDict().getKey("/BBox").getArrayAsRectangle();
+      EXPECT_EQ(box.urx - box.llx, c.width) << name;
+      EXPECT_EQ(box.ury - box.lly, c.height) << name;
+    }
   }
 }
 
