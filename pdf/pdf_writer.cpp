@@ -377,10 +377,12 @@ std::optional<Forma> importForm(FilePdf& file, const fs::path& host, int page) {
     if (page < 1 || static_cast<std::size_t>(page) > pages.size()) return std::nullopt;
     QPDFPageObjectHelper pagina = pages[static_cast<std::size_t>(page) - 1];
     if (!pagina.getObjectHandle().isDictionary()) return std::nullopt;
+    // readers show a page without a box as a page of their own size: A4 is the prints' own
     QPDFObjectHandle mediaBox = pagina.getMediaBox();
-    if (!mediaBox.isRectangle()) return std::nullopt;
+    if (!mediaBox.isNull() && !mediaBox.isRectangle()) return std::nullopt;
+    QPDFObjectHandle::Rectangle box =
+        mediaBox.isNull() ? QPDFObjectHandle::Rectangle(0, 0, kA4Width, kA4Height) : mediaBox.getArrayAsRectangle();
     // what a reader shows: the crop box, within the media box
-    QPDFObjectHandle::Rectangle box = mediaBox.getArrayAsRectangle();
     QPDFObjectHandle cropBox = pagina.getCropBox();
     if (cropBox.isRectangle()) {
       const QPDFObjectHandle::Rectangle crop = cropBox.getArrayAsRectangle();

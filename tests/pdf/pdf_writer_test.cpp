@@ -658,6 +658,12 @@ TEST_F(TemplateImportTest, ATemplatePageReadersShowPrintsAsThePlainOne) {
     cases.push_back({std::string("/UserUnit ") + unit, m.pdf()});
   }
   {
+    // readers take a page of their own size; the prints are made for A4
+    Modello m;
+    m.page = "<</Type /Page /Parent 2 0 R /Resources <</Font <</F1 5 0 R>>>> /Contents 4 0 R>>";
+    cases.push_back({"no media box anywhere", m.pdf()});
+  }
+  {
     // streams that say their data lies in another file: readers show what they hold
     Modello m;
     m.page =
