@@ -17,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -97,6 +98,7 @@ std::string dataPdf(std::time_t momento) {
 struct Forma {
   int numero = 0;                                      // its object, named /T<numero> in the pages' resources
   double left = 0, bottom = 0, width = 0, height = 0;  // its box, in points
+  std::vector<std::pair<int, bool>> livelli;           // the template's optional content: object, shown at first
 };
 
 }  // namespace
@@ -128,6 +130,7 @@ struct PdfWriter::Document {
   std::map<std::string, int> fonts;           // base-14 name -> its font object
   // host path and page -> the imported form, empty when it could not be read
   std::map<std::pair<std::string, int>, std::optional<Forma>> templates;
+  std::vector<std::pair<int, bool>> livelli;  // of every template imported: object, shown at first
 
   void begin() {
     file = std::make_unique<FilePdf>(uscita);
@@ -199,7 +202,8 @@ struct PdfWriter::Document {
   void end() {
     writeNode();
     file->oggetto(albero, "<</Type /Pages /Count " + std::to_string(pages) + " /Kids [" + references(nodes) + "]>>");
-    file->oggetto(catalogo, "<</Type /Catalog /Pages " + std::to_string(albero) + " 0 R>>");
+    file->oggetto(catalogo,
+                  "<</Type /Catalog /Pages " + std::to_string(albero) + " 0 R" + contenutoFacoltativo() + ">>");
     std::string info = "<</Creator ";
     stringaLetterale(info, platform::kProgramTitle);
     info += " /Author ";
@@ -209,6 +213,18 @@ struct PdfWriter::Document {
     info += ">>";
     file->oggetto(informazioni, info);
     file->termina(catalogo, informazioni);
+  }
+
+  // The templates' optional content, each group shown or hidden as in its
+  // own template; nothing without any.
+  std::string contenutoFacoltativo() const {
+    if (livelli.empty()) return {};
+    std::string gruppi, spenti;
+    for (const auto& [n, acceso] : livelli) {
+      gruppi += std::to_string(n) + " 0 R ";
+      if (!acceso) spenti += std::to_string(n) + " 0 R ";
+    }
+    return " /OCProperties <</OCGs [" + gruppi + "] /D <</OFF [" + spenti + "]>>>>";
   }
 
   static std::string numberText(double v) {
@@ -363,10 +379,39 @@ std::optional<QPDFObjectHandle> arrayForma(std::initializer_list<double> numeri)
   return array;
 }
 
+// The optional content groups of a template, each with whether its readers
+// show it at first; none when the template has no valid list of them.
+std::vector<std::pair<QPDFObjectHandle, bool>> livelli(QPDF& source) {
+  QPDFObjectHandle proprieta = source.getRoot().getKey("/OCProperties");
+  if (!proprieta.isDictionary()) return {};
+  QPDFObjectHandle gruppi = proprieta.getKey("/OCGs"), scelta = proprieta.getKey("/D");
+  if (!gruppi.isArray() || !scelta.isDictionary()) return {};
+  const auto nominati = [&](const char* chiave) {
+    std::set<QPDFObjGen> insieme;
+    QPDFObjectHandle elenco = scelta.getKey(chiave);
+    if (elenco.isArray())
+      for (QPDFObjectHandle g : elenco.aitems())
+        if (g.isIndirect()) insieme.insert(g.getObjGen());
+    return insieme;
+  };
+  const std::set<QPDFObjGen> accesi = nominati("/ON"), spenti = nominati("/OFF");
+  const bool base = !scelta.getKey("/BaseState").isNameAndEquals("/OFF");
+  std::vector<std::pair<QPDFObjectHandle, bool>> l;
+  std::set<QPDFObjGen> visti;
+  for (QPDFObjectHandle g : gruppi.aitems()) {
+    if (!g.isIndirect() || !g.isDictionary() || !visti.insert(g.getObjGen()).second) continue;
+    // the base state, then the groups named on, then those named off
+    const bool acceso = spenti.count(g.getObjGen()) ? false : accesi.count(g.getObjGen()) ? true : base;
+    l.emplace_back(g, acceso);
+  }
+  return l;
+}
+
 // Page `page` of the template at `host` as a form of `file`: qpdf reads the
 // template (through an owner password, a damaged cross-reference table,
 // attributes inherited from the page tree, a content array) and makes the
-// form, which is copied into the file at once.
+// form, which is copied into the file at once with the template's optional
+// content groups.
 std::optional<Forma> importForm(FilePdf& file, const fs::path& host, int page) {
   try {
     QPDF source;
@@ -410,8 +455,13 @@ std::optional<Forma> importForm(FilePdf& file, const fs::path& host, int page) {
       form.getDict().replaceKey("/Matrix", *matrice);
       box = matrix.transformRectangle(box);
     }
+    std::vector<QPDFObjectHandle> radici{form};
+    const std::vector<std::pair<QPDFObjectHandle, bool>> gruppi = livelli(source);
+    for (const auto& [gruppo, acceso] : gruppi) radici.push_back(gruppo);
+    const std::vector<int> numeri = file.copia(radici);
     Forma f;
-    f.numero = file.copia({form}).front();
+    f.numero = numeri[0];
+    for (std::size_t i = 0; i < gruppi.size(); ++i) f.livelli.emplace_back(numeri[i + 1], gruppi[i].second);
     f.left = box.llx;
     f.bottom = box.lly;
     f.width = box.urx - box.llx;
@@ -436,7 +486,10 @@ void PdfWriter::ImportPage(std::string_view templatePath, int page, double x, do
   try {
     if (it == doc_->templates.end()) {
       it = doc_->templates.emplace(key, importForm(*doc_->file, host, page)).first;
-      if (!it->second) fail(Kind::TemplateUnreadable, std::string(templatePath));
+      if (!it->second)
+        fail(Kind::TemplateUnreadable, std::string(templatePath));
+      else
+        doc_->livelli.insert(doc_->livelli.end(), it->second->livelli.begin(), it->second->livelli.end());
     }
   } catch (const std::exception& e) {
     fail(Kind::Failed, std::string("ImportPage: ") + e.what());

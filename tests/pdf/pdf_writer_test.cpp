@@ -478,6 +478,7 @@ const std::string kDisegno = "0.5 w 14 14 567 814 re S BT /F1 9 Tf 24 20 Td (MOD
 
 // The pieces of a one-page template drawing kDisegno, then what a case changes.
 struct Modello {
+  std::string catalog = "<</Type /Catalog /Pages 2 0 R>>";
   std::string pages = "<</Type /Pages /Kids [3 0 R] /Count 1>>";
   std::string page =
       "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>>>> /Contents 4 0 R>>";
@@ -485,7 +486,7 @@ struct Modello {
   std::vector<std::string> more;  // objects 6, ...
 
   std::string pdf(bool damaged = false) const {
-    std::vector<std::string> objects = {"<</Type /Catalog /Pages 2 0 R>>", pages, page, contents,
+    std::vector<std::string> objects = {catalog, pages, page, contents,
                                         "<</Type /Font /Subtype /Type1 /BaseFont /Helvetica>>"};
     objects.insert(objects.end(), more.begin(), more.end());
     return rawPdf(objects, damaged);
@@ -664,6 +665,22 @@ TEST_F(TemplateImportTest, ATemplatePageReadersShowPrintsAsThePlainOne) {
     cases.push_back({"no media box anywhere", m.pdf()});
   }
   {
+    // what a layer that is off draws, in the page and in a form of its own, readers leave out
+    Modello m;
+    m.catalog = "<</Type /Catalog /Pages 2 0 R /OCProperties <</OCGs [6 0 R 7 0 R] /D <</OFF [7 0 R]>>>>>>";
+    m.page =
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>> "
+        "/Properties <</Si 6 0 R /No 7 0 R>> /XObject <</Nero 8 0 R>>>> /Contents 4 0 R>>";
+    m.contents = rawStream("/OC /Si BDC " + kDisegno + " EMC /OC /No BDC 0 0 595 842 re f EMC /Nero Do");
+    m.more = {"<</Type /OCG /Name (visibile)>>", "<</Type /OCG /Name (nascosto)>>",
+              rawStream("0 0 595 842 re f", "/Type /XObject /Subtype /Form /BBox [0 0 595 842] /OC 7 0 R")};
+    cases.push_back({"a layer set off", m.pdf()});
+    // every layer off but the one named on
+    m.catalog =
+        "<</Type /Catalog /Pages 2 0 R /OCProperties <</OCGs [6 0 R 7 0 R] /D <</BaseState /OFF /ON [6 0 R]>>>>>>";
+    cases.push_back({"layers off but one", m.pdf()});
+  }
+  {
     // streams that say their data lies in another file: readers show what they hold
     Modello m;
     m.page =
@@ -753,6 +770,53 @@ TEST_F(TemplateImportTest, ATemplatePageReadersShowPrintsAsThePlainOne) {
     EXPECT_EQ(run("pdftoppm -r 10 " + quoted(folder() / output) + " > /dev/null").output, "");
     EXPECT_TRUE(rendered(folder() / output) == plain) << "rendered unlike the print over the plain template";
   }
+}
+
+// Two templates in one print, each with its layers: each page shows what its
+// template shows, a group on in one template and off in the other alike.
+TEST_F(TemplateImportTest, TheLayersOfEachTemplateKeepTheirStates) {
+  writeFile(folder() / "piano.pdf", Modello().pdf());
+  ASSERT_TRUE(printOver("piano.pdf", "piano-out.pdf"));
+  const std::string plain = rendered(folder() / "piano-out.pdf");
+  ASSERT_FALSE(plain.empty());
+  // the same numbers in both files: group 6 draws the page, group 7 blackens it
+  for (const auto& [name, d] : std::vector<std::pair<std::string, std::string>>{
+           {"livelli1.pdf", "/D <</OFF [7 0 R]>>"}, {"livelli2.pdf", "/D <</BaseState /OFF /ON [6 0 R]>>"}}) {
+    Modello m;
+    m.catalog = "<</Type /Catalog /Pages 2 0 R /OCProperties <</OCGs [6 0 R 7 0 R] " + d + ">>>>";
+    m.page =
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>> "
+        "/Properties <</Si 6 0 R /No 7 0 R>>>> /Contents 4 0 R>>";
+    m.contents = rawStream("/OC /Si BDC " + kDisegno + " EMC /OC /No BDC 0 0 595 842 re f EMC");
+    m.more = {"<</Type /OCG /Name (disegno)>>", "<</Type /OCG /Name (nero)>>"};
+    writeFile(folder() / name, m.pdf());
+  }
+  // and a template whose layer that is off blackens what the other's draws
+  {
+    Modello m;
+    m.catalog = "<</Type /Catalog /Pages 2 0 R /OCProperties <</OCGs [6 0 R 7 0 R] /D <</OFF [6 0 R]>>>>>>";
+    m.page =
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>> "
+        "/Properties <</Si 7 0 R /No 6 0 R>>>> /Contents 4 0 R>>";
+    m.contents = rawStream("/OC /Si BDC " + kDisegno + " EMC /OC /No BDC 0 0 595 842 re f EMC");
+    m.more = {"<</Type /OCG /Name (nero)>>", "<</Type /OCG /Name (disegno)>>"};
+    writeFile(folder() / "livelli3.pdf", m.pdf());
+  }
+  const std::vector<std::string> order = {"livelli1.pdf", "livelli3.pdf", "livelli2.pdf", "livelli1.pdf"};
+  pdf::PdfWriter w;
+  beginLikeAPrint(w, templatePath("livelli-out.pdf"));
+  for (const std::string& name : order) {
+    w.BeginPage(0);
+    w.ImportPage(templatePath(name), 1, 0, 0, 0, 0);
+    w.DrawText(5.3, 1.1, "RSSMRA80A01H501U", 1);
+  }
+  ASSERT_TRUE(w.EndDoc());
+  EXPECT_TRUE(w.errors().empty());
+  const fs::path print = folder() / "livelli-out.pdf";
+  EXPECT_EQ(run("qpdf --check " + quoted(print)).status, 0);
+  EXPECT_EQ(faultsOf(print), "");
+  for (std::size_t page = 1; page <= order.size(); ++page)
+    EXPECT_TRUE(rendered(print, static_cast<int>(page)) == plain) << "page " << page << " over " << order[page - 1];
 }
 
 // A box past the 64-bit integers is written as numbers every reader reads
