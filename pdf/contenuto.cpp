@@ -14,12 +14,11 @@ constexpr int kDecimali = 3;
 // fits numero's buffer; no place on a page is that far.
 constexpr double kMassimo = 1e27;
 
-// NaN and the infinities have no PDF number either.
-bool scrivibile(double v) { return std::isfinite(v) && std::fabs(v) < kMassimo; }
-
 bool indefinito(unsigned char c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }
 
 }  // namespace
+
+bool scrivibile(double v) { return std::isfinite(v) && std::fabs(v) < kMassimo; }
 
 void stringaLetterale(std::string& out, std::string_view testo) {
   out += '(';

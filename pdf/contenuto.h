@@ -13,8 +13,7 @@ class Contenuto {
   // Empties the buffer for a new page (its capacity stays).
   void inizia();
   // Draws form `nome` scaled by (sx, sy) with its origin at (x, y), in points.
-  // False, with nothing written, when a number has no PDF text: NaN, an
-  // infinity, or too large (about 1e28 and beyond).
+  // False, with nothing written, when a number has no PDF text (scrivibile).
   bool forma(std::string_view nome, double sx, double sy, double x, double y);
   // Draws `testo` (Windows-1252) with its baseline starting at (x, y), in
   // points, in font resource `font` at `corpo` points; false as forma.
@@ -35,6 +34,10 @@ class Contenuto {
   std::string font_;  // of the last font command on this page
   double corpo_ = 0;
 };
+
+// Whether `v` has a PDF number text: NaN, an infinity, or a number too large
+// (1e27 and beyond) have none.
+bool scrivibile(double v);
 
 // `testo` (Windows-1252) appended to `out` as a PDF literal string. It shows
 // the characters earlier prints showed: the text ends at a NUL, a tab stands

@@ -25,6 +25,51 @@ void intero(std::string& out, std::uint64_t n) {
   out.append(buf, std::to_chars(buf, buf + sizeof buf, n).ptr);
 }
 
+// The filters a stream's bytes need as qpdf reads them, each with its
+// parameters (null for none): a /Crypt filter is undone by the reading.
+struct Filtri {
+  std::vector<QPDFObjectHandle> nomi, parametri;
+  bool rifatti = false;  // not the template's own: a /Crypt filter left out
+};
+
+// The filters of the stream with dictionary `chiavi`. qpdf decrypts by the
+// stream's own /Crypt filter only when the filter stands in an array with
+// parameters that name it, where readers take it alone, or with no name
+// (Identity), too: the template's dictionary is given that form here,
+// before its bytes are read.
+Filtri filtriDeiDati(QPDFObjectHandle chiavi) {
+  QPDFObjectHandle filtro = chiavi.getKey("/Filter"), parametri = chiavi.getKey("/DecodeParms");
+  std::vector<QPDFObjectHandle> nomi;
+  if (filtro.isArray())
+    nomi = filtro.getArrayAsVector();
+  else if (!filtro.isNull())
+    nomi.push_back(filtro);
+  Filtri f;
+  QPDFObjectHandle perQpdf = QPDFObjectHandle::newArray(), parametriPerQpdf = QPDFObjectHandle::newArray();
+  for (std::size_t i = 0; i < nomi.size(); ++i) {
+    QPDFObjectHandle p = parametri.isArray()             ? parametri.getArrayItem(static_cast<int>(i))
+                         : i == 0 && !parametri.isNull() ? parametri
+                                                         : QPDFObjectHandle::newNull();
+    perQpdf.appendItem(nomi[i]);
+    if (nomi[i].isNameAndEquals("/Crypt")) {
+      f.rifatti = true;
+      QPDFObjectHandle nome = p.isDictionary() ? p.getKey("/Name") : QPDFObjectHandle::newNull();
+      QPDFObjectHandle crypt = QPDFObjectHandle::newDictionary();
+      crypt.replaceKey("/Name", nome.isName() ? nome : QPDFObjectHandle::newName("/Identity"));
+      parametriPerQpdf.appendItem(crypt);
+      continue;
+    }
+    parametriPerQpdf.appendItem(p);
+    f.nomi.push_back(nomi[i]);
+    f.parametri.push_back(p);
+  }
+  if (f.rifatti) {
+    chiavi.replaceKey("/Filter", perQpdf);
+    chiavi.replaceKey("/DecodeParms", parametriPerQpdf);
+  }
+  return f;
+}
+
 // Writes the objects reached from one root, giving each a number of the new
 // file the first time a reference names it.
 class Copiatura {
@@ -57,10 +102,17 @@ class Copiatura {
       return;
     }
     QPDFObjectHandle chiavi = o.getDict();
+    const Filtri filtri = filtriDeiDati(chiavi);
     std::string testo;
     for (auto& [chiave, v] : chiavi.ditems()) {
-      // the length is written again for the bytes as copied
-      if (chiave == "/Length") continue;
+      // the length is written again for the bytes as copied; the bytes are
+      // the data, never a file the template names
+      if (chiave == "/Length" || chiave == "/F" || chiave == "/FFilter" || chiave == "/FDecodeParms") continue;
+      if (chiave == "/DecodeParms" && (filtri.nomi.empty() || filtri.rifatti)) continue;
+      if (chiave == "/Filter") {
+        if (filtri.rifatti && !filtri.nomi.empty()) scriviFiltri(testo, filtri);
+        if (filtri.rifatti || filtri.nomi.empty()) continue;
+      }
       nome(testo, chiave);
       testo += ' ';
       valore(testo, v);
@@ -68,7 +120,7 @@ class Copiatura {
     // read through the template's encryption, still encoded by its filters
     const std::shared_ptr<Buffer> grezzi = o.getRawStreamData();
     const std::string_view dati(reinterpret_cast<const char*>(grezzi->getBuffer()), grezzi->getSize());
-    if (!chiavi.hasKey("/Filter")) {
+    if (filtri.nomi.empty()) {
       file_.flussoCompresso(n, testo, dati);
       return;
     }
@@ -85,7 +137,28 @@ class Copiatura {
  private:
   static void nome(std::string& out, const std::string& chiave) { out += QPDFObjectHandle::newName(chiave).unparse(); }
 
-  // `v` as PDF text; an object of its own is named by its new number.
+  // The filters and parameters left: one filter alone, more in arrays.
+  void scriviFiltri(std::string& out, const Filtri& filtri) {
+    const bool uno = filtri.nomi.size() == 1;
+    bool parametri = false;
+    out += uno ? "/Filter " : "/Filter [";
+    for (QPDFObjectHandle filtro : filtri.nomi) {
+      valore(out, filtro);
+      out += ' ';
+    }
+    if (!uno) out += ']';
+    for (QPDFObjectHandle p : filtri.parametri) parametri = parametri || !p.isNull();
+    if (!parametri) return;
+    out += uno ? "/DecodeParms " : "/DecodeParms [";
+    for (QPDFObjectHandle p : filtri.parametri) {
+      valore(out, p);
+      out += ' ';
+    }
+    if (!uno) out += ']';
+  }
+
+  // `v` as PDF text; an object of its own is named by its new number, and
+  // written, when it is a number, a name, a string..., with its value.
   void valore(std::string& out, QPDFObjectHandle v, bool radice = false) {
     if (!radice && v.isIndirect()) {
       intero(out, static_cast<std::uint64_t>(numero(v)));
@@ -108,7 +181,7 @@ class Copiatura {
       }
       out += ']';
     } else {
-      out += v.unparse();
+      out += v.unparseResolved();
     }
   }
 
@@ -174,12 +247,16 @@ void FilePdf::flussoCompresso(int n, std::string_view chiavi, std::string_view d
   chiudi();
 }
 
-int FilePdf::copia(QPDFObjectHandle radice) {
+std::vector<int> FilePdf::copia(const std::vector<QPDFObjectHandle>& radici) {
   Copiatura c(*this);
-  const int n = radice.isIndirect() ? c.numero(radice) : riserva();
-  if (!radice.isIndirect()) c.scriviOggetto(n, radice);
+  std::vector<int> numeri;
+  for (const QPDFObjectHandle& radice : radici) {
+    const int n = radice.isIndirect() ? c.numero(radice) : riserva();
+    if (!radice.isIndirect()) c.scriviOggetto(n, radice);
+    numeri.push_back(n);
+  }
   c.scriviTutti();
-  return n;
+  return numeri;
 }
 
 void FilePdf::termina(int catalogo, int informazioni) {

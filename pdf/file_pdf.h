@@ -11,6 +11,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pdf {
 
@@ -31,9 +32,12 @@ class FilePdf {
   // Writes object `n` as a stream with the keys `chiavi` (no /Length), its
   // `dati` compressed with Flate.
   void flussoCompresso(int n, std::string_view chiavi, std::string_view dati);
-  // Copies `radice` and every object it refers to, however deep; the number
-  // `radice` has here. A stream without filters is compressed on the way.
-  int copia(QPDFObjectHandle radice);
+  // Copies each of `radici` (objects of one file) and every object they refer
+  // to, however deep, an object named twice once; the numbers the roots have
+  // here, in their order. A stream is written with what its bytes hold, with
+  // the filters they still need (compressed on the way when they need none),
+  // and without naming a file of its data outside the print.
+  std::vector<int> copia(const std::vector<QPDFObjectHandle>& radici);
 
   // Object `n` written in pieces: apri, then scrivi as often as needed, then chiudi.
   void apri(int n);

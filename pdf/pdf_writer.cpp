@@ -9,11 +9,15 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <initializer_list>
+#include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -94,6 +98,7 @@ std::string dataPdf(std::time_t momento) {
 struct Forma {
   int numero = 0;                                      // its object, named /T<numero> in the pages' resources
   double left = 0, bottom = 0, width = 0, height = 0;  // its box, in points
+  std::vector<std::pair<int, bool>> livelli;           // the template's optional content: object, shown at first
 };
 
 }  // namespace
@@ -125,6 +130,7 @@ struct PdfWriter::Document {
   std::map<std::string, int> fonts;           // base-14 name -> its font object
   // host path and page -> the imported form, empty when it could not be read
   std::map<std::pair<std::string, int>, std::optional<Forma>> templates;
+  std::vector<std::pair<int, bool>> livelli;  // of every template imported: object, shown at first
 
   void begin() {
     file = std::make_unique<FilePdf>(uscita);
@@ -196,7 +202,8 @@ struct PdfWriter::Document {
   void end() {
     writeNode();
     file->oggetto(albero, "<</Type /Pages /Count " + std::to_string(pages) + " /Kids [" + references(nodes) + "]>>");
-    file->oggetto(catalogo, "<</Type /Catalog /Pages " + std::to_string(albero) + " 0 R>>");
+    file->oggetto(catalogo,
+                  "<</Type /Catalog /Pages " + std::to_string(albero) + " 0 R" + contenutoFacoltativo() + ">>");
     std::string info = "<</Creator ";
     stringaLetterale(info, platform::kProgramTitle);
     info += " /Author ";
@@ -206,6 +213,18 @@ struct PdfWriter::Document {
     info += ">>";
     file->oggetto(informazioni, info);
     file->termina(catalogo, informazioni);
+  }
+
+  // The templates' optional content, each group shown or hidden as in its
+  // own template; nothing without any.
+  std::string contenutoFacoltativo() const {
+    if (livelli.empty()) return {};
+    std::string gruppi, spenti;
+    for (const auto& [n, acceso] : livelli) {
+      gruppi += std::to_string(n) + " 0 R ";
+      if (!acceso) spenti += std::to_string(n) + " 0 R ";
+    }
+    return " /OCProperties <</OCGs [" + gruppi + "] /D <</OFF [" + spenti + "]>>>>";
   }
 
   static std::string numberText(double v) {
@@ -323,12 +342,76 @@ int PdfWriter::BeginPage(int page) {
   return next;
 }
 
+namespace {
+
+// The quarter turn a reader gives a page for its /Rotate: a multiple of 90
+// degrees of any sign, a whole number of either kind; anything else none.
+int giro(QPDFObjectHandle rotate) {
+  double gradi = 0;
+  if (rotate.isInteger())
+    gradi = static_cast<double>(rotate.getIntValue() % 360);
+  else if (rotate.isReal())
+    gradi = std::fmod(rotate.getNumericValue(), 360);  // NaN for an infinity
+  if (gradi < 0) gradi += 360;
+  return gradi == 90 || gradi == 180 || gradi == 270 ? static_cast<int>(gradi) : 0;
+}
+
+// A number of the form's dictionary as qpdf writes a real, a whole number
+// past the integers readers hold keeping its point; none past the content's
+// limit.
+std::optional<QPDFObjectHandle> numeroForma(double v) {
+  if (!scrivibile(v)) return std::nullopt;
+  QPDFObjectHandle n = QPDFObjectHandle::newReal(v);
+  const std::string testo = n.getRealValue();
+  if (testo.find('.') == std::string::npos && std::fabs(v) > std::numeric_limits<std::int32_t>::max())
+    return QPDFObjectHandle::newReal(testo + ".0");
+  return n;
+}
+
+// `numeri` as an array of the form's dictionary, or none.
+std::optional<QPDFObjectHandle> arrayForma(std::initializer_list<double> numeri) {
+  QPDFObjectHandle array = QPDFObjectHandle::newArray();
+  for (double v : numeri) {
+    const std::optional<QPDFObjectHandle> n = numeroForma(v);
+    if (!n) return std::nullopt;
+    array.appendItem(*n);
+  }
+  return array;
+}
+
+// The optional content groups of a template, each with whether its readers
+// show it at first; none when the template has no valid list of them.
+std::vector<std::pair<QPDFObjectHandle, bool>> livelli(QPDF& source) {
+  QPDFObjectHandle proprieta = source.getRoot().getKey("/OCProperties");
+  if (!proprieta.isDictionary()) return {};
+  QPDFObjectHandle gruppi = proprieta.getKey("/OCGs"), scelta = proprieta.getKey("/D");
+  if (!gruppi.isArray() || !scelta.isDictionary()) return {};
+  const auto nominati = [&](const char* chiave) {
+    std::set<QPDFObjGen> insieme;
+    QPDFObjectHandle elenco = scelta.getKey(chiave);
+    if (elenco.isArray())
+      for (QPDFObjectHandle g : elenco.aitems())
+        if (g.isIndirect()) insieme.insert(g.getObjGen());
+    return insieme;
+  };
+  const std::set<QPDFObjGen> accesi = nominati("/ON"), spenti = nominati("/OFF");
+  const bool base = !scelta.getKey("/BaseState").isNameAndEquals("/OFF");
+  std::vector<std::pair<QPDFObjectHandle, bool>> l;
+  std::set<QPDFObjGen> visti;
+  for (QPDFObjectHandle g : gruppi.aitems()) {
+    if (!g.isIndirect() || !g.isDictionary() || !visti.insert(g.getObjGen()).second) continue;
+    // the base state, then the groups named on, then those named off
+    const bool acceso = spenti.count(g.getObjGen()) ? false : accesi.count(g.getObjGen()) ? true : base;
+    l.emplace_back(g, acceso);
+  }
+  return l;
+}
+
 // Page `page` of the template at `host` as a form of `file`: qpdf reads the
 // template (through an owner password, a damaged cross-reference table,
 // attributes inherited from the page tree, a content array) and makes the
-// form, which is copied into the file at once.
-namespace {
-
+// form, which is copied into the file at once with the template's optional
+// content groups.
 std::optional<Forma> importForm(FilePdf& file, const fs::path& host, int page) {
   try {
     QPDF source;
@@ -339,10 +422,12 @@ std::optional<Forma> importForm(FilePdf& file, const fs::path& host, int page) {
     if (page < 1 || static_cast<std::size_t>(page) > pages.size()) return std::nullopt;
     QPDFPageObjectHelper pagina = pages[static_cast<std::size_t>(page) - 1];
     if (!pagina.getObjectHandle().isDictionary()) return std::nullopt;
+    // readers show a page without a box as a page of their own size: A4 is the prints' own
     QPDFObjectHandle mediaBox = pagina.getMediaBox();
-    if (!mediaBox.isRectangle()) return std::nullopt;
+    if (!mediaBox.isNull() && !mediaBox.isRectangle()) return std::nullopt;
+    QPDFObjectHandle::Rectangle box =
+        mediaBox.isNull() ? QPDFObjectHandle::Rectangle(0, 0, kA4Width, kA4Height) : mediaBox.getArrayAsRectangle();
     // what a reader shows: the crop box, within the media box
-    QPDFObjectHandle::Rectangle box = mediaBox.getArrayAsRectangle();
     QPDFObjectHandle cropBox = pagina.getCropBox();
     if (cropBox.isRectangle()) {
       const QPDFObjectHandle::Rectangle crop = cropBox.getArrayAsRectangle();
@@ -352,13 +437,31 @@ std::optional<Forma> importForm(FilePdf& file, const fs::path& host, int page) {
       // a crop box outside the media box counts for nothing
       if (both.urx > both.llx && both.ury > both.lly) box = both;
     }
-    QPDFObjectHandle form = pagina.getFormXObjectForPage();
-    form.getDict().replaceKey("/BBox", QPDFObjectHandle::newFromRectangle(box));
-    // a rotated page: the form's matrix turns it, and its place is the turned box
-    QPDFObjectHandle matrix = form.getDict().getKey("/Matrix");
-    if (matrix.isMatrix()) box = QPDFMatrix(matrix.getArrayAsMatrix()).transformRectangle(box);
+    // a turned page, or one of larger units, is turned and scaled by the
+    // form's matrix as readers show it, and its place is the turned box
+    const int quarto = giro(pagina.getAttribute("/Rotate", false));
+    QPDFObjectHandle unita = pagina.getObjectHandle().getKey("/UserUnit");
+    const double scala = unita.isNumber() && unita.getNumericValue() > 0 ? unita.getNumericValue() : 1;
+    // [a b -b a 0 0]: a quarter of a turn clockwise is [0 -1 1 0 0 0]
+    const double a = quarto == 0 ? scala : quarto == 180 ? -scala : 0;
+    const double b = quarto == 90 ? -scala : quarto == 270 ? scala : 0;
+    const QPDFMatrix matrix(a, b, b == 0 ? 0 : -b, a, 0, 0);
+    QPDFObjectHandle form = pagina.getFormXObjectForPage(false);
+    const std::optional<QPDFObjectHandle> bbox = arrayForma({box.llx, box.lly, box.urx, box.ury});
+    const std::optional<QPDFObjectHandle> matrice = arrayForma({matrix.a, matrix.b, matrix.c, matrix.d, 0, 0});
+    if (!bbox || !matrice) return std::nullopt;
+    form.getDict().replaceKey("/BBox", *bbox);
+    if (quarto != 0 || scala != 1) {
+      form.getDict().replaceKey("/Matrix", *matrice);
+      box = matrix.transformRectangle(box);
+    }
+    std::vector<QPDFObjectHandle> radici{form};
+    const std::vector<std::pair<QPDFObjectHandle, bool>> gruppi = livelli(source);
+    for (const auto& [gruppo, acceso] : gruppi) radici.push_back(gruppo);
+    const std::vector<int> numeri = file.copia(radici);
     Forma f;
-    f.numero = file.copia(form);
+    f.numero = numeri[0];
+    for (std::size_t i = 0; i < gruppi.size(); ++i) f.livelli.emplace_back(numeri[i + 1], gruppi[i].second);
     f.left = box.llx;
     f.bottom = box.lly;
     f.width = box.urx - box.llx;
@@ -383,7 +486,10 @@ void PdfWriter::ImportPage(std::string_view templatePath, int page, double x, do
   try {
     if (it == doc_->templates.end()) {
       it = doc_->templates.emplace(key, importForm(*doc_->file, host, page)).first;
-      if (!it->second) fail(Kind::TemplateUnreadable, std::string(templatePath));
+      if (!it->second)
+        fail(Kind::TemplateUnreadable, std::string(templatePath));
+      else
+        doc_->livelli.insert(doc_->livelli.end(), it->second->livelli.begin(), it->second->livelli.end());
     }
   } catch (const std::exception& e) {
     fail(Kind::Failed, std::string("ImportPage: ") + e.what());

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <qpdf/QPDF.hh>
+#include <qpdf/Pl_Discard.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -470,22 +473,59 @@ using testing_support::rawPdf;
 using testing_support::rawStream;
 using testing_support::rendered;
 
-// The pieces of a one-page template: a frame and the word MODELLO in
-// Helvetica, then what a case changes.
+// What a plain template page draws: a frame and the word MODELLO in Helvetica.
+const std::string kDisegno = "0.5 w 14 14 567 814 re S BT /F1 9 Tf 24 20 Td (MODELLO) Tj ET";
+
+// The pieces of a one-page template drawing kDisegno, then what a case changes.
 struct Modello {
+  std::string catalog = "<</Type /Catalog /Pages 2 0 R>>";
   std::string pages = "<</Type /Pages /Kids [3 0 R] /Count 1>>";
   std::string page =
       "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>>>> /Contents 4 0 R>>";
-  std::string contents = rawStream("0.5 w 14 14 567 814 re S BT /F1 9 Tf 24 20 Td (MODELLO) Tj ET");
+  std::string contents = rawStream(kDisegno);
   std::vector<std::string> more;  // objects 6, ...
 
   std::string pdf(bool damaged = false) const {
-    std::vector<std::string> objects = {"<</Type /Catalog /Pages 2 0 R>>", pages, page, contents,
+    std::vector<std::string> objects = {catalog, pages, page, contents,
                                         "<</Type /Font /Subtype /Type1 /BaseFont /Helvetica>>"};
     objects.insert(objects.end(), more.begin(), more.end());
     return rawPdf(objects, damaged);
   }
 };
+
+// What in the PDF `file` names a file outside it, has filters that do not
+// fit its bytes, or is a number past the writer's limit; "" for none.
+std::string faultsOf(const fs::path& file) {
+  QPDF read;
+  read.setSuppressWarnings(true);
+  read.processFile(file.c_str());
+  std::string faults;
+  std::function<void(const std::string&, QPDFObjectHandle)> look = [&](const std::string& where, QPDFObjectHandle o) {
+    if (o.isNumber() && !(std::fabs(o.getNumericValue()) < 1e27)) faults += where + ": " + o.unparse() + "; ";
+    if (o.isDictionary() && o.getKey("/Type").isNameAndEquals("/Filespec")) faults += where + ": a file; ";
+    if (o.isDictionary())
+      for (auto& [key, v] : o.ditems())
+        if (!v.isIndirect()) look(where + key, v);
+    if (o.isArray())
+      for (QPDFObjectHandle v : o.aitems())
+        if (!v.isIndirect()) look(where + "[]", v);
+  };
+  for (QPDFObjectHandle o : read.getAllObjects()) {
+    const std::string where = o.getObjGen().unparse(' ');
+    look(where, o.isStream() ? o.getDict() : o);
+    if (!o.isStream()) continue;
+    QPDFObjectHandle keys = o.getDict();
+    for (const char* key : {"/F", "/FFilter", "/FDecodeParms"})
+      if (keys.hasKey(key)) faults += where + ": " + key + "; ";
+    QPDFObjectHandle filter = keys.getKey("/Filter");
+    if (keys.hasKey("/DecodeParms") && filter.isNull()) faults += where + ": /DecodeParms with no filter; ";
+    if (filter.unparse().find("/Crypt") != std::string::npos) faults += where + ": /Crypt; ";
+    Pl_Discard discard;
+    if (!o.pipeStreamData(&discard, 0, qpdf_dl_all, true)) faults += where + ": not decoded; ";
+  }
+  if (read.anyWarnings()) faults += "qpdf warned; ";
+  return faults;
+}
 
 class TemplateImportTest : public PdfWriterTest {
  protected:
@@ -561,6 +601,144 @@ TEST_F(TemplateImportTest, ATemplatePageReadersShowPrintsAsThePlainOne) {
     cases.push_back({"a crop box away from the origin", m.pdf()});
   }
   cases.push_back({"cross references that name wrong places", Modello().pdf(true)});
+  {
+    // a number, names, a boolean and a string as objects of their own
+    Modello m;
+    m.page =
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 6 0 R>> "
+        "/ExtGState <</G1 7 0 R>>>> /Contents 4 0 R>>";
+    m.contents = rawStream("/G1 gs 14 14 567 814 re S BT /F1 9 Tf 24 20 Td (MODELLO) Tj ET");
+    m.more = {"<</Type /Font /Subtype /Type1 /BaseFont 8 0 R>>",
+              "<</Type 9 0 R /LW 10 0 R /Spessa 11 0 R /Nome 12 0 R>>",
+              "/Helvetica",
+              "/ExtGState",
+              "0.5",
+              "false",
+              "(linea sottile)"};
+    cases.push_back({"values as objects of their own", m.pdf()});
+  }
+  {
+    // turned pages, their content drawn turned back: readers show the plain page
+    struct Giro {
+      std::string rotate, box, back;
+      bool inherited = false;
+    };
+    const std::string quarto = "0 1 -1 0 842 0 cm ", mezzo = "-1 0 0 -1 595 842 cm ", tre = "0 -1 1 0 0 595 cm ";
+    for (const Giro& g : std::vector<Giro>{{"90", "842 595", quarto},
+                                           {"-270", "842 595", quarto},
+                                           {"450", "842 595", quarto},
+                                           {"90.0", "842 595", quarto},
+                                           {"180", "595 842", mezzo},
+                                           {"-180", "595 842", mezzo},
+                                           {"270", "842 595", tre},
+                                           {"-90", "842 595", tre},
+                                           {"-90", "842 595", tre, true},
+                                           {"45", "595 842", ""}}) {  // no quarter of a turn: none
+      Modello m;
+      const std::string rotate = " /Rotate " + g.rotate;
+      m.pages = "<</Type /Pages /Kids [3 0 R] /Count 1" + (g.inherited ? rotate : "") + ">>";
+      m.page = "<</Type /Page /Parent 2 0 R /MediaBox [0 0 " + g.box + "]" + (g.inherited ? "" : rotate) +
+               " /Resources <</Font <</F1 5 0 R>>>> /Contents 4 0 R>>";
+      m.contents = rawStream(g.back + kDisegno);
+      cases.push_back({rotate + (g.inherited ? " from the page tree" : ""), m.pdf()});
+    }
+  }
+  {
+    // a box that only printers read, too large for a 64-bit integer, on a turned page
+    Modello m;
+    m.page =
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 842 595] /TrimBox [0 0 9223372036854775808.0 "
+        "9223372036854775808.0] /Rotate 90 /Resources <</Font <</F1 5 0 R>>>> /Contents 4 0 R>>";
+    m.contents = rawStream("0 1 -1 0 842 0 cm " + kDisegno);
+    cases.push_back({"a huge trim box on a turned page", m.pdf()});
+  }
+  for (const char* unit : {"0", "-1"}) {
+    Modello m;
+    m.page = std::string("<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /UserUnit ") + unit +
+             " /Resources <</Font <</F1 5 0 R>>>> /Contents 4 0 R>>";
+    cases.push_back({std::string("/UserUnit ") + unit, m.pdf()});
+  }
+  {
+    // readers take a page of their own size; the prints are made for A4
+    Modello m;
+    m.page = "<</Type /Page /Parent 2 0 R /Resources <</Font <</F1 5 0 R>>>> /Contents 4 0 R>>";
+    cases.push_back({"no media box anywhere", m.pdf()});
+  }
+  {
+    // what a layer that is off draws, in the page and in a form of its own, readers leave out
+    Modello m;
+    m.catalog = "<</Type /Catalog /Pages 2 0 R /OCProperties <</OCGs [6 0 R 7 0 R] /D <</OFF [7 0 R]>>>>>>";
+    m.page =
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>> "
+        "/Properties <</Si 6 0 R /No 7 0 R>> /XObject <</Nero 8 0 R>>>> /Contents 4 0 R>>";
+    m.contents = rawStream("/OC /Si BDC " + kDisegno + " EMC /OC /No BDC 0 0 595 842 re f EMC /Nero Do");
+    m.more = {"<</Type /OCG /Name (visibile)>>", "<</Type /OCG /Name (nascosto)>>",
+              rawStream("0 0 595 842 re f", "/Type /XObject /Subtype /Form /BBox [0 0 595 842] /OC 7 0 R")};
+    cases.push_back({"a layer set off", m.pdf()});
+    // every layer off but the one named on
+    m.catalog =
+        "<</Type /Catalog /Pages 2 0 R /OCProperties <</OCGs [6 0 R 7 0 R] /D <</BaseState /OFF /ON [6 0 R]>>>>>>";
+    cases.push_back({"layers off but one", m.pdf()});
+  }
+  {
+    // streams that say their data lies in another file: readers show what they hold
+    Modello m;
+    m.page =
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>> "
+        "/XObject <</Cornice 6 0 R /Nome 7 0 R>>>> /Contents 4 0 R>>";
+    m.contents = rawStream("/Cornice Do /Nome Do");
+    m.more = {rawStream("0.5 w 14 14 567 814 re S",
+                        "/Type /XObject /Subtype /Form /BBox [0 0 595 842] /F (../../../../etc/passwd) "
+                        "/FFilter /FlateDecode /FDecodeParms <</Columns 4>>"),
+              rawStream("BT /F1 9 Tf 24 20 Td (MODELLO) Tj ET",
+                        "/Type /XObject /Subtype /Form /BBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>>>> "
+                        "/F <</Type /Filespec /F (../../../../etc/passwd)>> /FFilter [/ASCIIHexDecode]")};
+    cases.push_back({"external streams", m.pdf()});
+  }
+  {
+    // filters and their parameters as the bytes in the copy need them
+    Modello m;
+    m.page =
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>> "
+        "/XObject <</Cornice 6 0 R /Nome 7 0 R>>>> /Contents 4 0 R>>";
+    m.contents = rawStream("/Cornice Do /Nome Do");
+    m.more = {rawStream("0.5 w 14 14 567 814 re S",
+                        "/Type /XObject /Subtype /Form /BBox [0 0 595 842] /DecodeParms <</Predictor 12 /Columns 4>>"),
+              rawStream("4254202F463120392054662032342032302054642028"
+                        "4D4F44454C4C4F2920546A204554>",
+                        "/Type /XObject /Subtype /Form /BBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>>>> "
+                        "/Filter [/Crypt /ASCIIHexDecode] /DecodeParms [<</Name /Identity>> null]")};
+    cases.push_back({"parameters with no filter, a crypt filter", m.pdf()});
+  }
+  {
+    // a stream of an encrypted template that its crypt filter, with no name or
+    // one alone, leaves plain: qpdf encrypts a placeholder, which becomes the
+    // filter and the plain bytes, each as long as before
+    Modello m;
+    m.page =
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>> "
+        "/XObject <</Cornice 6 0 R>>>> /Contents 4 0 R>>";
+    m.contents = rawStream("/Cornice Do BT /F1 9 Tf 24 20 Td (MODELLO) Tj ET");
+    m.more = {rawStream("0.5 w 14 14 567 814 re S", "/Type /XObject /Subtype /Form /BBox [0 0 595 842] /Segnaposto" +
+                                                        std::string(60, '_') + " true ")};
+    writeFile(folder() / "in-chiaro.pdf", m.pdf());
+    const fs::path encrypted = folder() / "cifrato.pdf";
+    const ToolRun r = run("qpdf --encrypt '' proprietario 128 --use-aes=y --print=none -- --compress-streams=n " +
+                          quoted(folder() / "in-chiaro.pdf") + " " + quoted(encrypted));
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string cifrato = readFile(encrypted);
+    const std::size_t chiave = cifrato.find("/Segnaposto"), fineChiave = cifrato.find("true", chiave) + 4;
+    const std::size_t dati = cifrato.find("stream\n", fineChiave) + 7, fineDati = cifrato.find("endstream", dati);
+    ASSERT_NE(chiave, std::string::npos);
+    ASSERT_NE(fineDati, std::string::npos);
+    const auto lungo = [](std::string testo, std::size_t n) { return testo.append(n - testo.size(), ' '); };
+    for (const char* filtro : {"/Filter /Crypt /DecodeParms <</Name /Identity>>", "/Filter [/Crypt]"}) {
+      std::string pdf = cifrato;
+      pdf.replace(dati, fineDati - dati, lungo("0.5 w 14 14 567 814 re S", fineDati - dati));
+      pdf.replace(chiave, fineChiave - chiave, lungo(filtro, fineChiave - chiave));
+      cases.push_back({std::string("an encrypted template's stream left plain by ") + filtro, pdf});
+    }
+  }
   // restricted by an owner password, with no password to open
   for (const auto& [name, key] : std::vector<std::pair<std::string, std::string>>{
            {"RC4 of 40 bits", "40 --print=n --modify=n --extract=n"},
@@ -581,11 +759,97 @@ TEST_F(TemplateImportTest, ATemplatePageReadersShowPrintsAsThePlainOne) {
     const std::string name = "modello" + std::to_string(i) + ".pdf";
     const std::string output = "stampa" + std::to_string(i) + ".pdf";
     writeFile(folder() / name, c.pdf);
-    ASSERT_TRUE(printOver(name, output));
+    if (!printOver(name, output)) {
+      ADD_FAILURE() << "not written";
+      continue;
+    }
     EXPECT_TRUE(errors_.empty());
     const ToolRun check = run("qpdf --check " + quoted(folder() / output));
     EXPECT_EQ(check.status, 0) << check.output;
-    EXPECT_EQ(rendered(folder() / output), plain) << "rendered unlike the print over the plain template";
+    EXPECT_EQ(faultsOf(folder() / output), "");
+    EXPECT_EQ(run("pdftoppm -r 10 " + quoted(folder() / output) + " > /dev/null").output, "");
+    EXPECT_TRUE(rendered(folder() / output) == plain) << "rendered unlike the print over the plain template";
+  }
+}
+
+// Two templates in one print, each with its layers: each page shows what its
+// template shows, a group on in one template and off in the other alike.
+TEST_F(TemplateImportTest, TheLayersOfEachTemplateKeepTheirStates) {
+  writeFile(folder() / "piano.pdf", Modello().pdf());
+  ASSERT_TRUE(printOver("piano.pdf", "piano-out.pdf"));
+  const std::string plain = rendered(folder() / "piano-out.pdf");
+  ASSERT_FALSE(plain.empty());
+  // the same numbers in both files: group 6 draws the page, group 7 blackens it
+  for (const auto& [name, d] : std::vector<std::pair<std::string, std::string>>{
+           {"livelli1.pdf", "/D <</OFF [7 0 R]>>"}, {"livelli2.pdf", "/D <</BaseState /OFF /ON [6 0 R]>>"}}) {
+    Modello m;
+    m.catalog = "<</Type /Catalog /Pages 2 0 R /OCProperties <</OCGs [6 0 R 7 0 R] " + d + ">>>>";
+    m.page =
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>> "
+        "/Properties <</Si 6 0 R /No 7 0 R>>>> /Contents 4 0 R>>";
+    m.contents = rawStream("/OC /Si BDC " + kDisegno + " EMC /OC /No BDC 0 0 595 842 re f EMC");
+    m.more = {"<</Type /OCG /Name (disegno)>>", "<</Type /OCG /Name (nero)>>"};
+    writeFile(folder() / name, m.pdf());
+  }
+  // and a template whose layer that is off blackens what the other's draws
+  {
+    Modello m;
+    m.catalog = "<</Type /Catalog /Pages 2 0 R /OCProperties <</OCGs [6 0 R 7 0 R] /D <</OFF [6 0 R]>>>>>>";
+    m.page =
+        "<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>> "
+        "/Properties <</Si 7 0 R /No 6 0 R>>>> /Contents 4 0 R>>";
+    m.contents = rawStream("/OC /Si BDC " + kDisegno + " EMC /OC /No BDC 0 0 595 842 re f EMC");
+    m.more = {"<</Type /OCG /Name (nero)>>", "<</Type /OCG /Name (disegno)>>"};
+    writeFile(folder() / "livelli3.pdf", m.pdf());
+  }
+  const std::vector<std::string> order = {"livelli1.pdf", "livelli3.pdf", "livelli2.pdf", "livelli1.pdf"};
+  pdf::PdfWriter w;
+  beginLikeAPrint(w, templatePath("livelli-out.pdf"));
+  for (const std::string& name : order) {
+    w.BeginPage(0);
+    w.ImportPage(templatePath(name), 1, 0, 0, 0, 0);
+    w.DrawText(5.3, 1.1, "RSSMRA80A01H501U", 1);
+  }
+  ASSERT_TRUE(w.EndDoc());
+  EXPECT_TRUE(w.errors().empty());
+  const fs::path print = folder() / "livelli-out.pdf";
+  EXPECT_EQ(run("qpdf --check " + quoted(print)).status, 0);
+  EXPECT_EQ(faultsOf(print), "");
+  for (std::size_t page = 1; page <= order.size(); ++page)
+    EXPECT_TRUE(rendered(print, static_cast<int>(page)) == plain) << "page " << page << " over " << order[page - 1];
+}
+
+// A box past the 64-bit integers is written as numbers every reader reads
+// back as that box.
+TEST_F(TemplateImportTest, AHugeBoxIsWrittenAsANumberReadersRead) {
+  struct Case {
+    std::string box;
+    double width, height;
+  };
+  const Case cases[] = {
+      {"[0 0 595 9223372036854775808.0]", 595, 9223372036854775808.0},
+      {"[0 0 100000000000000000000000000.0 842]", 1e26, 842},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    Modello m;
+    m.page = "<</Type /Page /Parent 2 0 R /MediaBox " + c.box + " /Resources <</Font <</F1 5 0 R>>>> /Contents 4 0 R>>";
+    writeFile(folder() / "grande.pdf", m.pdf());
+    ASSERT_TRUE(printOver("grande.pdf", "grande-out.pdf"));
+    const fs::path print = folder() / "grande-out.pdf";
+    const ToolRun check = run("qpdf --check " + quoted(print));
+    EXPECT_EQ(check.status, 0) << check.output;
+    EXPECT_EQ(faultsOf(print), "");
+    QPDF read;
+    read.processFile(print.c_str());
+    QPDFObjectHandle forms =
+        QPDFPageDocumentHelper(read).getAllPages().at(0).getAttribute("/Resources", false).getKey("/XObject");
+    ASSERT_TRUE(forms.isDictionary());
+    for (auto& [name, form] : forms.ditems()) {
+      const QPDFObjectHandle::Rectangle box = form.getDict().getKey("/BBox").getArrayAsRectangle();
+      EXPECT_EQ(box.urx - box.llx, c.width) << name;
+      EXPECT_EQ(box.ury - box.lly, c.height) << name;
+    }
   }
 }
 

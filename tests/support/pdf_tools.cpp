@@ -63,8 +63,8 @@ std::string rawPdf(const std::vector<std::string>& objects, bool damaged) {
   return pdf;
 }
 
-std::string rawStream(const std::string& text) {
-  return "<</Length " + std::to_string(text.size()) + ">>\nstream\n" + text + "\nendstream";
+std::string rawStream(const std::string& text, const std::string& keys) {
+  return "<<" + keys + "/Length " + std::to_string(text.size()) + ">>\nstream\n" + text + "\nendstream";
 }
 
 std::string rendered(const std::filesystem::path& file, int page) {

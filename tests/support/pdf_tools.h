@@ -29,8 +29,8 @@ const Word* find(const std::vector<Word>& words, const std::string& text);
 // its catalogue and a cross-reference table; with `damaged`, every offset
 // in the table is wrong.
 std::string rawPdf(const std::vector<std::string>& objects, bool damaged = false);
-// `text` as a stream object with its length.
-std::string rawStream(const std::string& text);
+// `text` as a stream object with its length, after the dictionary's `keys`.
+std::string rawStream(const std::string& text, const std::string& keys = "");
 
 // Page `page` of `file` rendered by pdftoppm as a grey map (a PGM file's
 // bytes), empty when it cannot be rendered.
