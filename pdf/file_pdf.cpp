@@ -106,8 +106,11 @@ class Copiatura {
     std::string testo;
     for (auto& [chiave, v] : chiavi.ditems()) {
       // the length is written again for the bytes as copied; the bytes are
-      // the data, never a file the template names
-      if (chiave == "/Length" || chiave == "/F" || chiave == "/FFilter" || chiave == "/FDecodeParms") continue;
+      // the data, never a file the template names (nor a form or an image
+      // for which a reader would fetch one: /Ref, /OPI)
+      if (chiave == "/Length" || chiave == "/F" || chiave == "/FFilter" || chiave == "/FDecodeParms" ||
+          chiave == "/Ref" || chiave == "/OPI")
+        continue;
       if (chiave == "/DecodeParms" && (filtri.nomi.empty() || filtri.rifatti)) continue;
       if (chiave == "/Filter") {
         if (filtri.rifatti && !filtri.nomi.empty()) scriviFiltri(testo, filtri);

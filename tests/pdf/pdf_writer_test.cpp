@@ -503,6 +503,8 @@ std::string faultsOf(const fs::path& file) {
   std::function<void(const std::string&, QPDFObjectHandle)> look = [&](const std::string& where, QPDFObjectHandle o) {
     if (o.isNumber() && !(std::fabs(o.getNumericValue()) < 1e27)) faults += where + ": " + o.unparse() + "; ";
     if (o.isDictionary() && o.getKey("/Type").isNameAndEquals("/Filespec")) faults += where + ": a file; ";
+    if (o.isDictionary() && (o.getKey("/F").isString() || o.getKey("/F").isDictionary()))
+      faults += where + ": names a file; ";
     if (o.isDictionary())
       for (auto& [key, v] : o.ditems())
         if (!v.isIndirect()) look(where + key, v);
@@ -689,7 +691,9 @@ TEST_F(TemplateImportTest, ATemplatePageReadersShowPrintsAsThePlainOne) {
     m.contents = rawStream("/Cornice Do /Nome Do");
     m.more = {rawStream("0.5 w 14 14 567 814 re S",
                         "/Type /XObject /Subtype /Form /BBox [0 0 595 842] /F (../../../../etc/passwd) "
-                        "/FFilter /FlateDecode /FDecodeParms <</Columns 4>>"),
+                        "/FFilter /FlateDecode /FDecodeParms <</Columns 4>> "
+                        "/Ref <</F (../../../../etc/passwd) /Page 0>> /OPI <</1.3 <</Type /OPI /Version 1.3 "
+                        "/F (../../../../etc/passwd) /Size [1 1] /CropRect [0 0 1 1] /Position [0 0 1 0 1 1 0 1]>>>>"),
               rawStream("BT /F1 9 Tf 24 20 Td (MODELLO) Tj ET",
                         "/Type /XObject /Subtype /Form /BBox [0 0 595 842] /Resources <</Font <</F1 5 0 R>>>> "
                         "/F <</Type /Filespec /F (../../../../etc/passwd)>> /FFilter [/ASCIIHexDecode]")};
