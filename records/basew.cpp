@@ -59,16 +59,41 @@ int Basew::apri(int flags, FileError& e) {
   return fd;
 }
 
+namespace {
+
+void erroreApertura(FileError e, const std::string& path) {
+  platform::msgbox("Errore tipo " + numberText(platform::errorNumber(e)) + " nell'apertura del  file binario" + path);
+}
+
+}  // namespace
+
 bool Basew::apricanale() {
-  const auto failure = [this](FileError e) {
-    platform::msgbox("Errore tipo " + numberText(platform::errorNumber(e)) + " nell'apertura del  file binario" +
-                     (slotValido() ? nomearc[canale] : std::string()));
+  if (!slotValido()) {
+    erroreApertura(FileError::NotOpen, {});
     return false;
-  };
-  if (!slotValido()) return failure(FileError::NotOpen);
+  }
   FileError e{};
   const int fd = apri(0, e);
-  if (fd < 0) return failure(e);
+  if (fd < 0) {
+    erroreApertura(e, nomearc[canale]);
+    return false;
+  }
+  fd_[canale] = fd;
+  ++aperture_[canale];
+  return true;
+}
+
+bool Basew::apricanaleSu(int descriptor) {
+  if (!slotValido()) {
+    erroreApertura(FileError::NotOpen, {});
+    return false;
+  }
+  chiudicanale(canale);
+  const int fd = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) {
+    erroreApertura(platform::fileErrorFromErrno(errno), nomearc[canale]);
+    return false;
+  }
   fd_[canale] = fd;
   ++aperture_[canale];
   return true;

@@ -57,6 +57,10 @@ class Basew : public BasewState {
   // the caller whether it succeeded, so that no window writes back a record
   // whose read failed or reports a file that was never created.
   bool apricanale();
+  // apricanale on a file this run has open already: the slot takes its own
+  // copy of `descriptor`, and its boxes name nomearc(canale), the file as
+  // the user knows it (the target that a temporary file is written for).
+  bool apricanaleSu(int descriptor);
   bool creafile();
   // creafile's box for a file that could not be created.
   static void erroreCreazione(platform::FileError e);

@@ -309,13 +309,13 @@ bool Createlematico::apriUscita() {
     temporaneoFile_.reset();
     return uscitaFallita();
   }
-  temporaneo_ = percorsoFile() + temporaneoFile_->suffix();
-  uscita_.emplace(kCanali.uscita, temporaneo_, kLunghezzaRecord);
+  // the slot's boxes name the file the user chose, not the temporary
+  uscita_.emplace(kCanali.uscita, percorsoFile(), kLunghezzaRecord);
   inCorso().clear();
   stato.uscita = &*uscita_;
   stato.numrecord = 0;
   stato.lotto.clear();
-  return uscita_->apri() || uscitaFallita();
+  return uscita_->apriSu(temporaneoFile_->descriptor()) || uscitaFallita();
 }
 
 bool Createlematico::scriviTesta() {
@@ -385,7 +385,6 @@ bool Createlematico::concludi() {
   if (!basew().chiuditutti()) return uscitaFallita();
   if (temporaneoFile_->replaceTarget() != platform::FileError::None) return uscitaFallita();
   temporaneoFile_.reset();
-  temporaneo_.clear();
   platform::msgbox("Memorizazione regolarmente effettuata...", kTitoloFine);
   return true;
 }
@@ -400,7 +399,6 @@ bool Createlematico::uscitaFallita() const {
 void Createlematico::abbandona() {
   uscita_.reset();
   temporaneoFile_.reset();
-  temporaneo_.clear();
 }
 
 }  // namespace telematic

@@ -91,9 +91,8 @@ class Createlematico {
   Fornitura fornitura_ = Fornitura::ordinaria;
   long maxdip_ = 0;
   std::optional<records::Canale> dipendenti_;                // the employee archive, open during the build
-  std::optional<records::Canale> uscita_;                    // the telematic file under its temporary name
+  std::optional<records::Canale> uscita_;                    // the telematic file, written on its temporary file
   std::unique_ptr<platform::TemporaryFile> temporaneoFile_;  // this run's own, removed unless put in place
-  std::string temporaneo_;                                   // its Windows path, the slot's file
 };
 
 }  // namespace telematic

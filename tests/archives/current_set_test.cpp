@@ -79,12 +79,13 @@ TEST_F(CurrentSetTest, AWriteThatFailsKeepsTheSetPickedBefore) {
   const auto dcu = host("c/morvane/dcu.dat");
   writeFile(dcu, "$123    ");
   basew().codcu = "45";
-  // no byte may be written: the write fails, with the slot routine's box
+  // no byte may be written: the write fails, with the slot routine's box,
+  // which names dcu.dat, not the temporary it was written to
   EXPECT_TRUE(testing_support::underFileSizeLimit(0, [&] {
     const bool scritto = archives::scrivicodcu();
     return !scritto && !fake.dialogs->shown.empty() &&
-           fake.dialogs->shown[0].text.rfind("Errore di lettura tipo  61 nel file binario C:\\morvane\\dcu.dat.", 0) ==
-               0;
+           fake.dialogs->shown[0].text ==
+               "Errore di lettura tipo  61 nel file binario C:\\morvane\\dcu.dat al record  1";
   }));
   EXPECT_EQ(readFile(dcu), "$123    ");
   EXPECT_TRUE(testing_support::temporariesOf(dcu).empty());

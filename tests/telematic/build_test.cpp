@@ -699,7 +699,7 @@ TEST_F(TelematicBuildTest, AnOutputThatCannotBeWrittenStopsWithoutSuccess) {
   EXPECT_EQ(build(caselle()), Esito::fermata);
   const auto texts = fake.dialogs->texts();
   ASSERT_GE(texts.size(), 2u);
-  EXPECT_EQ(texts.front().rfind("Errore di lettura tipo  52 nel file binario " + kDati + "\\TCU5.", 0), 0u);
+  EXPECT_EQ(texts.front(), "Errore di lettura tipo  52 nel file binario " + kDati + "\\TCU5 al record  1");
   EXPECT_EQ(texts.back(), cannot + kDati + "\\TCU5");
   for (const auto& t : texts) EXPECT_NE(t, kFine);
   EXPECT_EQ(readFile(output()), kEarlier);
