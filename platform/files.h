@@ -28,7 +28,9 @@ int writeAll(int fd, const char* data, std::size_t length);
 // has (<target name>.<pid>-<random>.tmp), and the rename puts one whole file
 // in place. The file is locked (flock) while it lives, so that a later run of
 // the same target can tell the temporaries of a killed run, which nobody
-// holds, and removes them before making its own.
+// holds, and removes them before making its own. A target's name so long
+// that its temporary's would pass NAME_MAX gives only its first bytes and a
+// hash of the whole name to the temporary's.
 class TemporaryFile {
  public:
   // Creates the file beside `target` (a host path). On failure creato() is
@@ -45,8 +47,6 @@ class TemporaryFile {
   int descriptor() const { return descriptor_; }
   const std::filesystem::path& path() const { return path_; }
   const std::filesystem::path& target() const { return target_; }
-  // What the temporary's name adds to the target's: "." <pid> "-" <random> ".tmp".
-  const std::string& suffix() const { return suffix_; }
 
   // Flushes the file, renames it over the target and flushes the folder. On
   // failure the target stays as it was and the file is still removed at the
@@ -62,7 +62,6 @@ class TemporaryFile {
   void fail(int err);
 
   std::filesystem::path target_, path_;
-  std::string suffix_;
   int descriptor_ = -1;
   bool placed_ = false;
   FileError error_ = FileError::None;
@@ -71,7 +70,9 @@ class TemporaryFile {
 
 // Removes the temporaries of `target` (host path) that no running program
 // holds: what runs that were killed left behind. TemporaryFile does it before
-// it creates its own.
+// it creates its own. Only regular files are looked into: nothing else that
+// has a temporary's name is opened (a FIFO opened would release a writer
+// blocked on it).
 void removeStaleTemporaries(const std::filesystem::path& target);
 
 }  // namespace platform

@@ -667,6 +667,17 @@ TEST_F(TelematicBuildTest, TwoBuildsOfOneFileAtOnceLeaveOneWholeFile) {
   for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
 }
 
+// A name the file system takes is written, however long.
+TEST_F(TelematicBuildTest, AFileNameOf250BytesIsWritten) {
+  scrivi({});
+  auto tx = caselle();
+  tx[6] = std::string(246, 'T') + ".tcu";
+  ASSERT_EQ(build(tx), Esito::completata);
+  EXPECT_TRUE(fake.dialogs->texts() == std::vector<std::string>{kFine});
+  EXPECT_EQ(readFile(dati(tx[6])).size(), 4u * 1900);
+  EXPECT_TRUE(testing_support::temporariesOf(dati(tx[6])).empty());
+}
+
 TEST_F(TelematicBuildTest, AnOutputThatCannotBeWrittenStopsWithoutSuccess) {
   const std::string cannot = "Impossibile creare il file telematico ";
   scrivi({});
