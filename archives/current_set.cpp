@@ -71,8 +71,11 @@ bool scrivicodcu() {
   ok = dcu.chiudi() && ok;
   if (!ok) return false;
   if (const platform::FileError e = temporaneo.replaceTarget(); e != platform::FileError::None) {
-    records::Basew::erroreCreazione(e);
-    return false;
+    if (!temporaneo.placed()) {
+      records::Basew::erroreCreazione(e);
+      return false;
+    }
+    platform::msgbox(platform::writtenUnconfirmed(percorso, e, temporaneo.systemError()));
   }
   return true;
 }

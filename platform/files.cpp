@@ -16,20 +16,23 @@
 namespace platform {
 namespace {
 
-FileError syncPath(const std::filesystem::path& path, int flags) {
-  const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
-  if (fd < 0) return fileErrorFromErrno(errno);
-  const FileError e = syncDescriptor(fd);
+// 0, or the errno of the opening or the flush that failed.
+int syncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int err = 0;
+  syncDescriptor(fd, &err);
   ::close(fd);
-  return e;
+  return err;
 }
 
 }  // namespace
 
-FileError syncDescriptor(int fd) {
-  while (::fsync(fd) != 0)
-    if (errno != EINTR) return fileErrorFromErrno(errno);
-  return FileError::None;
+FileError syncDescriptor(int fd, int* systemError) {
+  int err = 0;
+  while (::fsync(fd) != 0 && (err = errno) == EINTR) err = 0;
+  if (systemError != nullptr) *systemError = err;
+  return fileErrorFromErrno(err);
 }
 
 int writeAll(int fd, const char* data, std::size_t length) {
@@ -176,9 +179,13 @@ void TemporaryFile::fail(int err) {
 
 FileError TemporaryFile::replaceTarget() {
   if (descriptor_ < 0) return error_ == FileError::None ? FileError::NotOpen : error_;
-  if (placed_) return FileError::None;
-  // errno still tells why the flush or the rename failed
-  if (syncDescriptor(descriptor_) != FileError::None || std::rename(path_.c_str(), target_.c_str()) != 0) {
+  if (placed_) return error_;
+  int err = 0;
+  if (syncDescriptor(descriptor_, &err) != FileError::None) {
+    fail(err);
+    return error_;
+  }
+  if (std::rename(path_.c_str(), target_.c_str()) != 0) {
     fail(errno);
     return error_;
   }
@@ -187,12 +194,8 @@ FileError TemporaryFile::replaceTarget() {
   std::filesystem::path folder = target_.parent_path();
   if (folder.empty()) folder = ".";
   // until the folder is flushed a crash may bring back the old file
-  if (const FileError e = syncPath(folder, O_RDONLY | O_DIRECTORY); e != FileError::None) {
-    error_ = e;
-    errno_ = 0;
-    return e;
-  }
-  return FileError::None;
+  if (const int e = syncFolder(folder); e != 0) fail(e);
+  return error_;
 }
 
 }  // namespace platform

@@ -10,8 +10,9 @@
 
 namespace platform {
 
-// Flushes what was written through the descriptor to the disk (fsync).
-FileError syncDescriptor(int fd);
+// Flushes what was written through the descriptor to the disk (fsync); the
+// errno of a failure goes to `systemError` when given (0 on success).
+FileError syncDescriptor(int fd, int* systemError = nullptr);
 // Starts writing `length` bytes from `offset` to the disk and returns at once:
 // for a large file written a batch at a time, so that its last flush has
 // little left to wait for. Nothing is reported; the flush reports.
@@ -49,9 +50,14 @@ class TemporaryFile {
   const std::filesystem::path& target() const { return target_; }
 
   // Flushes the file, renames it over the target and flushes the folder. On
-  // failure the target stays as it was and the file is still removed at the
-  // end.
+  // a failure before the rename the target stays as it was and the file is
+  // still removed at the end; a failure of the folder's flush comes after
+  // the rename, with the new file in place (placed()).
   FileError replaceTarget();
+  // Whether the file took the target's place, though the folder's flush may
+  // then have failed: until it succeeds, the system has not confirmed that
+  // the new name reached the disk.
+  bool placed() const { return placed_; }
 
   // The failure of the creation or of replaceTarget, and its errno (0 when
   // it had none).

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/cp1252.h"
+#include "tests/support/guasti.h"
 #include "tests/support/installation.h"
 
 namespace {
@@ -159,6 +160,47 @@ TEST_F(FilesTest, TheSweepOpensNothingButRegularFiles) {
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(collegamento)));
   ::close(avvisi);
+}
+
+// Each step of putting a file in place keeps its own reason; a failure
+// before the rename keeps the earlier file, the folder's flush after it
+// leaves the new one in place, and the run knows which.
+TEST_F(FilesTest, EachStepOfReplacingTheTargetTellsItsOwnFailure) {
+  const fs::path target = host("c/out.txt");
+  const struct {
+    const char* nome;
+    bool cartella;  // the folder's flush fails, else the file's
+    int err;
+    FileError errore;
+    std::string reason;
+  } casi[] = {
+      {"the file's flush, quota", false, EDQUOT, FileError::DiskFull,
+       "superata la quota di spazio su disco concessa all'utente (errore 61)"},
+      {"the file's flush, device", false, EIO, FileError::DeviceIo,
+       "errore di lettura o scrittura del dispositivo (errore 57)"},
+      {"the folder's flush", true, EIO, FileError::DeviceIo,
+       "errore di lettura o scrittura del dispositivo (errore 57)"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    writeFile(target, "earlier");
+    platform::TemporaryFile t(target);
+    ASSERT_TRUE(t.creato());
+    ASSERT_EQ(::write(t.descriptor(), "new", 3), 3);
+    const fs::path colpito = c.cartella ? fs::canonical(target.parent_path()) : fs::canonical(t.path());
+    const testing_support::FsyncFallito guasto([&](const fs::path& p) { return p == colpito; }, c.err);
+    EXPECT_EQ(t.replaceTarget(), c.errore);
+    EXPECT_EQ(guasto.volte(), 1);
+    EXPECT_EQ(t.error(), c.errore);
+    EXPECT_EQ(t.systemError(), c.err);
+    EXPECT_EQ(platform::failureReason(t.error(), t.systemError()), c.reason);
+    EXPECT_EQ(t.placed(), c.cartella);
+    EXPECT_EQ(readFile(target), c.cartella ? "new" : "earlier");
+  }
+  EXPECT_TRUE(testing_support::temporariesOf(target).empty());
+  EXPECT_EQ(platform::writtenUnconfirmed("C:\\out.txt", FileError::DeviceIo, EIO),
+            "Il file C:\\out.txt e' stato scritto, ma il sistema non ha potuto confermare che sia arrivato sul disco: "
+            "errore di lettura o scrittura del dispositivo (errore 57)");
 }
 
 TEST_F(FilesTest, ATemporaryThatCannotBeMadeOrPutInPlaceSaysWhy) {
