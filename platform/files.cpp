@@ -198,4 +198,35 @@ FileError TemporaryFile::replaceTarget() {
   return error_;
 }
 
+int removeFileDurably(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? 0 : errno;
+  if (S_ISDIR(st.st_mode)) return 0;
+  if (::unlink(path.c_str()) != 0) return errno == ENOENT ? 0 : errno;
+  std::filesystem::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  return syncFolder(folder);
+}
+
+ExclusiveLock::ExclusiveLock(const std::filesystem::path& file) {
+  // some systems lock only a file open for writing; a read-only disk takes
+  // the lock on one open for reading
+  int fd = ::open(file.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  int result = 0;
+  while ((result = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  if (result == 0) {
+    descriptor_ = fd;
+    return;
+  }
+  busy_ = errno == EWOULDBLOCK;
+  ::close(fd);
+}
+
+ExclusiveLock::~ExclusiveLock() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
 }  // namespace platform

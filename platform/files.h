@@ -81,4 +81,31 @@ class TemporaryFile {
 // blocked on it).
 void removeStaleTemporaries(const std::filesystem::path& target);
 
+// Removes the file at `path` (a host path) and flushes its folder, so that no
+// crash brings it back: 0 when no file is left there (none was there, or a
+// folder is in its place, which stays), else the errno of the failure.
+int removeFileDurably(const std::filesystem::path& path);
+
+// An advisory lock (flock) on an existing file, taken without waiting and
+// held while the object lives: for work that two runs must not do at once
+// on a shared installation. The system drops it when the run ends, killed
+// too.
+class ExclusiveLock {
+ public:
+  explicit ExclusiveLock(const std::filesystem::path& file);
+  ~ExclusiveLock();
+  ExclusiveLock(const ExclusiveLock&) = delete;
+  ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+  // Another run holds it.
+  bool busy() const { return busy_; }
+  // This run holds it; neither this nor busy() when the file could not be
+  // opened or its system takes no locks.
+  bool held() const { return descriptor_ >= 0; }
+
+ private:
+  int descriptor_ = -1;
+  bool busy_ = false;
+};
+
 }  // namespace platform

@@ -203,6 +203,26 @@ TEST_F(FilesTest, EachStepOfReplacingTheTargetTellsItsOwnFailure) {
             "errore di lettura o scrittura del dispositivo (errore 57)");
 }
 
+// One run at a time holds the lock of a file; a killed one holds it no more.
+TEST_F(FilesTest, AnExclusiveLockIsHeldByOneRunUntilItEnds) {
+  const fs::path file = host("c/FCU1.019");
+  writeFile(file, "archive");
+  {
+    platform::ExclusiveLock primo(file);
+    EXPECT_TRUE(primo.held());
+    platform::ExclusiveLock secondo(file);  // another opening, as another program's
+    EXPECT_FALSE(secondo.held());
+    EXPECT_TRUE(secondo.busy());
+  }
+  platform::ExclusiveLock dopo(file);
+  EXPECT_TRUE(dopo.held());
+  platform::ExclusiveLock mancante(host("c/manca"));
+  EXPECT_FALSE(mancante.held());
+  EXPECT_FALSE(mancante.busy());
+  EXPECT_FALSE(fs::exists(host("c/manca")));
+  EXPECT_EQ(readFile(file), "archive");
+}
+
 TEST_F(FilesTest, ATemporaryThatCannotBeMadeOrPutInPlaceSaysWhy) {
   platform::TemporaryFile missing(host("c/manca/out.txt"));
   EXPECT_FALSE(missing.creato());

@@ -15,6 +15,7 @@
 #include "printcu/certificati.h"
 #include "printcu/ordinaria.h"
 #include "records/basew.h"
+#include "telematic/build.h"
 #include "tests/support/guasti.h"
 #include "tests/support/installation.h"
 
@@ -89,6 +90,29 @@ TEST_F(SolaLetturaTest, PrintsThatOnlyReadWorkAndTheOneThatWritesSaysWhyItCannot
     EXPECT_EQ(fake.launcher->viewed.size(), c.messaggi.empty() ? 1u : 0u);
     EXPECT_EQ(contenuto(), archivi);
   }
+}
+
+// The telematic file goes elsewhere; the set's report cannot be written
+// beside the archives, and the build says why.
+TEST_F(SolaLetturaTest, TheTelematicBuildReadsTheSetAndSaysWhyItsReportIsNotWritten) {
+  fs::create_directories(host("c/uscite"));
+  const testing_support::SolaLettura solaLettura(dati());
+  telematic::Caselle tx;
+  tx[0] = "1";
+  tx[1] = "N";
+  tx[5] = "C:\\uscite";
+  tx[6] = "TCU1";
+  tx[8] = "1";
+  tx[9] = "16032020";
+  telematic::Createlematico build;
+  EXPECT_EQ(build.scriviFornitura(tx, false, true), telematic::Esito::senzaReport);
+  EXPECT_EQ(fake.dialogs->texts(),
+            (std::vector<std::string>{"Memorizazione regolarmente effettuata...",
+                                      "Impossibile creare il file C:\\morvane\\MV770\\2019\\dati\\"
+                                      "rept1.txt: il disco e' in sola lettura (errore 70)"}));
+  EXPECT_EQ(readFile(host("c/uscite/TCU1")).size() % 1900, 0u);
+  EXPECT_GT(readFile(host("c/uscite/TCU1")).size(), 4u * 1900);
+  EXPECT_EQ(contenuto(), archivi);
 }
 
 }  // namespace
