@@ -64,14 +64,18 @@ bool scrivicodcu() {
     records::Basew::erroreCreazione(temporaneo.error());
     return false;
   }
-  records::Canale dcu(records::canali::kInsieme.dcuScritto, percorso + temporaneo.suffix(), kLunghezzaDcu);
-  bool ok = dcu.apri();
+  // the slot's boxes name dcu.dat, not the temporary
+  records::Canale dcu(records::canali::kInsieme.dcuScritto, percorso, kLunghezzaDcu);
+  bool ok = dcu.apriSu(temporaneo.descriptor());
   ok = dcu.scrivi(1, std::string(1, records::kMarker) + basew().codcu) && ok;
   ok = dcu.chiudi() && ok;
   if (!ok) return false;
   if (const platform::FileError e = temporaneo.replaceTarget(); e != platform::FileError::None) {
-    records::Basew::erroreCreazione(e);
-    return false;
+    if (!temporaneo.placed()) {
+      records::Basew::erroreCreazione(e);
+      return false;
+    }
+    platform::msgbox(platform::writtenUnconfirmed(percorso, e, temporaneo.systemError()));
   }
   return true;
 }

@@ -94,6 +94,14 @@ std::string dataPdf(std::time_t momento) {
   return std::string(giorno) + zona;
 }
 
+// The document's file in a message: a name without its folder
+// ("cuo2020-1.pdf" lies in the program's folder) would leave the user
+// looking for it.
+std::string shownName(const std::string& path, const fs::path& host) {
+  const bool intero = path.size() >= 2 && (path[1] == ':' || path[0] == '\\' || path[0] == '/');
+  return intero ? path : platform::utf8ToCp1252(host.string());
+}
+
 // A template page as a form of this document.
 struct Forma {
   int numero = 0;                                      // its object, named /T<numero> in the pages' resources
@@ -569,7 +577,8 @@ bool PdfWriter::EndDoc() {
       if (writeError_ == platform::FileError::None) {
         writeError_ = doc_->temporaneo.replaceTarget();
         writeErrno_ = doc_->temporaneo.systemError();
-        written_ = writeError_ == platform::FileError::None;
+        // in place even when its folder then could not be flushed
+        written_ = doc_->temporaneo.placed();
       }
     } catch (const std::exception&) {
       // not written; the earlier file stays
@@ -585,6 +594,8 @@ void PdfWriter::OpenDoc() {
     platform::msgbox(notWrittenMessage());
     return;
   }
+  if (writeError_ != platform::FileError::None)
+    platform::msgbox(platform::writtenUnconfirmed(shownName(path_, hostFile_), writeError_, writeErrno_));
   // with no viewer to show it, the user still has to learn where the file is
   const std::string name = platform::utf8ToCp1252(hostFile_.filename().string());
   const std::string folder = platform::utf8ToCp1252(hostFile_.parent_path().string());
@@ -597,11 +608,7 @@ void PdfWriter::OpenDoc() {
 
 std::string PdfWriter::notWrittenMessage() const {
   if (!begun_) return "Nessun documento PDF da aprire";
-  // a name without its folder ("cuo2020-1.pdf" lies in the program's folder)
-  // would leave the user looking for it
-  const bool intero = path_.size() >= 2 && (path_[1] == ':' || path_[0] == '\\' || path_[0] == '/');
-  const std::string nome = intero ? path_ : platform::utf8ToCp1252(hostFile_.string());
-  const std::string head = "Il file " + nome + " non e' stato scritto";
+  const std::string head = "Il file " + shownName(path_, hostFile_) + " non e' stato scritto";
   if (writeError_ != platform::FileError::None) return head + ": " + platform::failureReason(writeError_, writeErrno_);
   for (const WriterError& e : errors_) {
     if (e.kind == Kind::NoPages) return head + ": nessuna pagina da stampare";

@@ -72,7 +72,9 @@ FileError Uscita::chiudi() {
     fallisce(FileError::NotOpen);
     return errore_;
   }
-  if (errore_ == FileError::None) fallisce(platform::syncDescriptor(descriptor_));
+  // the flush's own reason (a quota is not a full disk) reaches the message
+  if (int err = 0; errore_ == FileError::None && platform::syncDescriptor(descriptor_, &err) != FileError::None)
+    fallisceErrno(err);
   // not retried: on Linux the descriptor is gone whatever close returns
   if (::close(descriptor_) != 0) fallisceErrno(errno);
   descriptor_ = -1;

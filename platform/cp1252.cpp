@@ -81,6 +81,10 @@ std::string utf8ToCp1252(std::string_view text) {
       else
         cp = (cp << 6) | (next & 0x3F);
     }
+    // a longer form than the code point needs, a surrogate or a code point
+    // past Unicode is no character: decoded, C0 AF would be a '/'
+    constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+    if (valid && (cp < kShortest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)) valid = false;
     if (!valid) {
       out += '?';
       ++i;

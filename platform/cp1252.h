@@ -16,7 +16,8 @@ char32_t cp1252ToUnicode(unsigned char byte);
 unsigned char unicodeToCp1252(char32_t code);
 
 std::string cp1252ToUtf8(std::string_view text);
-// Invalid UTF-8 sequences and unrepresentable characters become '?'.
+// A character the code page cannot hold becomes '?', and so does each byte
+// of an invalid UTF-8 sequence (overlong forms and surrogates included).
 std::string utf8ToCp1252(std::string_view text);
 
 // Upper case as Windows-1252 knows it (à becomes À, š becomes Š).

@@ -57,4 +57,9 @@ std::string failureReason(FileError e, int err) {
   return std::string(found->words) + " " + number;
 }
 
+std::string writtenUnconfirmed(const std::string& file, FileError e, int err) {
+  return "Il file " + file + " e' stato scritto, ma il sistema non ha potuto confermare che sia arrivato sul disco: " +
+         failureReason(e, err);
+}
+
 }  // namespace platform

@@ -29,4 +29,10 @@ FileError fileErrorFromErrno(int err);
 // "spazio su disco esaurito (errore 61)".
 std::string failureReason(FileError e, int err = 0);
 
+// For a file that took the place of the earlier one but whose folder could
+// not be flushed: it was written, and the system could not confirm that it
+// reached the disk (a crash may still bring back the earlier file). `file`
+// as the user knows it (Windows-1252); `e` and `err` the flush's failure.
+std::string writtenUnconfirmed(const std::string& file, FileError e, int err = 0);
+
 }  // namespace platform

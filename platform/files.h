@@ -10,8 +10,9 @@
 
 namespace platform {
 
-// Flushes what was written through the descriptor to the disk (fsync).
-FileError syncDescriptor(int fd);
+// Flushes what was written through the descriptor to the disk (fsync); the
+// errno of a failure goes to `systemError` when given (0 on success).
+FileError syncDescriptor(int fd, int* systemError = nullptr);
 // Starts writing `length` bytes from `offset` to the disk and returns at once:
 // for a large file written a batch at a time, so that its last flush has
 // little left to wait for. Nothing is reported; the flush reports.
@@ -28,7 +29,9 @@ int writeAll(int fd, const char* data, std::size_t length);
 // has (<target name>.<pid>-<random>.tmp), and the rename puts one whole file
 // in place. The file is locked (flock) while it lives, so that a later run of
 // the same target can tell the temporaries of a killed run, which nobody
-// holds, and removes them before making its own.
+// holds, and removes them before making its own. A target's name so long
+// that its temporary's would pass NAME_MAX gives only its first bytes and a
+// hash of the whole name to the temporary's.
 class TemporaryFile {
  public:
   // Creates the file beside `target` (a host path). On failure creato() is
@@ -45,13 +48,16 @@ class TemporaryFile {
   int descriptor() const { return descriptor_; }
   const std::filesystem::path& path() const { return path_; }
   const std::filesystem::path& target() const { return target_; }
-  // What the temporary's name adds to the target's: "." <pid> "-" <random> ".tmp".
-  const std::string& suffix() const { return suffix_; }
 
   // Flushes the file, renames it over the target and flushes the folder. On
-  // failure the target stays as it was and the file is still removed at the
-  // end.
+  // a failure before the rename the target stays as it was and the file is
+  // still removed at the end; a failure of the folder's flush comes after
+  // the rename, with the new file in place (placed()).
   FileError replaceTarget();
+  // Whether the file took the target's place, though the folder's flush may
+  // then have failed: until it succeeds, the system has not confirmed that
+  // the new name reached the disk.
+  bool placed() const { return placed_; }
 
   // The failure of the creation or of replaceTarget, and its errno (0 when
   // it had none).
@@ -62,7 +68,6 @@ class TemporaryFile {
   void fail(int err);
 
   std::filesystem::path target_, path_;
-  std::string suffix_;
   int descriptor_ = -1;
   bool placed_ = false;
   FileError error_ = FileError::None;
@@ -71,7 +76,36 @@ class TemporaryFile {
 
 // Removes the temporaries of `target` (host path) that no running program
 // holds: what runs that were killed left behind. TemporaryFile does it before
-// it creates its own.
+// it creates its own. Only regular files are looked into: nothing else that
+// has a temporary's name is opened (a FIFO opened would release a writer
+// blocked on it).
 void removeStaleTemporaries(const std::filesystem::path& target);
+
+// Removes the file at `path` (a host path) and flushes its folder, so that no
+// crash brings it back: 0 when no file is left there (none was there, or a
+// folder is in its place, which stays), else the errno of the failure.
+int removeFileDurably(const std::filesystem::path& path);
+
+// An advisory lock (flock) on an existing file, taken without waiting and
+// held while the object lives: for work that two runs must not do at once
+// on a shared installation. The system drops it when the run ends, killed
+// too.
+class ExclusiveLock {
+ public:
+  explicit ExclusiveLock(const std::filesystem::path& file);
+  ~ExclusiveLock();
+  ExclusiveLock(const ExclusiveLock&) = delete;
+  ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+  // Another run holds it.
+  bool busy() const { return busy_; }
+  // This run holds it; neither this nor busy() when the file could not be
+  // opened or its system takes no locks.
+  bool held() const { return descriptor_ >= 0; }
+
+ private:
+  int descriptor_ = -1;
+  bool busy_ = false;
+};
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <optional>
 
 #include "platform/files.h"
@@ -40,6 +41,7 @@ bool Basew::chiudicanale(int slot) {
   ::close(fd_[slot]);
   fd_[slot] = -1;
   scritto_[slot] = false;
+  solaLettura_[slot] = 0;
   if (e == FileError::None) return true;
   platform::msgbox("Errore di scrittura tipo " + numberText(platform::errorNumber(e)) + " nel file binario " +
                    nomearc[slot]);
@@ -54,21 +56,54 @@ bool Basew::chiuditutti() {
 
 int Basew::apri(int flags, FileError& e) {
   chiudicanale(canale);
-  const int fd = ::open(platform::hostPath(nomearc[canale]).c_str(), flags | O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  e = fd < 0 ? platform::fileErrorFromErrno(errno) : FileError::None;
+  const std::filesystem::path path = platform::hostPath(nomearc[canale]);
+  int fd = ::open(path.c_str(), flags | O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  const int err = errno;
+  // a read-only share or a CD: what is there can still be read (an empty
+  // file is never made in its place)
+  if (fd < 0 && err == EROFS && (flags & O_TRUNC) == 0) {
+    fd = ::open(path.c_str(), flags | O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) solaLettura_[canale] = err;
+  }
+  e = fd < 0 ? platform::fileErrorFromErrno(err) : FileError::None;
   return fd;
 }
 
+namespace {
+
+void erroreApertura(FileError e, const std::string& path) {
+  platform::msgbox("Errore tipo " + numberText(platform::errorNumber(e)) + " nell'apertura del  file binario" + path);
+}
+
+}  // namespace
+
 bool Basew::apricanale() {
-  const auto failure = [this](FileError e) {
-    platform::msgbox("Errore tipo " + numberText(platform::errorNumber(e)) + " nell'apertura del  file binario" +
-                     (slotValido() ? nomearc[canale] : std::string()));
+  if (!slotValido()) {
+    erroreApertura(FileError::NotOpen, {});
     return false;
-  };
-  if (!slotValido()) return failure(FileError::NotOpen);
+  }
   FileError e{};
   const int fd = apri(0, e);
-  if (fd < 0) return failure(e);
+  if (fd < 0) {
+    erroreApertura(e, nomearc[canale]);
+    return false;
+  }
+  fd_[canale] = fd;
+  ++aperture_[canale];
+  return true;
+}
+
+bool Basew::apricanaleSu(int descriptor) {
+  if (!slotValido()) {
+    erroreApertura(FileError::NotOpen, {});
+    return false;
+  }
+  chiudicanale(canale);
+  const int fd = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) {
+    erroreApertura(platform::fileErrorFromErrno(errno), nomearc[canale]);
+    return false;
+  }
   fd_[canale] = fd;
   ++aperture_[canale];
   return true;
@@ -146,9 +181,18 @@ void Basew::recordTroppoLungo() const {
                    numberText(static_cast<double>(numrec)));
 }
 
+bool Basew::scrivibile() const {
+  const int err = solaLettura_[canale];
+  if (err == 0) return true;
+  const FileError e = platform::fileErrorFromErrno(err);
+  erroreRecord(e);
+  platform::msgbox("Il file " + nomearc[canale] + " non si puo' scrivere: " + platform::failureReason(e, err));
+  return false;
+}
+
 bool Basew::scrivirec() {
   const auto position = posizione();
-  if (!position) return false;
+  if (!position || !scrivibile()) return false;
   std::string& image = recout[canale];
   if (lunrec[canale] < 0 || image.size() > static_cast<std::size_t>(lunrec[canale])) {
     // it would run into the next record
@@ -160,7 +204,7 @@ bool Basew::scrivirec() {
 
 bool Basew::scriviSeguiti(std::string_view righe) {
   const auto position = posizione();
-  if (!position) return false;
+  if (!position || !scrivibile()) return false;
   if (lunrec[canale] <= 0 || righe.size() % static_cast<std::size_t>(lunrec[canale]) != 0) {
     recordTroppoLungo();
     return false;

@@ -55,7 +55,13 @@ class Basew : public BasewState {
   // Each failure is shown in a box and the routine carries on; each also tells
   // the caller whether it succeeded, so that no window writes back a record
   // whose read failed or reports a file that was never created.
+  // On a read-only disk an existing file opens for reading only: it reads
+  // as any other, and a write to it is refused with a box that says why.
   bool apricanale();
+  // apricanale on a file this run has open already: the slot takes its own
+  // copy of `descriptor`, and its boxes name nomearc(canale), the file as
+  // the user knows it (the target that a temporary file is written for).
+  bool apricanaleSu(int descriptor);
   bool creafile();
   // creafile's box for a file that could not be created.
   static void erroreCreazione(platform::FileError e);
@@ -94,13 +100,16 @@ class Basew : public BasewState {
   // bytes moved go to `fatti` when given.
   bool trasferisci(char* data, std::size_t size, long long position, bool scrittura, std::size_t* fatti = nullptr);
   void recordTroppoLungo() const;
+  // A slot opened for reading only refuses a write: false after its boxes.
+  bool scrivibile() const;
 
   std::array<int, kSlots> fd_ = [] {
     std::array<int, kSlots> a{};
     a.fill(-1);
     return a;
   }();
-  std::array<bool, kSlots> scritto_{};  // written since it was opened
+  std::array<bool, kSlots> scritto_{};     // written since it was opened
+  std::array<int, kSlots> solaLettura_{};  // why the slot's file is open for reading only (errno), 0 when not
   // leggirec reads here, beside recin, which keeps the previous record when
   // a read fails; the two change places after a good read
   std::array<std::string, kSlots> letto_{};

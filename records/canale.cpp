@@ -46,6 +46,13 @@ bool Canale::apri() {
   return aperto;
 }
 
+bool Canale::apriSu(int descrittore) {
+  rendiCorrente();
+  const bool aperto = basew().apricanaleSu(descrittore);
+  if (aperto) apertura_ = basew().aperture(numero_);
+  return aperto;
+}
+
 bool Canale::crea() {
   rendiCorrente();
   return basew().creafile();

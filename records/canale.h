@@ -30,6 +30,9 @@ class Canale {
 
   // Opens the slot's file (apricanale: a missing file is created empty).
   bool apri();
+  // Opens the slot on a file this run has open already (apricanaleSu): its
+  // boxes name percorso(), whatever name the file has.
+  bool apriSu(int descrittore);
   // Creates or empties the file and leaves it closed (creafile).
   bool crea();
 

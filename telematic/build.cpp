@@ -41,6 +41,8 @@ constexpr const char* kCfProduttore = "XKQWJZ71E52Z999Y";
 constexpr const char* kTitoloControlli = "Accesso";
 constexpr const char* kTitoloFine = "Creazione Telematico";
 constexpr const char* kNessunDipendente = "Nessun dipendente da trasmettere al record indicato ";
+constexpr const char* kInCorso =
+    "Un'altra creazione del file telematico di questa certificazione e' in corso: riprovare al termine ";
 
 bool ferma(const std::string& messaggio) {
   platform::msgboxCritical(messaggio, kTitoloControlli);
@@ -228,8 +230,20 @@ Esito Createlematico::scriviFornitura(const Caselle& tx, bool singola, bool conr
     basew().chiuditutti();  // a stopped build, too, ends with every file closed
     return Esito::fermata;
   }
-  if (conreport) report_(*this);
-  return Esito::completata;
+  const bool reportScritto = !conreport || report_(*this);
+  esclusiva_.reset();
+  return reportScritto ? Esito::completata : Esito::senzaReport;
+}
+
+bool Createlematico::prendiEsclusiva() {
+  // on the agent archive, which every set has: no file of its own in the
+  // data folder the companion programs share. Without the archive the build
+  // stops at its check; on a system without locks it runs as it did.
+  esclusiva_ = std::make_unique<platform::ExclusiveLock>(platform::hostPath(archives::percorsoArchivio("FCU")));
+  // a question box may hold the other build for as long as its user wants:
+  // this one does not wait
+  if (esclusiva_->busy()) return ferma(kInCorso);
+  return true;
 }
 
 bool Createlematico::controlli() {
@@ -243,7 +257,7 @@ bool Createlematico::controlli() {
   if (!soloCifre(tx_[2])) return ferma("Il campo 1-Protocollo Identificativo della CU deve contenere solo cifre ");
   if (!soloCifre(tx_[3])) return ferma("Il campo 2-Protocollo assegnato alla CU deve contenere solo cifre ");
   for (std::size_t i = 1; i < totali.size(); ++i) totali[i] = {};
-  if (!prendiSostituto()) return false;
+  if (!prendiEsclusiva() || !prendiSostituto()) return false;
 
   dipendenti_.emplace(archives::archivio(kCanali.dipendenti, "DCU"));
   if (!platform::fileExists(dipendenti_->percorso())) return ferma("Archivio Dipendenti inesistente ");
@@ -309,13 +323,13 @@ bool Createlematico::apriUscita() {
     temporaneoFile_.reset();
     return uscitaFallita();
   }
-  temporaneo_ = percorsoFile() + temporaneoFile_->suffix();
-  uscita_.emplace(kCanali.uscita, temporaneo_, kLunghezzaRecord);
+  // the slot's boxes name the file the user chose, not the temporary
+  uscita_.emplace(kCanali.uscita, percorsoFile(), kLunghezzaRecord);
   inCorso().clear();
   stato.uscita = &*uscita_;
   stato.numrecord = 0;
   stato.lotto.clear();
-  return uscita_->apri() || uscitaFallita();
+  return uscita_->apriSu(temporaneoFile_->descriptor()) || uscitaFallita();
 }
 
 bool Createlematico::scriviTesta() {
@@ -383,10 +397,17 @@ bool Createlematico::concludi() {
   inCorso() = recordZ(numrecb, numrecc, stato.numrecd, stato.numrecg);
   if (!scrivirecord(stato) || !svuota(stato)) return uscitaFallita();
   if (!basew().chiuditutti()) return uscitaFallita();
-  if (temporaneoFile_->replaceTarget() != platform::FileError::None) return uscitaFallita();
+  // the set's earlier report describes another file: it goes first, so that
+  // a build killed between the two leaves no report rather than the wrong one
+  if (!rimuoviReport()) return uscitaFallita();
+  const platform::FileError e = temporaneoFile_->replaceTarget();
+  if (e != platform::FileError::None && !temporaneoFile_->placed()) return uscitaFallita();
+  if (e == platform::FileError::None)
+    platform::msgbox("Memorizazione regolarmente effettuata...", kTitoloFine);
+  else
+    platform::msgboxCritical(platform::writtenUnconfirmed(percorsoFile(), e, temporaneoFile_->systemError()),
+                             kTitoloFine);
   temporaneoFile_.reset();
-  temporaneo_.clear();
-  platform::msgbox("Memorizazione regolarmente effettuata...", kTitoloFine);
   return true;
 }
 
@@ -400,7 +421,7 @@ bool Createlematico::uscitaFallita() const {
 void Createlematico::abbandona() {
   uscita_.reset();
   temporaneoFile_.reset();
-  temporaneo_.clear();
+  esclusiva_.reset();
 }
 
 }  // namespace telematic

@@ -29,7 +29,9 @@ enum class Fornitura {
 };
 Fornitura fornituraDi(const std::string& casella1, bool singola);
 
-enum class Esito { completata, fermata };
+// senzaReport: the telematic file is in place, its report could not be
+// written (the box said why).
+enum class Esito { completata, fermata, senzaReport };
 
 class Createlematico;
 
@@ -38,8 +40,9 @@ class Createlematico;
 // progressivo set: the D record and, except for a cancellation, the G
 // records. Returns false when the build must stop (the answer No).
 using ScrittoreDipendente = std::function<bool(Createlematico&)>;
-// The totals report, written after a completed build.
-using Report = std::function<void(const Createlematico&)>;
+// The totals report, written after a completed build: false when it could
+// not be written.
+using Report = std::function<bool(const Createlematico&)>;
 
 class Createlematico {
  public:
@@ -49,7 +52,9 @@ class Createlematico {
 
   // Runs one build. The telematic file is written under a temporary name and
   // takes the place of box 5 & "\" & box 6 only when the build completes, so
-  // a stop leaves any earlier file as it was.
+  // a stop leaves any earlier file as it was. One build of a set runs at a
+  // time, and the set's earlier report goes before the new file takes its
+  // place: the report beside a file is never another build's.
   Esito scriviFornitura(const Caselle& tx, bool singola, bool conreport);
 
   // --- what the record builders and the report read ---
@@ -73,6 +78,9 @@ class Createlematico {
 
   // Each step returns false when the build stops there, after its message.
   bool controlli();
+  // The set's own lock, for the whole build: false, after its box, when
+  // another build of the set holds it.
+  bool prendiEsclusiva();
   bool prendiSostituto();
   bool apriUscita();
   bool scriviTesta();
@@ -91,9 +99,9 @@ class Createlematico {
   Fornitura fornitura_ = Fornitura::ordinaria;
   long maxdip_ = 0;
   std::optional<records::Canale> dipendenti_;                // the employee archive, open during the build
-  std::optional<records::Canale> uscita_;                    // the telematic file under its temporary name
+  std::optional<records::Canale> uscita_;                    // the telematic file, written on its temporary file
   std::unique_ptr<platform::TemporaryFile> temporaneoFile_;  // this run's own, removed unless put in place
-  std::string temporaneo_;                                   // its Windows path, the slot's file
+  std::unique_ptr<platform::ExclusiveLock> esclusiva_;       // on the set's agent archive while the build runs
 };
 
 }  // namespace telematic

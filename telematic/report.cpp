@@ -1,10 +1,5 @@
 #include "telematic/report.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
@@ -19,19 +14,6 @@ namespace {
 
 constexpr const char* kCartella = "morvane\\MV770\\2019\\dati";
 constexpr const char* kFineRiga = "\r\n";
-
-// Writes the whole text into a file of this run's own beside the report and
-// puts it in place only once it reached the disk; the reason when it could
-// not, empty when it is in place.
-std::string scriviIntero(const std::string& percorso, const std::string& testo) {
-  platform::TemporaryFile temporaneo(platform::hostPath(percorso));
-  if (!temporaneo.creato()) return platform::failureReason(temporaneo.error(), temporaneo.systemError());
-  if (const int err = platform::writeAll(temporaneo.descriptor(), testo.data(), testo.size()); err != 0)
-    return platform::failureReason(platform::fileErrorFromErrno(err), err);
-  if (temporaneo.replaceTarget() != platform::FileError::None)
-    return platform::failureReason(temporaneo.error(), temporaneo.systemError());
-  return {};
-}
 
 // Cents of at most 15 digits print whole.
 constexpr std::int64_t kCentesimiInteri = 1000000000000000;
@@ -101,14 +83,42 @@ std::string testoReport(const Createlematico& build) {
   return r;
 }
 
-void reportquadratura(const Createlematico& build) {
+bool reportquadratura(const Createlematico& build) {
   const std::string percorso = percorsoReport();
-  if (const std::string perche = scriviIntero(percorso, testoReport(build)); !perche.empty()) {
-    platform::msgboxCritical("Impossibile creare il file " + percorso + ": " + perche);
-    return;
+  // written into a file of this run's own beside the report and put in place
+  // only once it reached the disk
+  platform::TemporaryFile temporaneo(platform::hostPath(percorso));
+  platform::FileError e = temporaneo.error();
+  int err = temporaneo.systemError();
+  if (temporaneo.creato()) {
+    const std::string testo = testoReport(build);
+    err = platform::writeAll(temporaneo.descriptor(), testo.data(), testo.size());
+    e = platform::fileErrorFromErrno(err);
+    if (err == 0) {
+      e = temporaneo.replaceTarget();
+      err = temporaneo.systemError();
+    }
+  }
+  if (!temporaneo.placed()) {
+    platform::msgboxCritical("Impossibile creare il file " + percorso + ": " + platform::failureReason(e, err));
+    return false;
+  }
+  if (e != platform::FileError::None) {
+    platform::msgboxCritical(platform::writtenUnconfirmed(percorso, e, err));
+    return true;
   }
   platform::msgbox(std::string("E'stato creato un report di questa comunicazione all'indirizzo ") + kCartella +
                    " col nome rept" + records::basew().codcu + ".txt");
+  return true;
+}
+
+bool rimuoviReport() {
+  const std::string percorso = percorsoReport();
+  const int err = platform::removeFileDurably(platform::hostPath(percorso));
+  if (err == 0) return true;
+  platform::msgboxCritical("Impossibile eliminare il report precedente " + percorso + ": " +
+                           platform::failureReason(platform::fileErrorFromErrno(err), err));
+  return false;
 }
 
 }  // namespace telematic

@@ -9,10 +9,12 @@ namespace telematic {
 
 class Createlematico;
 
-// Writes the report of the build just completed, replacing an earlier one of
-// the set, and tells the user where; when it cannot be written, says so and
-// leaves the earlier report as it was.
-void reportquadratura(const Createlematico& build);
+// Writes the report of the build just completed and tells the user where;
+// when it cannot be written, says so and returns false.
+bool reportquadratura(const Createlematico& build);
+// Removes the set's report before a new telematic file takes the place of
+// the one it describes: false, after a box that says why, when it stays.
+bool rimuoviReport();
 
 // The report's text: every line ended by CR LF.
 std::string testoReport(const Createlematico& build);

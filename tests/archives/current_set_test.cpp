@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "records/basew.h"
 #include "records/text.h"
+#include "tests/support/guasti.h"
 #include "tests/support/installation.h"
 
 using records::basew;
@@ -79,12 +85,13 @@ TEST_F(CurrentSetTest, AWriteThatFailsKeepsTheSetPickedBefore) {
   const auto dcu = host("c/morvane/dcu.dat");
   writeFile(dcu, "$123    ");
   basew().codcu = "45";
-  // no byte may be written: the write fails, with the slot routine's box
+  // no byte may be written: the write fails, with the slot routine's box,
+  // which names dcu.dat, not the temporary it was written to
   EXPECT_TRUE(testing_support::underFileSizeLimit(0, [&] {
     const bool scritto = archives::scrivicodcu();
     return !scritto && !fake.dialogs->shown.empty() &&
-           fake.dialogs->shown[0].text.rfind("Errore di lettura tipo  61 nel file binario C:\\morvane\\dcu.dat.", 0) ==
-               0;
+           fake.dialogs->shown[0].text ==
+               "Errore di lettura tipo  61 nel file binario C:\\morvane\\dcu.dat al record  1";
   }));
   EXPECT_EQ(readFile(dcu), "$123    ");
   EXPECT_TRUE(testing_support::temporariesOf(dcu).empty());
@@ -94,6 +101,24 @@ TEST_F(CurrentSetTest, AWriteThatFailsKeepsTheSetPickedBefore) {
   // written whole again once it can be
   basew().codcu = "45";
   EXPECT_TRUE(archives::scrivicodcu());
+  EXPECT_EQ(readFile(dcu), "$45");
+  EXPECT_TRUE(testing_support::temporariesOf(dcu).empty());
+}
+
+// dcu.dat in its place but its folder not flushed: the set is the one
+// picked, and the user is told that the system could not confirm it.
+TEST_F(CurrentSetTest, AFolderThatCannotBeFlushedKeepsTheNewSetAndSaysSo) {
+  const auto dcu = host("c/morvane/dcu.dat");
+  writeFile(dcu, "$123    ");
+  basew().codcu = "45";
+  const std::filesystem::path cartella = std::filesystem::canonical(dcu.parent_path());
+  const testing_support::FsyncFallito guasto([&](const std::filesystem::path& p) { return p == cartella; }, EIO);
+  EXPECT_TRUE(archives::scrivicodcu());
+  EXPECT_EQ(guasto.volte(), 1);
+  EXPECT_EQ(fake.dialogs->texts(),
+            std::vector<std::string>{"Il file C:\\morvane\\dcu.dat e' stato scritto, ma il sistema non ha potuto "
+                                     "confermare che sia arrivato sul disco: errore di lettura o scrittura del "
+                                     "dispositivo (errore 57)"});
   EXPECT_EQ(readFile(dcu), "$45");
   EXPECT_TRUE(testing_support::temporariesOf(dcu).empty());
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/ui.h"
 #include "records/basew.h"
+#include "tests/support/guasti.h"
 #include "tests/support/installation.h"
 
 using records::basew;
@@ -223,4 +226,60 @@ TEST_F(SlotsTest, CloseAllClosesEverySlot) {
   EXPECT_FALSE(bw.aperto(6));
   bw.chiudicanale(6);  // closing a closed slot does nothing
   EXPECT_TRUE(fake.dialogs->shown.empty());
+}
+
+// A data folder on a read-only share or a CD: an archive that is there reads
+// as on any disk; a write to it, each kind of write, is refused with the
+// slot routine's box and one that says why; nothing missing is made there.
+TEST_F(SlotsTest, AnArchiveOnAReadOnlyDiskReadsAndRefusesWritesSayingWhy) {
+  writeFile(fcuHost(), std::string(1200, 'a') + std::string(1200, 'b'));
+  const testing_support::SolaLettura solaLettura(host("c/morvane/mv770/2019/DATI"));
+  Basew& bw = open(kFcu, 1200);
+  EXPECT_TRUE(bw.aperto(1));
+  EXPECT_TRUE(fake.dialogs->shown.empty());
+  bw.numrec = 2;
+  ASSERT_TRUE(bw.leggirec());
+  EXPECT_EQ(bw.recin[1], std::string(1200, 'b'));
+
+  const std::string perche =
+      std::string("Il file ") + kFcu + " non si puo' scrivere: il disco e' in sola lettura (errore 70)";
+  const struct {
+    const char* nome;
+    std::function<bool()> scrivi;
+  } scritture[] = {
+      {"one record",
+       [&] {
+         bw.recout[1] = "$changed";
+         return bw.scrivirec();
+       }},
+      {"records one after another", [&] { return bw.scriviSeguiti(std::string(2400, 'c')); }},
+  };
+  for (const auto& s : scritture) {
+    SCOPED_TRACE(s.nome);
+    fake.dialogs->clear();
+    bw.canale = 1;
+    bw.numrec = 1;
+    EXPECT_FALSE(s.scrivi());
+    EXPECT_EQ(fake.dialogs->texts(),
+              (std::vector<std::string>{
+                  std::string("Errore di lettura tipo  70 nel file binario ") + kFcu + " al record  1", perche}));
+  }
+  fake.dialogs->clear();
+  EXPECT_TRUE(bw.chiudicanale(1));
+  EXPECT_TRUE(fake.dialogs->shown.empty());
+  EXPECT_EQ(readFile(fcuHost()), std::string(1200, 'a') + std::string(1200, 'b'));
+
+  // a missing archive is not made, nor an existing one emptied
+  open("C:\\morvane\\mv770\\2019\\DATI\\DCU12.019", 6000);
+  EXPECT_FALSE(bw.aperto(1));
+  EXPECT_EQ(fake.dialogs->texts(),
+            std::vector<std::string>{
+                "Errore tipo  70 nell'apertura del  file binarioC:\\morvane\\mv770\\2019\\DATI\\DCU12.019"});
+  EXPECT_FALSE(std::filesystem::exists(host("c/morvane/mv770/2019/DATI/DCU12.019")));
+  fake.dialogs->clear();
+  bw.canale = 1;
+  bw.nomearc[1] = kFcu;
+  EXPECT_FALSE(bw.creafile());
+  EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{"Errore tipo  70 nella creazione del file "});
+  EXPECT_EQ(readFile(fcuHost()).size(), 2400u);
 }

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -36,8 +37,11 @@ std::vector<std::string> temporariesOf(const std::filesystem::path& target) {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), ec)) {
     const std::string other = entry.path().filename().string();
-    if (other.size() >= name.size() + 4 && other.rfind(name + ".", 0) == 0 && other.ends_with(".tmp"))
-      found.push_back(other);
+    // a long name's temporaries may keep only its first 200 bytes
+    const std::size_t kept = std::min<std::size_t>(name.size(), 200);
+    const bool alike =
+        name.size() > kept ? other.compare(0, kept, name, 0, kept) == 0 : other.rfind(name + ".", 0) == 0;
+    if (other != name && alike && other.size() >= kept + 4 && other.ends_with(".tmp")) found.push_back(other);
   }
   return found;
 }

@@ -18,7 +18,8 @@ namespace testing_support {
 bool underFileSizeLimit(long bytes, const std::function<bool()>& body);
 
 // The names beside `target` of its temporaries ("<name>.<...>.tmp", an
-// earlier version's "<name>.tmp" too), left by a run that wrote it.
+// earlier version's "<name>.tmp" too, and for a long name those that begin
+// with its first 200 bytes), left by a run that wrote it.
 std::vector<std::string> temporariesOf(const std::filesystem::path& target);
 
 class InstallationTest : public ::testing::Test {

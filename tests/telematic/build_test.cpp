@@ -4,12 +4,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include "records/basew.h"
 #include "records/canali.h"
+#include "telematic/report.h"
 #include "tests/support/golden.h"
+#include "tests/support/guasti.h"
 #include "tests/telematic/build_fixture.h"
 
 using records::basew;
@@ -84,7 +88,10 @@ class TelematicBuildTest : public telematic_testing::BuildTest {
                            b.stato.campifcu["protocollo2"], b.stato.campid, b.stato.campig, bw.canale});
           return perDipendente ? perDipendente(b) : b.confermaDipendente();
         },
-        [this](const Createlematico&) { ++reports; });
+        [this](const Createlematico& b) {
+          ++reports;
+          return perReport ? perReport(b) : true;
+        });
     return c.scriviFornitura(tx, singola, conreport);
   }
   std::vector<std::string> cfPresi() const {
@@ -97,6 +104,7 @@ class TelematicBuildTest : public telematic_testing::BuildTest {
 
   std::vector<Preso> presi;
   std::function<bool(Createlematico&)> perDipendente;
+  std::function<bool(const Createlematico&)> perReport;
   int reports = 0;
 };
 
@@ -649,28 +657,58 @@ TEST_F(TelematicBuildTest, ArchivesAndTablesOfTheInstallationAreNeverTheOutput) 
   EXPECT_EQ(build(tx), Esito::completata);
 }
 
+// `corpo` run in a child process, which ends with its result.
+pid_t inFiglio(const std::function<bool()>& corpo) {
+  std::fflush(nullptr);
+  const pid_t figlio = ::fork();
+  if (figlio == 0) ::_exit(corpo() ? 0 : 1);
+  return figlio;
+}
+bool riuscito(pid_t figlio) {
+  int status = 0;
+  return ::waitpid(figlio, &status, 0) == figlio && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A pipe that a child writes one byte into when it has come to a point, and
+// reads one byte from to go on.
+struct Segnale {
+  int fatto[2], via[2];
+  Segnale() {
+    EXPECT_EQ(::pipe(fatto), 0);
+    EXPECT_EQ(::pipe(via), 0);
+  }
+  ~Segnale() {
+    for (int fd : {fatto[0], fatto[1], via[0], via[1]}) ::close(fd);
+  }
+  // in the child: tells the parent, then waits for it
+  bool arrivato() const {
+    char c = 1;
+    return ::write(fatto[1], &c, 1) == 1 && ::read(via[0], &c, 1) == 1;
+  }
+  // in the parent
+  bool attendi() const {
+    char c = 0;
+    return ::read(fatto[0], &c, 1) == 1;
+  }
+  bool prosegui() const {
+    char c = 1;
+    return ::write(via[1], &c, 1) == 1;
+  }
+};
+
 // Two builds of one file at once, as two users of a shared installation
-// start them: each writes a file of its own, each that says it succeeded
-// did, and the file in place is always one whole build's.
+// start them for two sets: each writes a file of its own, each that says it
+// succeeded did, and the file in place is always one whole build's.
 TEST_F(TelematicBuildTest, TwoBuildsOfOneFileAtOnceLeaveOneWholeFile) {
   scrivi({});
   ASSERT_EQ(build(caselle()), Esito::completata);
   const std::string whole = readFile(output());
   ASSERT_FALSE(whole.empty());
   std::filesystem::remove(output());
-  int ready[2], go[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  ASSERT_EQ(::pipe(go), 0);
-  const auto inFiglio = [](const std::function<bool()>& corpo) {
-    std::fflush(nullptr);
-    const pid_t figlio = ::fork();
-    if (figlio == 0) ::_exit(corpo() ? 0 : 1);
-    return figlio;
-  };
-  const auto riuscito = [](pid_t figlio) {
-    int status = 0;
-    return ::waitpid(figlio, &status, 0) == figlio && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  };
+  // set 6 the same as set 5, writing the same file
+  std::filesystem::copy_file(dati("FCU5.019"), dati("FCU6.019"));
+  std::filesystem::copy_file(dati("DCU5.019"), dati("DCU6.019"));
+  const Segnale segnale;
   const auto completa = [&] {
     fake.dialogs->clear();
     return build(caselle()) == Esito::completata && fake.dialogs->texts() == std::vector<std::string>{kFine};
@@ -678,22 +716,177 @@ TEST_F(TelematicBuildTest, TwoBuildsOfOneFileAtOnceLeaveOneWholeFile) {
   // the first stops at its first employee, its file begun, until the second has ended
   const pid_t primo = inFiglio([&] {
     bool atteso = false;
-    perDipendente = [&](Createlematico&) {
-      char c = 1;
-      if (!atteso) atteso = ::write(ready[1], &c, 1) == 1 && ::read(go[0], &c, 1) == 1;
-      return atteso;
-    };
+    perDipendente = [&](Createlematico&) { return atteso || (atteso = segnale.arrivato()); };
     return completa();
   });
-  char c = 0;
-  ASSERT_EQ(::read(ready[0], &c, 1), 1);
-  EXPECT_TRUE(riuscito(inFiglio(completa)));
+  ASSERT_TRUE(segnale.attendi());
+  EXPECT_TRUE(riuscito(inFiglio([&] {
+    basew().codcu = "6";
+    return completa();
+  })));
   EXPECT_EQ(readFile(output()), whole);
-  ASSERT_EQ(::write(go[1], &c, 1), 1);
+  ASSERT_TRUE(segnale.prosegui());
   EXPECT_TRUE(riuscito(primo));
   EXPECT_EQ(readFile(output()), whole);
   EXPECT_FALSE(tempLeft());
-  for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
+}
+
+// The telematic file and the report beside it, as a build of the set with
+// box 2 `protocollo` leaves them on its own.
+struct Coppia {
+  std::string file, report;
+  bool operator==(const Coppia&) const = default;
+};
+
+class TelematicPairTest : public TelematicBuildTest {
+ protected:
+  void SetUp() override {
+    TelematicBuildTest::SetUp();
+    perReport = telematic::reportquadratura;
+    scrivi({});
+    for (const std::string protocollo : {"111", "222"}) {
+      EXPECT_EQ(build(caselle(protocollo)), Esito::completata);
+      coppie[protocollo] = coppia();
+    }
+    EXPECT_NE(coppie["111"], coppie["222"]);
+  }
+  std::filesystem::path report() const { return dati("rept5.txt"); }
+  Coppia coppia() const {
+    return {readFile(output()), std::filesystem::exists(report()) ? readFile(report()) : "(none)"};
+  }
+  // An ordinary supply whose employees carry `protocollo` (box 2), in the
+  // file and in the report.
+  static telematic::Caselle caselle(const std::string& protocollo) {
+    auto tx = BuildTest::caselle();
+    tx[2] = protocollo;
+    return tx;
+  }
+  void earlierPair() {
+    earlierFile();
+    writeFile(report(), "an earlier report\r\n");
+  }
+
+  std::map<std::string, Coppia> coppie;
+};
+
+const std::string kInCorso =
+    "Un'altra creazione del file telematico di questa certificazione e' in corso: riprovare al termine ";
+
+// Builds of one set at once: while one runs (its user may be looking at a
+// question box) another says so at once and touches nothing, so that the
+// report in place always describes the file in place.
+TEST_F(TelematicPairTest, TwoBuildsOfOneSetNeverLeaveTheReportOfOneBesideTheFileOfTheOther) {
+  earlierPair();
+  const Coppia prima = coppia();
+  const Segnale segnale;
+  const pid_t primo = inFiglio([&] {
+    bool atteso = false;
+    perDipendente = [&](Createlematico&) { return atteso || (atteso = segnale.arrivato()); };
+    return build(caselle("111")) == Esito::completata;
+  });
+  ASSERT_TRUE(segnale.attendi());
+  for (const bool altroFile : {false, true}) {
+    SCOPED_TRACE(altroFile ? "another file of the set" : "the same file");
+    EXPECT_TRUE(riuscito(inFiglio([&] {
+      fake.dialogs->clear();
+      auto tx = caselle("222");
+      if (altroFile) tx[6] = "TCU5-altro";
+      const bool fermata = build(tx) == Esito::fermata;
+      return fermata && fake.dialogs->shown.size() == 1 && fake.dialogs->shown[0].text == kInCorso &&
+             fake.dialogs->shown[0].title == "Accesso" && fake.dialogs->shown[0].icon == platform::Icon::Critical;
+    })));
+    EXPECT_EQ(coppia(), prima);
+    EXPECT_FALSE(std::filesystem::exists(dati("TCU5-altro")));
+  }
+  ASSERT_TRUE(segnale.prosegui());
+  EXPECT_TRUE(riuscito(primo));
+  EXPECT_EQ(coppia(), coppie["111"]);
+  // once it has ended, the next runs
+  EXPECT_EQ(build(caselle("222")), Esito::completata);
+  EXPECT_EQ(coppia(), coppie["222"]);
+  EXPECT_FALSE(tempLeft());
+}
+
+// A build killed between putting its file in place and writing the report:
+// the earlier report went before the file, so none is left beside it.
+TEST_F(TelematicPairTest, ABuildKilledBetweenTheFileAndItsReportLeavesNoReport) {
+  earlierPair();
+  const Segnale segnale;
+  const pid_t figlio = inFiglio([&] {
+    perReport = [&](const Createlematico&) {
+      segnale.arrivato();  // killed while it waits
+      return false;
+    };
+    return build(caselle("111")) == Esito::completata;
+  });
+  ASSERT_TRUE(segnale.attendi());
+  EXPECT_EQ(coppia(), (Coppia{coppie["111"].file, "(none)"}));
+  ASSERT_EQ(::kill(figlio, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(figlio, &status, 0), figlio);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(coppia(), (Coppia{coppie["111"].file, "(none)"}));
+  EXPECT_FALSE(tempLeft());
+  // and its lock went with it
+  perReport = telematic::reportquadratura;
+  EXPECT_EQ(build(caselle("222")), Esito::completata);
+  EXPECT_EQ(coppia(), coppie["222"]);
+}
+
+// An earlier report that cannot be removed (a read-only data folder) would
+// stay beside the new file: the build stops and both stay as they were.
+TEST_F(TelematicPairTest, AnEarlierReportThatCannotBeRemovedStopsTheBuild) {
+  std::filesystem::create_directories(host("c/uscite"));
+  writeFile(host("c/uscite/TCU5"), kEarlier);
+  writeFile(report(), "an earlier report\r\n");
+  const testing_support::SolaLettura solaLettura(dati(""));
+  fake.dialogs->clear();
+  auto tx = caselle("111");
+  tx[5] = "C:\\uscite";
+  EXPECT_EQ(build(tx), Esito::fermata);
+  EXPECT_EQ(fake.dialogs->texts(),
+            (std::vector<std::string>{"Impossibile eliminare il report precedente C:\\morvane\\MV770\\2019\\dati\\"
+                                      "rept5.txt: il disco e' in sola lettura (errore 70)",
+                                      "Impossibile creare il file telematico C:\\uscite\\TCU5"}));
+  EXPECT_EQ(readFile(host("c/uscite/TCU5")), kEarlier);
+  EXPECT_EQ(readFile(report()), "an earlier report\r\n");
+  EXPECT_TRUE(testing_support::temporariesOf(host("c/uscite/TCU5")).empty());
+}
+
+// The file took the earlier one's place, but its folder could not be
+// flushed: the build says that it wrote the file and that the system could
+// not confirm it reached the disk, and writes its report as for any file
+// in place.
+TEST_F(TelematicPairTest, AFolderThatCannotBeFlushedAfterTheRenameIsTold) {
+  std::filesystem::create_directories(host("c/uscite"));
+  writeFile(host("c/uscite/TCU5"), kEarlier);
+  const std::filesystem::path cartella = std::filesystem::canonical(host("c/uscite"));
+  const testing_support::FsyncFallito guasto([&](const std::filesystem::path& p) { return p == cartella; }, EIO);
+  fake.dialogs->clear();
+  auto tx = caselle("111");
+  tx[5] = "C:\\uscite";
+  EXPECT_EQ(build(tx), Esito::completata);
+  EXPECT_EQ(guasto.volte(), 1);
+  ASSERT_EQ(fake.dialogs->shown.size(), 2u);
+  EXPECT_EQ(fake.dialogs->shown[0].text,
+            "Il file C:\\uscite\\TCU5 e' stato scritto, ma il sistema non ha potuto confermare che sia arrivato sul "
+            "disco: errore di lettura o scrittura del dispositivo (errore 57)");
+  EXPECT_EQ(fake.dialogs->shown[0].title, "Creazione Telematico");
+  EXPECT_EQ(fake.dialogs->shown[0].icon, platform::Icon::Critical);
+  EXPECT_NE(fake.dialogs->shown[1].text.find("col nome rept5.txt"), std::string::npos);
+  EXPECT_EQ(readFile(host("c/uscite/TCU5")), coppie["111"].file);
+  EXPECT_NE(readFile(report()).find("C:\\uscite\\TCU5"), std::string::npos);
+}
+
+// A name the file system takes is written, however long.
+TEST_F(TelematicBuildTest, AFileNameOf250BytesIsWritten) {
+  scrivi({});
+  auto tx = caselle();
+  tx[6] = std::string(246, 'T') + ".tcu";
+  ASSERT_EQ(build(tx), Esito::completata);
+  EXPECT_TRUE(fake.dialogs->texts() == std::vector<std::string>{kFine});
+  EXPECT_EQ(readFile(dati(tx[6])).size(), 4u * 1900);
+  EXPECT_TRUE(testing_support::temporariesOf(dati(tx[6])).empty());
 }
 
 TEST_F(TelematicBuildTest, AnOutputThatCannotBeWrittenStopsWithoutSuccess) {
@@ -728,7 +921,7 @@ TEST_F(TelematicBuildTest, AnOutputThatCannotBeWrittenStopsWithoutSuccess) {
   EXPECT_EQ(build(caselle()), Esito::fermata);
   const auto texts = fake.dialogs->texts();
   ASSERT_GE(texts.size(), 2u);
-  EXPECT_EQ(texts.front().rfind("Errore di lettura tipo  52 nel file binario " + kDati + "\\TCU5.", 0), 0u);
+  EXPECT_EQ(texts.front(), "Errore di lettura tipo  52 nel file binario " + kDati + "\\TCU5 al record  1");
   EXPECT_EQ(texts.back(), cannot + kDati + "\\TCU5");
   for (const auto& t : texts) EXPECT_NE(t, kFine);
   EXPECT_EQ(readFile(output()), kEarlier);

@@ -134,7 +134,7 @@ TEST_F(EmployeeRecordsTest, EachEmployeeIsLoadedWholeFromItsOwnRecord) {
                          bw.campicu[archives::kCampoSenzaPosto]});
         return telematic::scrividipendente(b);
       },
-      [](const Createlematico&) {});
+      [](const Createlematico&) { return true; });
   ASSERT_EQ(c.scriviFornitura(caselle(), false, false), Esito::completata);
   ASSERT_EQ(visti.size(), 2u);
   // a pension code without amounts is kept as stored
@@ -501,7 +501,7 @@ TEST_F(EmployeeRecordsTest, MoreThanOneHundredFiftyGFieldsTakeThreeRecords) {
         for (int i = 0; i < dopo; ++i) telematic::aggiungi(b.stato, telematic::Forma::G, "DB002001", "X");
         return telematic::scrivirecord(b.stato);
       },
-      [](const Createlematico&) {});
+      [](const Createlematico&) { return true; });
   ASSERT_EQ(c.scriviFornitura(caselle(), false, false), Esito::completata);
   const auto r = records();
   // A, B, C; D and three G records (75, 75, 3); D and one G record (61)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cfloat>
 #include <cstdint>
 #include <variant>
@@ -10,6 +11,7 @@
 
 #include "records/basew.h"
 #include "tests/support/golden.h"
+#include "tests/support/guasti.h"
 #include "tests/telematic/build_fixture.h"
 
 using namespace telematic_testing;
@@ -211,7 +213,8 @@ TEST_F(ReportTest, AStoppedBuildLeavesTheEarlierReport) {
 TEST_F(ReportTest, AReportThatCannotBeWrittenSaysSoAndKeepsTheTelematicFile) {
   scriviInsieme();
   std::filesystem::create_directories(report() / "occupied");  // a folder in the report's place
-  ASSERT_EQ(build(caselle()), telematic::Esito::completata);
+  // the build says so too: the file is in place without its report
+  ASSERT_EQ(build(caselle()), telematic::Esito::senzaReport);
   ASSERT_EQ(fake.dialogs->shown.size(), 2u);
   // with the reason
   EXPECT_EQ(fake.dialogs->shown[1].text,
@@ -221,6 +224,64 @@ TEST_F(ReportTest, AReportThatCannotBeWrittenSaysSoAndKeepsTheTelematicFile) {
   EXPECT_EQ(records().size(), 3u + 2 + 2 + 1);  // A, B, C, two employees with one G record each, Z
   EXPECT_TRUE(std::filesystem::is_directory(report()));
   EXPECT_TRUE(testing_support::temporariesOf(dati("rept5.txt")).empty());
+}
+
+// Whatever keeps the new report from its place, the earlier one is gone
+// before the new telematic file takes the place of the one it described.
+TEST_F(ReportTest, AReportThatFailsLeavesNoEarlierReportBesideTheNewFile) {
+  const std::string nonConfermato =
+      " e' stato scritto, ma il sistema non ha potuto confermare che sia arrivato sul disco: errore di lettura o "
+      "scrittura del dispositivo (errore 57)";
+  const struct {
+    const char* nome;
+    bool cartella;  // the data folder's flush fails after each rename, else the report's own flush
+    int err;
+    telematic::Esito esito;
+    std::vector<std::string> messaggi;
+  } casi[] = {
+      {"the report's flush",
+       false,
+       EDQUOT,
+       telematic::Esito::senzaReport,
+       {"Memorizazione regolarmente effettuata...",
+        "Impossibile creare il file C:\\morvane\\MV770\\2019\\dati\\rept5.txt: superata la quota di spazio su disco "
+        "concessa all'utente (errore 61)"}},
+      // both are in place, neither confirmed
+      {"the folder's flush",
+       true,
+       EIO,
+       telematic::Esito::completata,
+       {"Il file " + kDati + "\\TCU5" + nonConfermato,
+        "Il file C:\\morvane\\MV770\\2019\\dati\\rept5.txt" + nonConfermato}},
+  };
+  scriviInsieme();
+  ASSERT_EQ(build(caselle()), telematic::Esito::completata);
+  const std::string atteso = readFile(report());
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    writeFile(output(), "an earlier telematic file\r\n");
+    // with an earlier report the folder's flush would stop the build before
+    // the file is renamed: the earlier report might come back
+    if (c.cartella)
+      std::filesystem::remove(report());
+    else
+      writeFile(report(), kEarlierReport);
+    const std::filesystem::path cartella = std::filesystem::canonical(report().parent_path());
+    const testing_support::FsyncFallito guasto(
+        [&](const std::filesystem::path& p) {
+          return c.cartella ? p == cartella : p.filename().string().rfind("rept5.txt.", 0) == 0;
+        },
+        c.err);
+    EXPECT_EQ(build(caselle()), c.esito);
+    EXPECT_EQ(fake.dialogs->texts(), c.messaggi);
+    EXPECT_EQ(fake.dialogs->shown.back().icon, platform::Icon::Critical);
+    EXPECT_EQ(records().size(), 3u + 2 + 2 + 1);  // the new file is in place
+    if (c.cartella)
+      EXPECT_EQ(readFile(report()), atteso);
+    else
+      EXPECT_FALSE(std::filesystem::exists(report()));
+    EXPECT_TRUE(testing_support::temporariesOf(report()).empty());
+  }
 }
 
 TEST_F(ReportTest, TheCodeIsNotPadded) {
