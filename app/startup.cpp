@@ -4,6 +4,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <ostream>
 
 #include "app/tabella_finestre.h"
 #include "platform/qt_platform.h"
@@ -11,6 +15,51 @@
 #include "ui/scrol.h"
 
 namespace app {
+namespace {
+
+// The options that take a folder, as "--root DIR" or "--root=DIR"; their
+// values are read by platform::locationsFromArguments.
+constexpr const char* kConCartella[] = {"--root", "--program-dir"};
+
+constexpr const char* kUso =
+    "Uso: cu2020 [--root CARTELLA] [--program-dir CARTELLA]\n"
+    "  --root CARTELLA         la cartella che fa da dischi di Windows (C: e' CARTELLA/c);\n"
+    "                          altrimenti CU2020_ROOT, altrimenti $XDG_DATA_HOME/cu2020\n"
+    "  --program-dir CARTELLA  la cartella del programma, dove vanno le certificazioni PDF;\n"
+    "                          altrimenti CU2020_PROGRAM_DIR, altrimenti <root>/c/morvane/mv770/programma\n"
+    "  --help                  mostra questo aiuto\n";
+
+}  // namespace
+
+std::optional<int> controllaOpzioni(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string errore;
+  for (std::size_t i = 0; i < args.size() && errore.empty(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help") {
+      out << kUso;
+      return 0;
+    }
+    const auto* opzione = std::find_if(std::begin(kConCartella), std::end(kConCartella),
+                                       [&a](const char* o) { return a == o || a.rfind(std::string(o) + "=", 0) == 0; });
+    if (opzione != std::end(kConCartella)) {
+      const std::size_t nome = std::strlen(*opzione);
+      std::string valore;
+      if (a.size() > nome)
+        valore = a.substr(nome + 1);
+      else if (i + 1 < args.size())
+        valore = args[++i];
+      // "--root --program-dir DIR": the folder of --root is missing
+      if (valore.empty() || valore.rfind("--", 0) == 0) errore = "manca la cartella dopo " + std::string(*opzione);
+    } else if (a.size() > 1 && a[0] == '-') {
+      errore = "opzione sconosciuta: " + a;
+    } else {
+      errore = "argomento sconosciuto: " + a;
+    }
+  }
+  if (errore.empty()) return std::nullopt;
+  err << "cu2020: " << errore << "\n" << kUso;
+  return 2;
+}
 
 QTranslator* caricaTraduzioni(QCoreApplication& application) {
   auto* traduzioni = new QTranslator(&application);

@@ -69,11 +69,17 @@ std::string writeCompanions(const fs::path& yearFolder) {
     const fs::path path = yearFolder / file;
     std::ofstream script(path, std::ios::trunc);
     script << "#!/bin/sh\n"
-              "# Stand-in for a companion program of the suite.\n"
+              "# Stand-in for a companion program of the suite: says its role in a\n"
+              "# window of xmessage (x11-utils); where that shows none (not installed,\n"
+              "# no display), on stderr and in programmi-di-esempio.txt beside it.\n"
               "msg="
            << citato("Programma di esempio: " + role + " (" + file + ")")
            << "\n"
-              "if command -v xmessage >/dev/null 2>&1; then xmessage \"$msg\"; else echo \"$msg\"; fi\n";
+              "command -v xmessage >/dev/null 2>&1 && xmessage \"$msg\" 2>/dev/null && exit 0\n"
+              "case $0 in */*) dir=${0%/*} ;; *) dir=. ;; esac\n"
+              "echo \"$msg\" >&2\n"
+              "echo \"$msg\" >>\"$dir/programmi-di-esempio.txt\"\n"
+              "exit 0\n";
     script.close();
     if (!script) return "cannot write " + path.string();
     std::error_code ec;

@@ -1,6 +1,7 @@
 #pragma once
 // Qt side of the platform layer: real message boxes, program start and viewer,
 // and the conversion between the core's Windows-1252 texts and QString.
+#include <QObject>
 #include <QString>
 #include <string>
 
@@ -32,20 +33,39 @@ class QtDialogs : public Dialogs {
 
 class QtLauncher : public Launcher {
  public:
+  // How long an opener is watched: a failure within its first moments means
+  // that no viewer showed the file; a later end is the viewer's own.
+  static constexpr int kWatch = 5000;  // ms
+
   // Files are opened by xdg-open, and a PDF only when xdg-mime names a
-  // program for it. Other programs in their place are for tests.
-  explicit QtLauncher(QString opener = QStringLiteral("xdg-open"), QString mimeQuery = QStringLiteral("xdg-mime"));
+  // program for it. Other programs in their place, and shorter watches, are
+  // for tests.
+  explicit QtLauncher(QString opener = QStringLiteral("xdg-open"), QString mimeQuery = QStringLiteral("xdg-mime"),
+                      int watchMs = kWatch);
+  ~QtLauncher() override;
+  QtLauncher(const QtLauncher&) = delete;
+  QtLauncher& operator=(const QtLauncher&) = delete;
+
   bool startProgram(const std::filesystem::path& program, const std::filesystem::path& workingDir) override;
   // Not shown when no program is registered for PDF or the opener cannot be
-  // started (false), or when it exits with a failure (notShown). The window
-  // is not held meanwhile: an opener may run the viewer itself until the
-  // viewer is closed.
+  // started (false), or when it fails within its first moments (notShown).
+  // The window is not held meanwhile: an opener may run the viewer itself
+  // until the viewer is closed. The opener is nobody's child here: the
+  // program's end neither waits for it nor stops it.
   bool openInViewer(const std::filesystem::path& file, std::function<void()> notShown) override;
+
+  // The openers still watched.
+  int watched() const;
+  // Stops every watch; the openers go on, and none is told of any more. The
+  // program's quitting calls it.
+  void endWatches();
 
  private:
   bool viewerRegistered(const std::filesystem::path& file) const;
 
   QString opener_, mimeQuery_;
+  int watchMs_;
+  QObject watches_;  // the notifier of each watched opener
 };
 
 // Installs the Qt implementations as the process-wide ones.

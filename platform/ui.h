@@ -38,7 +38,8 @@ class Launcher {
   // Opens a written file in the system's default viewer, without waiting:
   // false when it can tell at once that no viewer will show it; otherwise
   // true, and `notShown` is called later, from the event loop, if the opener
-  // then fails.
+  // fails within its first moments, before a viewer could show the file;
+  // never once the program quits. The viewer outlives the program.
   virtual bool openInViewer(const std::filesystem::path& file, std::function<void()> notShown) = 0;
 };
 

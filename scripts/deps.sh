@@ -1,7 +1,8 @@
 # Sourced by the scripts: installs the Debian packages the build and the tests
 # need, when some are missing.
 CU2020_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libqpdf-dev googletest libgtest-dev
-  libgmock-dev qpdf poppler-utils fonts-dejavu-core xvfb xauth qt6-translations-l10n xdg-utils clang-format-14)
+  libgmock-dev qpdf poppler-utils fonts-dejavu-core xvfb xauth qt6-translations-l10n xdg-utils x11-utils
+  clang-format-14)
 
 cu2020_install_deps() {
   local missing=()

@@ -164,9 +164,13 @@ bool Scrol::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lista_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (tasto(key)) return true;
-    // with no line chosen, the first key that moves chooses the first line,
-    // not the one after the line the focus made current unseen
-    if (spostamento(key->key()) && lista_->selectedItems().isEmpty()) lista_->selectionModel()->clearCurrentIndex();
+    // with no line chosen, a key that moves counts from the first line, not
+    // from the one the focus made current unseen: Down, Up, Home and Page Up
+    // choose the first line, End and Page Down go on from it
+    if (spostamento(key->key()) && lista_->selectedItems().isEmpty() && lista_->count() > 0) {
+      lista_->setCurrentRow(0);
+      if (key->key() != Qt::Key_End && key->key() != Qt::Key_PageDown) return true;
+    }
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -55,12 +55,14 @@ QValidator::State SoloCp1252::validate(QString& input, int& pos) const {
   int cursore = pos;
   qsizetype i = 0;
   for (const char32_t cp : input.toUcs4()) {
-    const QString carattere = QString::fromUcs4(&cp, 1);
+    // the UTF-16 units of the character as the box holds it; not through
+    // QString::fromUcs4, which drops a U+FEFF as a byte-order mark
+    const qsizetype unita = QChar::requiresSurrogates(cp) ? 2 : 1;
     if (tenuto(cp))
-      tenuti += carattere;
+      tenuti += input.mid(i, unita);
     else if (i < pos)
-      cursore -= static_cast<int>(carattere.size());
-    i += carattere.size();
+      cursore -= static_cast<int>(unita);
+    i += unita;
   }
   if (tenuti.size() != input.size()) {
     input = tenuti;

@@ -56,7 +56,7 @@ constexpr ui::Controllo cerca(const char* nome, int left, int top, int width, co
 
 // The record number and the count on the top row: shown only, never read back.
 constexpr ui::Controllo numero(const char* nome, int left) {
-  return {.genere = ui::TipoControllo::riga, .nome = nome, .posto = {left, 360, 480, 390}};
+  return {.genere = ui::TipoControllo::riga, .nome = nome, .posto = {left, 360, 480, 390}, .opzioni = ui::soloLettura};
 }
 
 // A municipality search: the button, the box searched and the boxes that a

@@ -17,7 +17,8 @@ using ui::TipoControllo;
 
 constexpr ui::Controllo kControlli[] = {
     ui::etichetta("Seleziona CU", {165, 165, 1185, 360}),
-    {.genere = TipoControllo::riga, .nome = "codice", .posto = {1440, 180, 1875, 330}},
+    // shows the set that "Elimina Certificazione" deletes: a typed code would not be it
+    {.genere = TipoControllo::riga, .nome = "codice", .posto = {1440, 180, 1875, 330}, .opzioni = ui::soloLettura},
     {.genere = TipoControllo::riga, .nome = "nome", .posto = {3405, 180, 1875, 330}},
     ui::pulsanteFigura("Command3", {5370, 165, 420, 360}, "Pagina avanti", QStyle::SP_ArrowForward),
     {.genere = TipoControllo::pulsante,

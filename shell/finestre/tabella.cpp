@@ -20,9 +20,14 @@ using ui::TipoControllo;
 
 constexpr ui::Controllo kControlli[] = {
     ui::etichetta("Seleziona Certificazione", {165, 165, 2250, 360}),
-    {.genere = TipoControllo::casella, .nome = "codice", .indice = 0, .posto = {2505, 180, 1875, 330}},
+    // the code, the name and the description only show the set: nothing reads them back
+    {.genere = TipoControllo::casella,
+     .nome = "codice",
+     .indice = 0,
+     .posto = {2505, 180, 1875, 330},
+     .opzioni = ui::soloLettura},
     ui::pulsanteFigura("Command1", {4470, 165, 2520, 360}, "Pagina avanti", QStyle::SP_ArrowForward),
-    {.genere = TipoControllo::riga, .nome = "nome", .posto = {165, 615, 6825, 330}},
+    {.genere = TipoControllo::riga, .nome = "nome", .posto = {165, 615, 6825, 330}, .opzioni = ui::soloLettura},
     ui::etichetta("Tipologia", {165, 1035, 2250, 330}),
     {.genere = TipoControllo::casella,
      .indice = 1,
@@ -30,7 +35,11 @@ constexpr ui::Controllo kControlli[] = {
      .limite = 1,
      .aiuto = " Selezionare la tipologia (1,2,3)"},
     // as wide as the longest description, "Lavoro Dip+Autonomo"
-    {.genere = TipoControllo::riga, .nome = "descrizione", .posto = {4470, 1035, 0, 330}, .caratteri = 19},
+    {.genere = TipoControllo::riga,
+     .nome = "descrizione",
+     .posto = {4470, 1035, 0, 330},
+     .caratteri = 19,
+     .opzioni = ui::soloLettura},
     {.genere = TipoControllo::casella,
      .indice = 2,
      .posto = {2505, 1755, 1875, 330},

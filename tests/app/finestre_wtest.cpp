@@ -6,10 +6,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QClipboard>
 #include <QTimer>
 #include <map>
 
 #include "app/tabella_finestre.h"
+#include "archives/archivi.h"
+#include "records/basew.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/installation.h"
 #include "tests/support/modal.h"
@@ -131,6 +134,58 @@ TEST_F(FinestreInstallationTest, TabIntoAListChangesNoBoxAndEveryBoxTakesOnlyWin
     ui::apriFinestra(f, nullptr);
   }
   EXPECT_GE(liste, 5);  // crearchivio's, the agent page's four, createl's
+}
+
+// The boxes that only show a value (the set's code, the record number) take
+// no typing, pasting or cutting, and keep their place in the order of Tab.
+TEST_F(FinestreInstallationTest, ABoxThatIsNeverReadBackTakesNoTyping) {
+  writeFile(host("c/disco.ute"), "C:        ");
+  records::basew().codcu = "1";
+  archives::creaArchivi({"3", "50", "50", "100"});
+  fake.dialogs->clear();
+  const struct {
+    NomeFinestra finestra;
+    std::vector<QString> caselle;
+  } casi[] = {
+      {NomeFinestra::Elicu, {"codice"}},
+      {NomeFinestra::tabella, {"codice", "descrizione", "nome"}},
+      {NomeFinestra::anagrafica1, {"record", "ureco"}},
+      {NomeFinestra::anagrafica2, {"record"}},
+      {NomeFinestra::anagrafica3, {"record", "ureco"}},
+      {NomeFinestra::anagrafica4, {"record"}},
+  };
+  int provate = 0;
+  for (const auto& c : casi) {
+    const QString nome = nomeDi(c.finestra);
+    testing_support::whenShown(nome, [&](QWidget* w) {
+      w->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+      for (const QString& casella : c.caselle) {
+        SCOPED_TRACE((nome + " " + casella).toStdString());
+        auto* e = testing_support::child<QLineEdit>(w, casella);
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(e->focusPolicy() & Qt::TabFocus);
+        e->setFocus(Qt::TabFocusReason);
+        const QString prima = e->text();
+        QApplication::clipboard()->setText("9");
+        e->selectAll();
+        QTest::keyClicks(e, "2");
+        e->end(false);
+        QTest::keyClick(e, Qt::Key_Backspace);
+        e->home(false);
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(e->text().toStdString(), prima.toStdString());
+        EXPECT_FALSE(e->isModified());
+        ++provate;
+      }
+      w->close();
+    });
+    ui::apriFinestra(c.finestra, nullptr);
+  }
+  EXPECT_EQ(provate, 10);
 }
 
 }  // namespace

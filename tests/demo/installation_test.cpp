@@ -17,6 +17,8 @@
 #include "tests/support/installation.h"
 #include "tests/support/pdf_tools.h"
 
+namespace fs = std::filesystem;
+
 class DemoInstallationTest : public testing_support::InstallationTest {};
 
 TEST_F(DemoInstallationTest, EveryStandInIsASoundScriptThatSaysItsRole) {
@@ -27,11 +29,37 @@ TEST_F(DemoInstallationTest, EveryStandInIsASoundScriptThatSaysItsRole) {
     const auto syntax = testing_support::run("sh -n " + quoted(root / file));
     EXPECT_EQ(syntax.status, 0) << syntax.output;
   }
-  // a role with an apostrophe; without xmessage on the path it says it on its output
-  const auto run = testing_support::run("env PATH=/nonexistent /bin/sh " +
-                                        quoted(root / shell::programmaDi(shell::Ruolo::PrelievoContabilita)));
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.output, "Programma di esempio: Prelievo da Contabilita' (auprelcoge)\n");
+  // a role with an apostrophe: in a window of xmessage where it can show
+  // one; without xmessage, or where it fails (no display), on stderr and in
+  // a file beside the stand-in, never silently
+  const fs::path programma = root / shell::programmaDi(shell::Ruolo::PrelievoContabilita);
+  const std::string ruolo = "Programma di esempio: Prelievo da Contabilita' (auprelcoge)";
+  const fs::path bin = root / "bin", detto = root / "detto", err = root / "err";
+  const auto xmessage = [&](int status) {
+    writeFile(bin / "xmessage",
+              "#!/bin/sh\nprintf '%s' \"$*\" > " + quoted(detto) + "\nexit " + std::to_string(status) + "\n");
+    fs::permissions(bin / "xmessage", fs::perms::owner_all);
+  };
+  const struct {
+    const char* caso;
+    int xmessage;  // its status; -1: not installed
+    bool finestra;
+  } casi[] = {{"xmessage shows it", 0, true}, {"no display", 1, false}, {"no xmessage", -1, false}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    fs::remove_all(bin);
+    fs::remove(detto);
+    fs::remove(root / "programmi-di-esempio.txt");
+    if (c.xmessage >= 0) xmessage(c.xmessage);
+    // stdout to the pipe, stderr to its file
+    const auto run =
+        testing_support::run("(env PATH=" + quoted(bin) + " /bin/sh " + quoted(programma) + " 2>" + quoted(err) + ")");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(readFile(detto), c.xmessage >= 0 ? ruolo : "");
+    EXPECT_EQ(readFile(err), c.finestra ? "" : ruolo + "\n");
+    EXPECT_EQ(readFile(root / "programmi-di-esempio.txt"), c.finestra ? "" : ruolo + "\n");
+  }
 }
 
 TEST_F(DemoInstallationTest, WritesTheInstallationFileTreeAndMunicipalities) {

@@ -378,3 +378,25 @@ TEST_F(ShellWindowTest, ElicuPicksAndDeletes) {
   EXPECT_EQ(fake.dialogs->texts().back(), "Certificazione eliminata");
   EXPECT_EQ(basew().codcu, "2");
 }
+
+TEST_F(ShellWindowTest, ElicuDeletesTheSetItsBoxShows) {
+  createSet(1, "ROSSI", "MARIO");
+  createSet(2, "BIANCHI", "ANNA");
+  basew().codcu = "1";
+  shell::Elicu w(nullptr);
+  showActive(&w);
+  auto* codice = child<QLineEdit>(&w, "codice");
+  ASSERT_TRUE(codice->hasFocus());
+  codice->selectAll();
+  QTest::keyClicks(codice, "2");
+  EXPECT_EQ(codice->text(), "1");
+
+  fake.dialogs->answers = {platform::Answer::Yes};
+  click(&w, "Command1");
+  for (const char* archivio : {"FCU", "DCU", "ACU"}) {
+    SCOPED_TRACE(archivio);
+    EXPECT_FALSE(std::filesystem::exists(archive(archivio, 1)));
+    EXPECT_TRUE(std::filesystem::exists(archive(archivio, 2)));
+  }
+  EXPECT_EQ(fake.dialogs->texts().back(), "Certificazione eliminata");
+}

@@ -103,7 +103,12 @@ TEST(Scrol, TheLineThatLooksCurrentIsTheOneEnterConfirms) {
       {"one line, Up", {"1   UNO"}, {Qt::Key_Up}, 0},
       {"three lines, Down", kRighe, {Qt::Key_Down}, 0},
       {"three lines, Down Down", kRighe, {Qt::Key_Down, Qt::Key_Down}, 1},
-      {"three lines, End", kRighe, {Qt::Key_End}, 0},
+      {"one line, End", {"1   UNO"}, {Qt::Key_End}, 0},
+      {"three lines, End", kRighe, {Qt::Key_End}, 2},
+      {"three lines, End End", kRighe, {Qt::Key_End, Qt::Key_End}, 2},
+      {"three lines, Home", kRighe, {Qt::Key_Home}, 0},
+      {"three lines, Page Up", kRighe, {Qt::Key_PageUp}, 0},
+      {"three lines, Page Down", kRighe, {Qt::Key_PageDown}, 2},
       {"three lines, Down End", kRighe, {Qt::Key_Down, Qt::Key_End}, 2},
   };
   for (const auto& c : casi) {
@@ -127,6 +132,31 @@ TEST(Scrol, TheLineThatLooksCurrentIsTheOneEnterConfirms) {
     EXPECT_TRUE(pick.confirmed);
     EXPECT_EQ(pick.line, c.riga);
   }
+  EXPECT_TRUE(fake.dialogs->shown.empty());
+}
+
+// With no line chosen, Page Down goes as far as it goes from the first line
+// chosen, whichever line the focus made current.
+TEST(Scrol, PageDownWithNoLineChosenGoesAPageFromTheFirstLine) {
+  testing_support::FakePlatform fake;
+  std::vector<std::string> righe;
+  for (int i = 1; i <= 40; ++i) righe.push_back(std::to_string(i));
+  const auto paginaGiu = [&](int corrente, bool scelta) {
+    return scegli(
+               [&](QWidget*, QListWidget* lista) {
+                 lista->setCurrentRow(corrente,
+                                      scelta ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
+                 QTest::keyClick(lista, Qt::Key_PageDown);
+                 QTest::keyClick(lista, Qt::Key_Return);
+               },
+               nullptr, righe)
+        .line;
+  };
+  const int dallaPrima = paginaGiu(0, true);
+  ASSERT_GT(dallaPrima, 1);
+  ASSERT_LT(dallaPrima, 39);
+  EXPECT_EQ(paginaGiu(0, false), dallaPrima);
+  EXPECT_EQ(paginaGiu(20, false), dallaPrima);
   EXPECT_TRUE(fake.dialogs->shown.empty());
 }
 
