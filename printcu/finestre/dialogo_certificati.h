@@ -70,7 +70,8 @@ constexpr std::array<ui::Controllo, 11 + 2 * N> controlliCertificati(const Varia
             .posto = {v.xTitolo, 3840, 6855, 615},
             .carattere = {.famiglia = "Tahoma", .punti = 21.75, .colore = kBlu},
             .gruppoCaratteri = 2};
-  c[i++] = {.genere = TipoControllo::casella, .indice = 0, .posto = {840, 4920, 6495, 405}};
+  // the agent's name and the release date are shown and never read: they take no typing
+  c[i++] = {.genere = TipoControllo::casella, .indice = 0, .posto = {840, 4920, 6495, 405}, .opzioni = ui::soloLettura};
   c[i++] = {.genere = TipoControllo::cornice,
             .nome = "Frame1",
             .posto = {840, 5400, 6495, 3255 - 720 * (4 - static_cast<int>(N))},
@@ -89,7 +90,8 @@ constexpr std::array<ui::Controllo, 11 + 2 * N> controlliCertificati(const Varia
               .indice = static_cast<int>(k) + 1,
               .posto = {4320, riga, 1695, 405},
               .aiuto = v.aiuti[k],
-              .cornice = "Frame1"};
+              .cornice = "Frame1",
+              .opzioni = k == 2 ? ui::soloLettura : 0u};
   }
   c[i++] = ui::pulsanteStampa({7440, 6720, 855, 855});
   c[i++] = ui::pulsanteMenu({7440, 7800, 855, 855});

@@ -153,6 +153,10 @@ TEST_F(FinestreInstallationTest, ABoxThatIsNeverReadBackTakesNoTyping) {
       {NomeFinestra::anagrafica2, {"record"}},
       {NomeFinestra::anagrafica3, {"record", "ureco"}},
       {NomeFinestra::anagrafica4, {"record"}},
+      // the agent's name and the release date of the certificate prints
+      {NomeFinestra::stordn, {"Tx(0)", "Tx(3)"}},
+      {NomeFinestra::stsint, {"Tx(0)", "Tx(3)"}},
+      {NomeFinestra::stlau, {"Tx(0)", "Tx(3)"}},
   };
   int provate = 0;
   for (const auto& c : casi) {
@@ -185,7 +189,7 @@ TEST_F(FinestreInstallationTest, ABoxThatIsNeverReadBackTakesNoTyping) {
     });
     ui::apriFinestra(c.finestra, nullptr);
   }
-  EXPECT_EQ(provate, 10);
+  EXPECT_EQ(provate, 16);
 }
 
 }  // namespace
