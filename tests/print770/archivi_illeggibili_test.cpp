@@ -1,9 +1,9 @@
 // The 770 print and the two commitment prints over an archive that cannot be
 // opened or read: the box, no document, the earlier PDF kept, no viewer.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "demo/installation.h"
@@ -11,6 +11,7 @@
 #include "print770/impegno.h"
 #include "print770/stampa770.h"
 #include "records/basew.h"
+#include "tests/support/guasti.h"
 #include "tests/support/installation.h"
 
 namespace {
@@ -39,7 +40,7 @@ bool impeCU() {
   return print770::stampaimpegno(print770::kImpeCU, tx, letto);
 }
 
-enum class Guasto { mancante, cartella, solaLettura };
+enum class Guasto { mancante, cartella, scritturaNegata };
 
 class ArchiviIlleggibiliTest : public testing_support::InstallationTest {
  protected:
@@ -77,14 +78,15 @@ class ArchiviIlleggibiliTest : public testing_support::InstallationTest {
       SCOPED_TRACE(c.nome);
       const fs::path archivio = anno() / "DATI" / c.archivio;
       const std::string contenuto = readFile(archivio);
-      const std::string perche = guasto == Guasto::solaLettura
+      const std::string perche = guasto == Guasto::scritturaNegata
                                      ? "Errore tipo  70 nell'apertura del  file binario" + kDati + c.archivio
                                      : "Archivio inesistente " + kDati + c.archivio;
       fs::remove(archivio);
       if (guasto == Guasto::cartella) fs::create_directory(archivio);
-      if (guasto == Guasto::solaLettura) {
+      std::optional<testing_support::ScritturaNegata> negata;
+      if (guasto == Guasto::scritturaNegata) {
         writeFile(archivio, contenuto);
-        fs::permissions(archivio, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        negata.emplace(archivio);
       }
       fake.dialogs->clear();
       fake.launcher->viewed.clear();
@@ -100,6 +102,7 @@ class ArchiviIlleggibiliTest : public testing_support::InstallationTest {
       EXPECT_TRUE(fake.launcher->viewed.empty());
       EXPECT_EQ(fs::exists(archivio), guasto != Guasto::mancante);
 
+      negata.reset();
       fs::remove_all(archivio);
       writeFile(archivio, contenuto);
     }
@@ -114,10 +117,7 @@ TEST_F(ArchiviIlleggibiliTest, AMissingArchiveOrAFolderInItsPlacePrintsNothing) 
   verifica(Guasto::cartella);
 }
 
-TEST_F(ArchiviIlleggibiliTest, AnArchiveThatCannotBeOpenedPrintsNothing) {
-  if (::getuid() == 0) GTEST_SKIP() << "permissions do not stop root from opening a file";
-  verifica(Guasto::solaLettura);
-}
+TEST_F(ArchiviIlleggibiliTest, AnArchiveThatCannotBeOpenedPrintsNothing) { verifica(Guasto::scritturaNegata); }
 
 // An FCU archive whose record 1 or record 2 is missing (cut to half of
 // record 1, to record 1, to nothing) or not in use (NULs or blanks): every

@@ -23,6 +23,7 @@ struct Guasti {
   int fsyncErrore = 0;
   std::atomic<int> fsyncVolte{0};
   std::optional<fs::path> solaLettura;
+  std::optional<fs::path> scritturaNegata;
 };
 
 Guasti& guasti() {
@@ -75,7 +76,18 @@ int rifiuta() {
   return -1;
 }
 
+bool scrittoNegato(int dirfd, const char* path, int flags) {
+  const std::optional<fs::path>& file = guasti().scritturaNegata;
+  if (!file || ((flags & O_ACCMODE) == O_RDONLY && (flags & O_TRUNC) == 0)) return false;
+  const std::optional<fs::path> p = assoluto(dirfd, path);
+  return p && *p == *file;
+}
+
 int apri(int dirfd, const char* path, int flags, mode_t mode) {
+  if (scrittoNegato(dirfd, path, flags)) {
+    errno = EACCES;
+    return -1;
+  }
   if (inSolaLettura(dirfd, path)) {
     const bool scrive = (flags & O_ACCMODE) != O_RDONLY || (flags & O_TRUNC) != 0;
     struct stat st {};
@@ -128,6 +140,9 @@ SolaLettura::SolaLettura(const fs::path& cartella) {
   guasti().solaLettura = c;
 }
 SolaLettura::~SolaLettura() { guasti().solaLettura.reset(); }
+
+ScritturaNegata::ScritturaNegata(const fs::path& file) { guasti().scritturaNegata = file.lexically_normal(); }
+ScritturaNegata::~ScritturaNegata() { guasti().scritturaNegata.reset(); }
 
 }  // namespace testing_support
 

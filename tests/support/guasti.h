@@ -33,4 +33,15 @@ class SolaLettura {
   SolaLettura& operator=(const SolaLettura&) = delete;
 };
 
+// The file may be read but not written, as for a user without the write
+// permission (which does not stop root): opening it to write fails with
+// EACCES.
+class ScritturaNegata {
+ public:
+  explicit ScritturaNegata(const std::filesystem::path& file);
+  ~ScritturaNegata();
+  ScritturaNegata(const ScritturaNegata&) = delete;
+  ScritturaNegata& operator=(const ScritturaNegata&) = delete;
+};
+
 }  // namespace testing_support
