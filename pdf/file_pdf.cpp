@@ -197,7 +197,7 @@ class Copiatura {
 
 FilePdf::FilePdf(Uscita& uscita) : uscita_(uscita) {
   if (deflateInit(&zlib_, Z_DEFAULT_COMPRESSION) != Z_OK) throw std::runtime_error("deflateInit");
-  uscita_.Write(kTestata.data(), kTestata.size());
+  uscita_.accoda(kTestata.data(), kTestata.size());
 }
 
 FilePdf::~FilePdf() { deflateEnd(&zlib_); }
@@ -208,7 +208,7 @@ int FilePdf::riserva() {
 }
 
 void FilePdf::apri(int n) {
-  const std::size_t posto = uscita_.Tell();
+  const std::size_t posto = uscita_.posizione();
   if (posto > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("a PDF file of over 4 GiB");
   posti_.at(static_cast<std::size_t>(n) - 1) = static_cast<std::uint32_t>(posto);
   std::string testa;
@@ -217,7 +217,7 @@ void FilePdf::apri(int n) {
   scrivi(testa);
 }
 
-void FilePdf::scrivi(std::string_view testo) { uscita_.Write(testo.data(), testo.size()); }
+void FilePdf::scrivi(std::string_view testo) { uscita_.accoda(testo.data(), testo.size()); }
 
 void FilePdf::chiudi() { scrivi("\nendobj\n"); }
 
@@ -263,7 +263,7 @@ std::vector<int> FilePdf::copia(const std::vector<QPDFObjectHandle>& radici) {
 }
 
 void FilePdf::termina(int catalogo, int informazioni) {
-  const std::uint64_t inizio = uscita_.Tell();
+  const std::uint64_t inizio = uscita_.posizione();
   std::string xref = "xref\n0 ";
   intero(xref, posti_.size() + 1);
   xref += "\n0000000000 65535 f \n";

@@ -50,10 +50,10 @@ void Uscita::scrivi(const char* data, std::size_t length) {
   if (const int err = platform::writeAll(descriptor_, data, length); err != 0) fallisceErrno(err);
 }
 
-void Uscita::Write(const char* buffer, std::size_t length) {
+void Uscita::accoda(const char* buffer, std::size_t length) {
   position_ += length;
   if (errore_ != FileError::None) return;
-  if (buffer_.size() + length > kBuffer) Flush();
+  if (buffer_.size() + length > kBuffer) svuota();
   if (length >= kBuffer) {
     scrivi(buffer, length);
   } else {
@@ -61,13 +61,13 @@ void Uscita::Write(const char* buffer, std::size_t length) {
   }
 }
 
-void Uscita::Flush() {
+void Uscita::svuota() {
   if (errore_ == FileError::None && !buffer_.empty()) scrivi(buffer_.data(), buffer_.size());
   buffer_.clear();
 }
 
 FileError Uscita::chiudi() {
-  Flush();
+  svuota();
   if (descriptor_ < 0) {
     fallisce(FileError::NotOpen);
     return errore_;

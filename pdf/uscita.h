@@ -27,11 +27,11 @@ class Uscita final {
 
   // The objects come in pieces of a few bytes: gathered, they cost one
   // system call a buffer.
-  void Write(const char* buffer, std::size_t length);
+  void accoda(const char* buffer, std::size_t length);
   // Bytes written so far (the place of the next one).
-  std::size_t Tell() const { return position_; }
+  std::size_t posizione() const { return position_; }
   // Hands what is buffered to the system.
-  void Flush();
+  void svuota();
 
   // Flushes, syncs the file to the disk and closes it; the first failure of
   // the device's life, FileError::None when every byte reached the disk.

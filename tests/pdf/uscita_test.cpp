@@ -29,9 +29,9 @@ TEST_F(UscitaTest, WritesEveryPieceInOrderPastItsBuffer) {
   std::string atteso;
   for (const std::string& pezzo : {std::string("%PDF-1.3\n"), std::string("12 0 obj <<>>\n"), grande,
                                    std::string("endobj\n"), grande.substr(0, 70 * 1024), std::string("%%EOF")}) {
-    u.Write(pezzo.data(), pezzo.size());
+    u.accoda(pezzo.data(), pezzo.size());
     atteso += pezzo;
-    EXPECT_EQ(u.Tell(), atteso.size());
+    EXPECT_EQ(u.posizione(), atteso.size());
   }
   EXPECT_EQ(u.chiudi(), FileError::None);
   EXPECT_FALSE(u.aperta());
@@ -56,9 +56,9 @@ TEST_F(UscitaTest, KeepsTheFirstFailureOfAFileThatRefusesWrites) {
     EXPECT_TRUE(testing_support::underFileSizeLimit(c.limite, [&] {
       pdf::Uscita u(c.file);
       const std::string pezzo(1000, 'x');
-      for (int i = 0; i < 300; ++i) u.Write(pezzo.data(), pezzo.size());
-      u.Write("%%EOF\n", 6);
-      const bool contato = u.Tell() == 300 * 1000 + 6;
+      for (int i = 0; i < 300; ++i) u.accoda(pezzo.data(), pezzo.size());
+      u.accoda("%%EOF\n", 6);
+      const bool contato = u.posizione() == 300 * 1000 + 6;
       const FileError e = u.chiudi();
       if (e != c.errore) std::fprintf(stderr, "error %d\n", platform::errorNumber(e));
       return contato && e == c.errore && u.errore() == c.errore && u.erroreSistema() == c.sistema && !u.aperta();
@@ -120,7 +120,7 @@ TEST_F(UscitaTest, TheLastStepsOwnFailureReachesThePrintsBox) {
   const fs::path quota = root / "quota.pdf";
   const testing_support::FsyncFallito guasto([&](const fs::path& p) { return p.filename() == "quota.pdf"; }, EDQUOT);
   pdf::Uscita u(quota);
-  u.Write("%PDF", 4);
+  u.accoda("%PDF", 4);
   EXPECT_EQ(u.chiudi(), FileError::DiskFull);
   EXPECT_EQ(u.erroreSistema(), EDQUOT);
 }
