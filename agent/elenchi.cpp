@@ -81,7 +81,6 @@ std::string descrizionecarica(const std::string& scelta) {
 
 void svuotaelenco() {
   auto& bw = basew();
-  bw.scelta.clear();
   for (int i = 1; i <= bw.nelenco && i < static_cast<int>(bw.elenco.size()); ++i) bw.elenco[i].clear();
   bw.nelenco = 0;
 }

@@ -24,7 +24,7 @@ void elencocariche();
 std::string codicecarica(const std::string& scelta);
 std::string descrizionecarica(const std::string& scelta);
 
-// scelta and elenco(1..nelenco) emptied, nelenco := 0.
+// elenco(1..nelenco) emptied, nelenco := 0.
 void svuotaelenco();
 
 }  // namespace agent

@@ -87,7 +87,6 @@ bool decodcf(const std::string& codice) {
     const Comune c = comuneDa(*rec);
     bw.descomune = c.nome;
     bw.provcomune = c.prov;
-    bw.capcomune = c.cap;
     const bool female = day > 40;
     if (female) day -= 40;
     bw.sesso.assign(1, female ? 'F' : 'M');

@@ -32,18 +32,12 @@ bool codiceValido(const std::string& codice) {
   return n >= 1 && n <= kMaxCodice;
 }
 
-bool mostraScrol() {
+std::optional<Scelta> mostraScrol() {
   auto& bw = basew();
   const std::vector<std::string> righe(bw.elenco.begin() + 1, bw.elenco.begin() + 1 + bw.nelenco);
   const platform::Pick scelta = platform::picker().pick(righe);
-  const bool valida = scelta.line >= 0 && scelta.line < static_cast<int>(righe.size());
-  if (scelta.confirmed && valida) {
-    bw.scelta = righe[static_cast<std::size_t>(scelta.line)];
-    bw.indscelta = scelta.line + 1;
-    return true;
-  }
-  bw.scelta = std::string(valida ? righe[static_cast<std::size_t>(scelta.line)].size() : 0, ' ');
-  return false;
+  if (!scelta.confirmed || scelta.line < 0 || scelta.line >= static_cast<int>(righe.size())) return std::nullopt;
+  return Scelta{righe[static_cast<std::size_t>(scelta.line)], scelta.line + 1};
 }
 
 void leggicodcu() {

@@ -2,6 +2,7 @@
 // The installation drive, the current certificate set in dcu.dat, and the
 // list of existing sets that every set picker shows.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,10 +29,14 @@ bool codiceValido(const std::string& codice);
 // decimal without blanks.
 std::string codiceDaScelta(const std::string& scelta);
 
-// Shows elenco(1..nelenco) in the pick list. Confirmed: true, scelta the
-// line, indscelta its position from 1. Cancelled: false, scelta as many
-// blanks as the line chosen last had characters, indscelta unchanged.
-bool mostraScrol();
+// A line confirmed in the pick list, and its place in elenco, from 1.
+struct Scelta {
+  std::string riga;
+  int indice = 0;
+};
+// Shows elenco(1..nelenco) in the pick list: the line confirmed, nothing
+// when the list was cancelled.
+std::optional<Scelta> mostraScrol();
 
 // elenco/nelenco := one line per existing set from 1 to 499, in code order:
 // the code in three columns, a blank, the surname, a blank, the name.

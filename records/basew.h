@@ -36,10 +36,8 @@ struct BasewState {
   std::array<std::string, 1001> campicu2{};
   std::array<std::string, 9001> elenco{};
   int nelenco = 0;
-  std::string scelta;
-  int indscelta = 0;
   long recdip = 0;
-  std::string codcomune, descomune, provcomune, capcomune;
+  std::string descomune, provcomune;
   std::string sesso, gnas, mnas, anas;
   std::string testostato;
 };

@@ -84,15 +84,6 @@ constexpr std::string_view kStati[] = {
 };
 // clang-format on
 
-void risultati(std::string_view record) {
-  auto& bw = basew();
-  archives::Comune c = archives::comuneDa(record);
-  bw.codcomune = std::move(c.catastale);
-  bw.descomune = std::move(c.nome);
-  bw.provcomune = std::move(c.prov);
-  bw.capcomune = std::move(c.cap);
-}
-
 }  // namespace
 
 std::string rigacomune(std::string_view record) {
@@ -100,7 +91,7 @@ std::string rigacomune(std::string_view record) {
   return c.nome + " " + c.prov + " " + c.cap + " " + c.catastale;
 }
 
-bool cercacomune(const std::string& testo) {
+std::optional<archives::Comune> cercacomune(const std::string& testo) {
   static const records::Field& nome = archives::comuneLayout().at("nome");
   auto& bw = basew();
   const std::string cercato = platform::upperCp1252(records::trimBlanks(testo));
@@ -111,7 +102,7 @@ bool cercacomune(const std::string& testo) {
     records::Canale comuni = archives::tabellaComuni();
     if (!comuni.apri()) {
       // the open has shown its message; there is nothing to list
-      return false;
+      return std::nullopt;
     }
     const long n = comuni.recordsInteri();
     for (long numero = 1; numero <= n; ++numero) {
@@ -130,27 +121,27 @@ bool cercacomune(const std::string& testo) {
   if (troppi)
     platform::msgbox("Trovati piu' di " + std::to_string(kMaxComuni) + " comuni: sono elencati i primi " +
                      std::to_string(kMaxComuni) + ". Digitare altri caratteri del nome per restringere la ricerca");
-  if (!archives::mostraScrol()) return false;
+  const std::optional<archives::Scelta> scelta = archives::mostraScrol();
+  if (!scelta) return std::nullopt;
   // the pick is read again from the table, as it stands now
   records::Canale comuni = archives::tabellaComuni();
   const auto record =
-      comuni.apri() ? comuni.leggi(reccomuni[static_cast<std::size_t>(bw.indscelta - 1)]) : std::nullopt;
-  if (!record) {
-    // a pick that could not be read fills nothing
-    return false;
-  }
-  risultati(*record);
-  return true;
+      comuni.apri() ? comuni.leggi(reccomuni[static_cast<std::size_t>(scelta->indice - 1)]) : std::nullopt;
+  // a pick that could not be read fills nothing
+  if (!record) return std::nullopt;
+  return archives::comuneDa(*record);
 }
 
 std::span<const std::string_view> statiesteri() { return kStati; }
 
-bool sceltastato() {
+std::optional<std::string> sceltastato() {
   auto& bw = basew();
   const auto stati = statiesteri();
   for (std::size_t i = 0; i < stati.size(); ++i) bw.elenco[i + 1] = std::string(stati[i]);
   bw.nelenco = static_cast<int>(stati.size());
-  return archives::mostraScrol();
+  std::optional<archives::Scelta> scelta = archives::mostraScrol();
+  if (!scelta) return std::nullopt;
+  return std::move(scelta->riga);
 }
 
 std::string codicestato(const std::string& riga) { return records::mid(riga, 1, 3); }

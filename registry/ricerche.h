@@ -1,10 +1,13 @@
 #pragma once
 // The two look-ups of the registry pages: the municipality search over
 // comici.dat and the choice of a foreign state from the built-in list. Both
-// answer through the pick list and the process-wide state.
+// show their list in the pick list and answer with the pick.
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "archives/comuni.h"
 
 namespace registry {
 
@@ -12,11 +15,10 @@ namespace registry {
 inline constexpr int kMaxComuni = 9000;
 
 // Lists the municipalities in use whose names begin with `testo` (trimmed,
-// upper case), in table order, and lets the user pick one: true and
-// codcomune, descomune, provcomune, capcomune of the pick; false when the
-// list was cancelled or could not be read. Uses slot 10: callers keep canale
-// and numrec around the call.
-bool cercacomune(const std::string& testo);
+// upper case), in table order, and lets the user pick one: the record picked,
+// read again from the table; nothing when the list was cancelled or could not
+// be read. Uses slot 10: callers keep canale and numrec around the call.
+std::optional<archives::Comune> cercacomune(const std::string& testo);
 
 // The list line of a comune record: name, province, postal code and
 // cadastral code, separated by blanks (38 characters).
@@ -25,9 +27,9 @@ std::string rigacomune(std::string_view record);
 // The 283 foreign states, "code name", in list order.
 std::span<const std::string_view> statiesteri();
 
-// Lets the user pick a foreign state: true and scelta the chosen line, or
-// false. Touches no file and no slot.
-bool sceltastato();
+// Lets the user pick a foreign state: the chosen line, or nothing. Touches no
+// file and no slot.
+std::optional<std::string> sceltastato();
 // The state code of a chosen line (its first 3 characters) and its name
 // (from character 5, at most 24 characters).
 std::string codicestato(const std::string& riga);

@@ -8,8 +8,9 @@ namespace ui {
 bool scegliInsieme(const std::function<void()>& ricarica, Dcu dcu) {
   auto& bw = records::basew();
   archives::costruisciElencoCu();
-  if (!archives::mostraScrol()) return false;
-  bw.codcu = archives::codiceDaScelta(bw.scelta);
+  const std::optional<archives::Scelta> scelta = archives::mostraScrol();
+  if (!scelta) return false;
+  bw.codcu = archives::codiceDaScelta(scelta->riga);
   if (dcu == Dcu::scrivi) archives::scrivicodcu();
   if (ricarica) ricarica();
   return true;

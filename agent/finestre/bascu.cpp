@@ -233,19 +233,18 @@ void Bascu::mostraInsieme() {
 }
 
 void Bascu::cercaattivita() {
-  auto& bw = basew();
   elencoattivita();
-  if (!archives::mostraScrol()) return;
-  ui::imposta(Tx(27), codiceattivita(bw.scelta));
-  ui::imposta(ateco_, descrizioneattivita(bw.scelta));
+  const std::optional<archives::Scelta> scelta = archives::mostraScrol();
+  if (!scelta) return;
+  ui::imposta(Tx(27), codiceattivita(scelta->riga));
+  ui::imposta(ateco_, descrizioneattivita(scelta->riga));
 }
 
 void Bascu::cercacarica() {
-  auto& bw = basew();
   elencocariche();
-  if (archives::mostraScrol()) {
-    ui::imposta(Tx(10), codicecarica(bw.scelta));
-    ui::imposta(carica_, descrizionecarica(bw.scelta));
+  if (const std::optional<archives::Scelta> scelta = archives::mostraScrol()) {
+    ui::imposta(Tx(10), codicecarica(scelta->riga));
+    ui::imposta(carica_, descrizionecarica(scelta->riga));
   }
   svuotaelenco();
 }
@@ -259,9 +258,10 @@ void Bascu::importaditta() {
   const Fonte* f = fonte(records::textValue(testo(Tx(24))));
   if (f == nullptr) return;
   elencoditte(*f);
-  if (!archives::mostraScrol()) return;
+  const std::optional<archives::Scelta> scelta = archives::mostraScrol();
+  if (!scelta) return;
   std::string codice;
-  const Importazione esito = agent::importaditta(*f, bw.scelta, testo(Tx(24)), tipologia_, bw.campicu, codice);
+  const Importazione esito = agent::importaditta(*f, scelta->riga, testo(Tx(24)), tipologia_, bw.campicu, codice);
   if (esito == Importazione::nessuna) return;
   // the import fills the page only: conferma stores it
   ui::imposta(Tx(kCasellaDitta), codice);

@@ -110,10 +110,10 @@ void Inter::mostra() {
 }
 
 void Inter::sceltasoggetto() {
-  auto& bw = basew();
   elencosoggetti();
-  if (!archives::mostraScrol()) return;
-  const std::optional<Intermediario> scelto = intermediario(bw.scelta);
+  const std::optional<archives::Scelta> scelta = archives::mostraScrol();
+  if (!scelta) return;
+  const std::optional<Intermediario> scelto = intermediario(scelta->riga);
   if (!scelto) return;
   ui::imposta(Tx(box("codinter")), scelto->codinter);
   ui::imposta(Tx(0), scelto->nome);
@@ -124,11 +124,11 @@ void Inter::sceltasoggetto() {
 }
 
 void Inter::sceltaimpegno() {
-  auto& bw = basew();
   elencoimpegni();
-  if (!archives::mostraScrol()) return;
-  ui::imposta(Tx(box("tipoimpegno")), records::mid(bw.scelta, 1, 1));
-  ui::imposta(Tx(7), records::mid(bw.scelta, 5, 50));
+  const std::optional<archives::Scelta> scelta = archives::mostraScrol();
+  if (!scelta) return;
+  ui::imposta(Tx(box("tipoimpegno")), records::mid(scelta->riga, 1, 1));
+  ui::imposta(Tx(7), records::mid(scelta->riga, 5, 50));
 }
 
 void Inter::oggi() { ui::imposta(Tx(box("dataimpegno")), dataodierna()); }

@@ -162,23 +162,22 @@ void PaginaAnagrafica::cancella() {
 }
 
 void PaginaAnagrafica::cercacomune(const RicercaComune& r) {
-  auto& bw = basew();
-  bool scelto = false;
+  std::optional<archives::Comune> scelto;
   {
     const records::CanaleConservato slot;
     scelto = registry::cercacomune(testo(Tx(r.cercata)));
   }
   if (!scelto) return;
-  imposta(Tx(r.nome), bw.descomune);
-  if (r.provincia) imposta(Tx(r.provincia), bw.provcomune);
-  if (r.codice) imposta(Tx(r.codice), bw.codcomune);
+  imposta(Tx(r.nome), scelto->nome);
+  if (r.provincia) imposta(Tx(r.provincia), scelto->prov);
+  if (r.codice) imposta(Tx(r.codice), scelto->catastale);
 }
 
 void PaginaAnagrafica::sceltastato() {
-  auto& bw = basew();
-  if (!registry::sceltastato()) return;
-  imposta(Tx(21), codicestato(bw.scelta));
-  imposta(Tx(18), nomestato(bw.scelta));
+  const std::optional<std::string> scelto = registry::sceltastato();
+  if (!scelto) return;
+  imposta(Tx(21), codicestato(*scelto));
+  imposta(Tx(18), nomestato(*scelto));
 }
 
 void PaginaAnagrafica::lasciacodice() { controllacodicefiscale(); }

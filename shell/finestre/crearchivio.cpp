@@ -148,6 +148,7 @@ void Crearchivio::crea() {
 }
 
 void Crearchivio::elenca() {
+  // the sets there are, to be seen: a pick changes nothing
   archives::costruisciElencoCu();
   archives::mostraScrol();
 }

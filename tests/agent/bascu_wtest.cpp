@@ -408,7 +408,6 @@ TEST_F(BascuTest, PickersFillTheirBoxesOnlyOnAConfirmedPick) {
   EXPECT_EQ(page.Tx(10)->text(), "03");
   EXPECT_EQ(carica->text(), "Curatore fallimentare");
   EXPECT_EQ(basew().nelenco, 0);
-  EXPECT_EQ(basew().scelta, "");
   answerPick(1);
   click(&page, "Command2");
   EXPECT_EQ(carica->text(), QString::fromUtf8("Curatore di eredit\u00E0 giacente"));

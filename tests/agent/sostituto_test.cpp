@@ -201,10 +201,8 @@ TEST_F(ElenchiTest, TheOfficeListHasFifteenCodesInOrder) {
   EXPECT_EQ(agent::descrizionecarica(bw.elenco[3]), "Curatore fallimentare");
   EXPECT_EQ(bw.elenco[6].substr(5), bw.elenco[10].substr(5));
 
-  bw.scelta = bw.elenco[3];
   agent::svuotaelenco();
   EXPECT_EQ(bw.nelenco, 0);
-  EXPECT_EQ(bw.scelta, "");
   EXPECT_EQ(bw.elenco[1], "");
   EXPECT_EQ(bw.elenco[15], "");
 }

@@ -23,8 +23,8 @@ class ComuniTest : public testing_support::InstallationTest {
     return rec;
   }
   void writeComici(const std::string& bytes) { writeFile(host("c/morvane/tabcom/comici.dat"), bytes); }
-  // The seven result variables after decoding `code` over results marked
-  // "g", "m", "a", "s", "d", "p", "c": "gmasdpc" when nothing changed.
+  // The six result variables after decoding `code` over results marked
+  // "g", "m", "a", "s", "d", "p": "gmasdp" when nothing changed.
   static std::string decodedOverMarks(const std::string& code) {
     auto& bw = basew();
     bw.gnas = "g";
@@ -33,9 +33,8 @@ class ComuniTest : public testing_support::InstallationTest {
     bw.sesso = "s";
     bw.descomune = "d";
     bw.provcomune = "p";
-    bw.capcomune = "c";
     archives::decodcf(code);
-    return bw.gnas + bw.mnas + bw.anas + bw.sesso + bw.descomune + bw.provcomune + bw.capcomune;
+    return bw.gnas + bw.mnas + bw.anas + bw.sesso + bw.descomune + bw.provcomune;
   }
 };
 
@@ -61,7 +60,6 @@ TEST_F(ComuniTest, DecodesBirthDateSexAndPlace) {
     EXPECT_EQ(bw.sesso, c.sesso) << c.code;
     EXPECT_EQ(bw.descomune, records::padTo("ROMA", 24));
     EXPECT_EQ(bw.provcomune, "RM");
-    EXPECT_EQ(bw.capcomune, "00100");
     EXPECT_EQ(bw.canale, 10);
     EXPECT_EQ(bw.numrec, 2);
     EXPECT_FALSE(bw.aperto(10));
@@ -74,7 +72,7 @@ TEST_F(ComuniTest, ACodeWhoseDateIsNotDigitsDecodesNothing) {
   auto& bw = basew();
   for (const char* code : {"RSSMRA85A-5H501X", "RSSMRA-5A45H501X", "RSSMRA85A4EH501X", "RSSMRAXXA45H501X",
                            "RSSMRA85A  H501X", "RSSMRA85A.5H501X"}) {
-    EXPECT_EQ(decodedOverMarks(code), "gmasdpc") << code;
+    EXPECT_EQ(decodedOverMarks(code), "gmasdp") << code;
     EXPECT_FALSE(bw.aperto(10));
   }
   archives::decodcf("RSSMRA8 A 5H501X");  // blanks count for nothing, as in the value of a text
@@ -85,7 +83,7 @@ TEST_F(ComuniTest, NoMatchChangesNothing) {
   writeComici(comune("A001", "ABANO TERME", "PD", "35031") + comune("F205", "MILANO", "MI", "20100", ' '));
   auto& bw = basew();
   for (const char* code : {"RSSMRA85A45Z999X", "RSSMRA85A45F205X", "RSSMRA85A45ABCDX", "RSS"}) {
-    EXPECT_EQ(decodedOverMarks(code), "gmasdpc") << code;
+    EXPECT_EQ(decodedOverMarks(code), "gmasdp") << code;
     EXPECT_EQ(bw.numrec, 3) << code;
   }
   for (const std::string& table : {std::string(), std::string(163, '$')}) {

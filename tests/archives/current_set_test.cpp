@@ -167,23 +167,25 @@ TEST_F(CurrentSetTest, PickListOutcomes) {
   const std::vector<std::string> lines{"1   UNO", "2   DUE", long53};
   struct Case {
     platform::Pick answer;
-    bool confermato;
-    std::string scelta;
-    int indscelta;
+    std::optional<archives::Scelta> scelta;
   } cases[] = {
-      {{true, 2}, true, long53, 3},
-      {{true, 0}, true, "1   UNO", 1},
-      {{false, 2}, false, std::string(53, ' '), 1},  // cancelled after choosing: blanks, position kept
-      {{false, -1}, false, "", 1},
+      {{true, 2}, archives::Scelta{long53, 3}},
+      {{true, 0}, archives::Scelta{"1   UNO", 1}},
+      {{false, 2}, std::nullopt},  // cancelled after choosing
+      {{false, -1}, std::nullopt},
+      {{true, 3}, std::nullopt},  // no such line
   };
   testing_support::ScriptedPicks picks;
   for (const auto& c : cases) {
     bw.nelenco = 0;
     for (const auto& l : lines) bw.elenco[++bw.nelenco] = l;
     picks.picker->answers = {c.answer};
-    EXPECT_EQ(archives::mostraScrol(), c.confermato);
-    EXPECT_EQ(bw.scelta, c.scelta);
-    EXPECT_EQ(bw.indscelta, c.indscelta);
+    const std::optional<archives::Scelta> scelta = archives::mostraScrol();
+    ASSERT_EQ(scelta.has_value(), c.scelta.has_value());
+    if (scelta) {
+      EXPECT_EQ(scelta->riga, c.scelta->riga);
+      EXPECT_EQ(scelta->indice, c.scelta->indice);
+    }
     EXPECT_EQ(picks.picker->shown.back(), lines);
   }
 }
@@ -194,8 +196,9 @@ TEST_F(CurrentSetTest, PickingASetThroughTheList) {
   testing_support::ScriptedPicks picks;
   picks.picker->answers = {{true, 1}};
   archives::costruisciElencoCu();
-  ASSERT_TRUE(archives::mostraScrol());
-  EXPECT_EQ(archives::codiceDaScelta(basew().scelta), "9");
+  const std::optional<archives::Scelta> scelta = archives::mostraScrol();
+  ASSERT_TRUE(scelta);
+  EXPECT_EQ(archives::codiceDaScelta(scelta->riga), "9");
   ASSERT_EQ(picks.picker->shown.size(), 1u);
   EXPECT_EQ(picks.picker->shown[0].size(), 2u);
 }

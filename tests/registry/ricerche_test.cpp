@@ -47,17 +47,15 @@ TEST_F(RicercheTest, ListsTheMunicipalitiesInUseWhoseNameBeginsWithTheText) {
 TEST_F(RicercheTest, APickGivesTheMunicipalityAsTheTableHoldsIt) {
   auto& bw = basew();
   picks.picker->answers = {{true, 1}};
-  EXPECT_TRUE(registry::cercacomune("rom"));
-  EXPECT_EQ(bw.codcomune, "H502");
-  EXPECT_EQ(bw.descomune, records::padTo("ROMAGNANO SESIA", 24));
-  EXPECT_EQ(bw.provcomune, "NO");
-  EXPECT_EQ(bw.capcomune, "     ");
+  const std::optional<archives::Comune> scelto = registry::cercacomune("rom");
+  ASSERT_TRUE(scelto);
+  EXPECT_EQ(scelto->catastale, "H502");
+  EXPECT_EQ(scelto->nome, records::padTo("ROMAGNANO SESIA", 24));
+  EXPECT_EQ(scelto->prov, "NO");
   EXPECT_EQ(bw.canale, 10);
   EXPECT_FALSE(bw.aperto(10));
-  // a cancelled list changes none of them
   picks.picker->answers = {{false, 0}};
   EXPECT_FALSE(registry::cercacomune("rom"));
-  EXPECT_EQ(bw.codcomune, "H502");
 }
 
 TEST_F(RicercheTest, TheListStopsAtNineThousandMatchesAndSaysSo) {
@@ -67,12 +65,13 @@ TEST_F(RicercheTest, TheListStopsAtNineThousandMatchesAndSaysSo) {
   table.push_back(comune("Y001", "ALTRO", "AA"));
   writeComuni(table);
   picks.picker->answers = {{true, registry::kMaxComuni - 1}};
-  registry::cercacomune("paese");
+  const std::optional<archives::Comune> scelto = registry::cercacomune("paese");
   EXPECT_EQ(listed().size(), static_cast<std::size_t>(registry::kMaxComuni));
   EXPECT_EQ(listed().back().substr(0, 10), "PAESE 8999");
   ASSERT_EQ(fake.dialogs->shown.size(), 1u);
   EXPECT_NE(fake.dialogs->shown[0].text.find("9000"), std::string::npos);
-  EXPECT_EQ(basew().descomune, records::padTo("PAESE 8999", 24));
+  ASSERT_TRUE(scelto);
+  EXPECT_EQ(scelto->nome, records::padTo("PAESE 8999", 24));
 }
 
 TEST_F(RicercheTest, AMissingTableListsNothing) {
@@ -104,9 +103,8 @@ TEST_F(RicercheTest, TheForeignStatesAreTheBuiltInListInItsOrder) {
   EXPECT_EQ(codes.size(), 283u);
 
   picks.picker->answers = {{true, 13}};
-  EXPECT_TRUE(registry::sceltastato());
+  EXPECT_EQ(registry::sceltastato(), "999 APOLIDE");
   EXPECT_EQ(listed().size(), 283u);
-  EXPECT_EQ(basew().scelta, "999 APOLIDE");
   EXPECT_EQ(registry::codicestato("197 ANTIGUA e BARBUDA (LEEWARD ISLANDS)"), "197");
   EXPECT_EQ(registry::nomestato("197 ANTIGUA e BARBUDA (LEEWARD ISLANDS)"), "ANTIGUA e BARBUDA (LEEWA");
   EXPECT_EQ(registry::nomestato("999 APOLIDE"), "APOLIDE");

@@ -132,9 +132,10 @@ TEST_F(ShellWindowTest, PickListConfirmsTheChosenLine) {
     EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), "3   TRE");
     click(w, "Command3");
   });
-  EXPECT_TRUE(archives::mostraScrol());
-  EXPECT_EQ(basew().scelta, "3   TRE");
-  EXPECT_EQ(basew().indscelta, 3);
+  const std::optional<archives::Scelta> scelta = archives::mostraScrol();
+  ASSERT_TRUE(scelta);
+  EXPECT_EQ(scelta->riga, "3   TRE");
+  EXPECT_EQ(scelta->indice, 3);
   EXPECT_TRUE(fake.dialogs->shown.empty());
 
   // a new showing keeps nothing: Conferma at once is refused and the list stays
@@ -151,10 +152,9 @@ TEST_F(ShellWindowTest, PickListConfirmsTheChosenLine) {
   EXPECT_EQ(box.text, "Scegli un elemento oppure clicca Annulla");
   EXPECT_EQ(box.title, "Selezione");
   EXPECT_EQ(box.icon, platform::Icon::Critical);
-  EXPECT_EQ(basew().indscelta, 3);  // unchanged by a cancel
 }
 
-TEST_F(ShellWindowTest, CancelAndCloseBoxLeaveBlanksOfTheChosenLength) {
+TEST_F(ShellWindowTest, CancelAndCloseBoxPickNothing) {
   const std::string line = "5   " + records::padTo("ROSSI", 24) + " " + records::padTo("MARIO", 24);
   fillList({line});
   whenShown("scrol", [&](QWidget* w) {
@@ -162,7 +162,6 @@ TEST_F(ShellWindowTest, CancelAndCloseBoxLeaveBlanksOfTheChosenLength) {
     click(w, "Command1");
   });
   EXPECT_FALSE(archives::mostraScrol());
-  EXPECT_EQ(basew().scelta, std::string(53, ' '));
 
   fillList({line});
   whenShown("scrol", [&](QWidget* w) {
@@ -170,7 +169,6 @@ TEST_F(ShellWindowTest, CancelAndCloseBoxLeaveBlanksOfTheChosenLength) {
     w->close();
   });
   EXPECT_FALSE(archives::mostraScrol());
-  EXPECT_EQ(basew().scelta, std::string(53, ' '));
 }
 
 TEST_F(ShellWindowTest, CrearchivioProposesCreatesAndLists) {
