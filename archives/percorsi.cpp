@@ -18,6 +18,10 @@ std::string percorsoArchivio(const std::string& prefisso, int codice) {
 std::string nomeArchivio(const std::string& prefisso, int codice) {
   return prefisso + std::to_string(codice) + basew().estensione;
 }
+std::string cartellaTelematico() { return basew().disco + "\\morvane\\mv770\\" + basew().anno + "\\dati"; }
+std::string fileReport() {
+  return basew().disco + "\\" + std::string(kCartellaReport) + "\\rept" + basew().codcu + ".txt";
+}
 std::string fileStampa770() { return basew().disco + "\\morvane\\mv770\\" + basew().anno + "\\770out.pdf"; }
 std::string filedcu() { return basew().disco + "\\morvane\\dcu.dat"; }
 std::string tabcom(const std::string& nome) { return basew().disco + "\\morvane\\tabcom\\" + nome; }

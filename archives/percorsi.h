@@ -3,6 +3,7 @@
 // as the messages show them, built from the process-wide drive (disco), year
 // (anno, estensione) and current set (codcu).
 #include <string>
+#include <string_view>
 
 namespace archives {
 
@@ -18,6 +19,14 @@ std::string nomeArchivio(const std::string& prefisso, int codice);
 std::string filedcu();                        // disco\morvane\dcu.dat
 std::string tabcom(const std::string& nome);  // disco\morvane\tabcom\<nome>
 inline std::string fileinstallazione() { return "c:\\disco.ute"; }
+// The folder createl proposes for the telematic file:
+// disco\morvane\mv770\<anno>\dati.
+std::string cartellaTelematico();
+// The folder of the telematic file's totals report, as its message names it,
+// without the drive.
+inline constexpr std::string_view kCartellaReport = "morvane\\MV770\\2019\\dati";
+// disco\morvane\MV770\2019\dati\rept<codcu>.txt
+std::string fileReport();
 // The 770 print: disco\morvane\mv770\<anno>\770out.pdf.
 std::string fileStampa770();
 // Both commitment prints: c:\morvane\mv770\2019\impt.pdf, on drive C whatever

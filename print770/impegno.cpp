@@ -104,9 +104,7 @@ void riempiCaselleCu(CaselleImpegno& tx, const records::Record& sostituto) {
 Lettura caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx) {
   impostazioni();
   if (variante.sceltaCu) return Lettura::nessuna;
-  auto& bw = basew();
   archives::leggicodcu();
-  bw.percorso = archives::cartelladati();
   std::optional<records::Canale> fcu = print::archivioSostituto(kCanali.sostituto);
   const std::optional<records::Record> letto = fcu ? archives::leggifrontespizio(*fcu) : std::nullopt;
   const records::Record sostituto = letto.value_or(records::Record(archives::frontespiziocuLayout()));

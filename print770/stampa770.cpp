@@ -209,7 +209,6 @@ void carica770(Dati770& dati) {
   archives::leggidisco(kCanali.installazione);
   archives::leggicodcu();
   dati.filepdf = archives::fileStampa770();
-  bw.percorso = archives::percorsoArchivio("FCU");
   std::optional<records::Canale> fcu = leggiCaricati();
   dati.letto = fcu.has_value();
   dati.sostituto = {};

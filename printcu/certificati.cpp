@@ -27,7 +27,6 @@ Insieme caricaInsieme() {
   archives::leggidisco();
   bw.impostaestensione();
   archives::leggicodcu();
-  bw.percorso = archives::cartelladati();
   Insieme insieme;
   auto fcu = print::archivioSostituto(records::canali::kStampeCu.sostituto);
   if (!fcu) return insieme;

@@ -29,7 +29,6 @@ struct BasewState {
   std::string disco;       // installation drive, such as "C:"
   std::string anno;        // year folder, "2019"
   std::string estensione;  // ".019"
-  std::string percorso;    // scratch path
   std::string codcu;       // current certificate set, "1" to "499"
   std::string ragsoc;      // display name of the current agent
   std::array<std::string, 1001> campicu{};

@@ -33,9 +33,7 @@ bool nessuncodice(const std::string& testo) {
 }  // namespace
 
 Conteggio contaslot(Massimo massimo) {
-  auto& bw = basew();
   archives::leggidisco(kCanali.installazione);
-  bw.percorso = archives::cartelladati();
   std::optional<archives::Paramarchivi> parametri;
   {
     records::Canale fcu = archives::archivio(kCanali.parametri, "FCU");
@@ -58,9 +56,7 @@ Conteggio contaslot(Massimo massimo) {
 }
 
 records::Canale apriarchivioanagrafica(std::string_view prefisso) {
-  auto& bw = basew();
   archives::leggidisco(kCanali.installazione);
-  bw.percorso = archives::cartelladati();
   records::Canale archivio = archives::archivio(kCanali.lavoratori, prefisso);
   archivio.apri();
   return archivio;

@@ -1,5 +1,6 @@
 #include "telematic/report.h"
 
+#include "archives/percorsi.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
@@ -12,7 +13,6 @@ namespace telematic {
 
 namespace {
 
-constexpr const char* kCartella = "morvane\\MV770\\2019\\dati";
 constexpr const char* kFineRiga = "\r\n";
 
 // Cents of at most 15 digits print whole.
@@ -50,11 +50,6 @@ std::string numeroReport(const Somma& totale) {
   return totale.esatta() ? numeroReport(totale.centesimi()) : numeroDouble(totale.valore());
 }
 
-std::string percorsoReport() {
-  const auto& bw = records::basew();
-  return bw.disco + "\\" + kCartella + "\\rept" + bw.codcu + ".txt";
-}
-
 std::string testoReport(const Createlematico& build) {
   const records::Record& f = build.stato.campifcu;
   const Caselle& tx = build.tx();
@@ -84,7 +79,7 @@ std::string testoReport(const Createlematico& build) {
 }
 
 bool reportquadratura(const Createlematico& build) {
-  const std::string percorso = percorsoReport();
+  const std::string percorso = archives::fileReport();
   // written into a file of this run's own beside the report and put in place
   // only once it reached the disk
   platform::TemporaryFile temporaneo(platform::hostPath(percorso));
@@ -107,13 +102,13 @@ bool reportquadratura(const Createlematico& build) {
     platform::msgboxCritical(platform::writtenUnconfirmed(percorso, e, err));
     return true;
   }
-  platform::msgbox(std::string("E'stato creato un report di questa comunicazione all'indirizzo ") + kCartella +
-                   " col nome rept" + records::basew().codcu + ".txt");
+  platform::msgbox("E'stato creato un report di questa comunicazione all'indirizzo " +
+                   std::string(archives::kCartellaReport) + " col nome rept" + records::basew().codcu + ".txt");
   return true;
 }
 
 bool rimuoviReport() {
-  const std::string percorso = percorsoReport();
+  const std::string percorso = archives::fileReport();
   const int err = platform::removeFileDurably(platform::hostPath(percorso));
   if (err == 0) return true;
   platform::msgboxCritical("Impossibile eliminare il report precedente " + percorso + ": " +

@@ -18,8 +18,6 @@ bool rimuoviReport();
 
 // The report's text: every line ended by CR LF.
 std::string testoReport(const Createlematico& build);
-// The report's path: disco\morvane\MV770\2019\dati\rept<codcu>.txt.
-std::string percorsoReport();
 
 // A total as the report prints it, from whole cents: a blank or "-", the
 // whole part (none when it is 0 and there are cents), a decimal comma and

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "archives/frontespizio.h"
+#include "archives/percorsi.h"
 #include "platform/paths.h"
 #include "records/basew.h"
 #include "records/canali.h"
@@ -188,7 +189,6 @@ void Createl::caricamento() {
   archives::leggidisco();
   bw.impostaestensione();
   archives::leggicodcu();
-  bw.percorso = bw.disco + "\\morvane\\mv770\\" + bw.anno + "\\dati";
 
   for (int i : {7, 10, 11}) Tx(i)->setEnabled(false);
   combo_->clear();
@@ -223,7 +223,7 @@ void Createl::caricamento() {
 
   ui::imposta(Tx(6), "TCU" + bw.codcu);
   Messaggio(kTipologia);
-  ui::imposta(Tx(5), bw.percorso);
+  ui::imposta(Tx(5), archives::cartellaTelematico());
   riquadro_->show();
 }
 

@@ -87,7 +87,7 @@ TEST_F(CreatelTest, LoadStepFillsTheBoxesFromTheAgentRecord) {
   EXPECT_FALSE(w.singola());
   EXPECT_TRUE(w.conreport());
   EXPECT_EQ(basew().codcu, "5");
-  EXPECT_EQ(basew().percorso, "C:\\morvane\\mv770\\2019\\dati");
+  EXPECT_EQ(ui::testo(w.Tx(5)), "C:\\morvane\\mv770\\2019\\dati");
   auto* elabora = child<QPushButton>(&w, "Command2");
   ASSERT_NE(elabora, nullptr);
   EXPECT_EQ(elabora->text(), "Elabora");

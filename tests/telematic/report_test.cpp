@@ -1,4 +1,5 @@
 // The totals report written after a completed build.
+#include "archives/percorsi.h"
 #include "telematic/report.h"
 
 #include <gtest/gtest.h>
@@ -286,7 +287,7 @@ TEST_F(ReportTest, AReportThatFailsLeavesNoEarlierReportBesideTheNewFile) {
 
 TEST_F(ReportTest, TheCodeIsNotPadded) {
   records::basew().codcu = "7";
-  EXPECT_EQ(telematic::percorsoReport(), "C:\\morvane\\MV770\\2019\\dati\\rept7.txt");
+  EXPECT_EQ(archives::fileReport(), "C:\\morvane\\MV770\\2019\\dati\\rept7.txt");
 }
 
 }  // namespace
