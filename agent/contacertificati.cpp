@@ -8,7 +8,6 @@
 #include "records/basew.h"
 #include "records/canali.h"
 #include "records/numeri.h"
-#include "records/text.h"
 #include "archives/cuaut.h"
 #include "archives/cudip.h"
 #include "archives/archivi.h"

@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "records/basew.h"
 #include "platform/ui.h"
+#include "records/numeri.h"
 #include "records/text.h"
 
 namespace agent {

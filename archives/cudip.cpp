@@ -1,6 +1,7 @@
 #include "archives/cudip.h"
 
 #include "records/basew.h"
+#include "records/numeri.h"
 #include "records/text.h"
 
 namespace archives {

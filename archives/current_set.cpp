@@ -11,6 +11,7 @@
 #include "records/basew.h"
 #include "records/canale.h"
 #include "records/canali.h"
+#include "records/numeri.h"
 #include "records/text.h"
 #include "archives/archivi.h"
 

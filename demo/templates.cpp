@@ -9,7 +9,7 @@
 #include "pdf/writer.h"
 #include "print770/stampa770.h"
 #include "printcu/pagine_comuni.h"
-#include "records/text.h"
+#include "records/numeri.h"
 
 namespace demo {
 

@@ -7,6 +7,7 @@
 #include "archives/frontespizio.h"
 #include "archives/frontespizio770.h"
 #include "archives/quadrosx.h"
+#include "records/numeri.h"
 #include "records/text.h"
 
 namespace fields {

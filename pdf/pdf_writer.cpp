@@ -28,6 +28,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
+#include "records/numeri.h"
 
 namespace pdf {
 namespace fs = std::filesystem;

@@ -4,6 +4,7 @@
 #include "archives/paramarchivi.h"
 #include "platform/ui.h"
 #include "records/basew.h"
+#include "records/numeri.h"
 #include "records/text.h"
 
 namespace print {

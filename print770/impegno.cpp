@@ -18,6 +18,7 @@
 #include "records/basew.h"
 #include "records/canali.h"
 #include "records/layout.h"
+#include "records/numeri.h"
 #include "records/text.h"
 
 namespace print770 {

@@ -20,7 +20,6 @@
 #include "records/basew.h"
 #include "records/canali.h"
 #include "records/numeri.h"
-#include "records/text.h"
 
 namespace print770 {
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "print/formati.h"
+#include "records/numeri.h"
 #include "records/text.h"
 
 namespace printcu {

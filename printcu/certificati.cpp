@@ -15,6 +15,7 @@
 #include "printcu/pagine_sintetica.h"
 #include "records/basew.h"
 #include "records/canali.h"
+#include "records/numeri.h"
 #include "records/text.h"
 
 namespace printcu {

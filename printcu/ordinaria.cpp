@@ -11,7 +11,6 @@
 #include "printcu/pagine_ordinaria.h"
 #include "records/basew.h"
 #include "records/numeri.h"
-#include "records/text.h"
 
 namespace printcu {
 

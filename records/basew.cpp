@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
+#include "records/numeri.h"
 #include "records/text.h"
 
 namespace records {

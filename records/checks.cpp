@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/ui.h"
-#include "records/text.h"
+#include "records/numeri.h"
 
 namespace records {
 namespace {

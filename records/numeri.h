@@ -1,13 +1,27 @@
 #pragma once
-// The shared rules on numbers: reading a plain decimal, the rounding of
-// amounts, exact cents, and a value taken as a count.
+// The shared rules on numbers: the value of a text, a computed number as
+// text, reading a plain decimal, the rounding of amounts, exact cents, and a
+// value taken as a count.
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace records {
+
+// The number a text spells, read from the left with blanks (spaces, tabs,
+// line feeds) ignored wherever they stand: an optional sign, digits, a point
+// as the decimal separator and an optional exponent (E or D). Reading stops
+// at the first other character; a text without a number is 0. A value past
+// the range of a double is held at the largest finite one.
+double textValue(std::string_view text);
+
+// A computed number as text: a leading blank when not negative, "-" when
+// negative; at most 15 significant digits, no trailing zeros, no zero before
+// the point (0.5 gives " .5"); exponent form past 15 digits.
+std::string numberText(double value);
 
 // A plain decimal between blanks ("  1234.50", "-7", ".5"): its digits as
 // one number and how many of them follow the point. Nothing for any other

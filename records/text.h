@@ -1,22 +1,10 @@
 #pragma once
-// The shared rules on texts: value of a text, number text, trimming and
-// fitting a value to a field's width, cutting by position.
+// The shared rules on texts: trimming and fitting a value to a field's
+// width, cutting by position.
 #include <string>
 #include <string_view>
 
 namespace records {
-
-// The number a text spells, read from the left with blanks (spaces, tabs,
-// line feeds) ignored wherever they stand: an optional sign, digits, a point
-// as the decimal separator and an optional exponent (E or D). Reading stops
-// at the first other character; a text without a number is 0. A value past
-// the range of a double is held at the largest finite one.
-double textValue(std::string_view text);
-
-// A computed number as text: a leading blank when not negative, "-" when
-// negative; at most 15 significant digits, no trailing zeros, no zero before
-// the point (0.5 gives " .5"); exponent form past 15 digits.
-std::string numberText(double value);
 
 // Leading and trailing blanks (spaces only) removed.
 std::string trimBlanks(std::string_view text);

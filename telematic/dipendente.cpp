@@ -1,6 +1,7 @@
 #include "telematic/dipendente.h"
 
 #include "records/basew.h"
+#include "records/numeri.h"
 #include "records/text.h"
 #include "telematic/build.h"
 #include "telematic/quadri.h"

@@ -6,7 +6,6 @@
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/numeri.h"
-#include "records/text.h"
 #include "telematic/build.h"
 
 namespace telematic {

@@ -1,4 +1,4 @@
-#include "records/text.h"
+#include "records/numeri.h"
 #include "telematic/quadri.h"
 
 namespace telematic {

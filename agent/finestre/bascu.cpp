@@ -11,6 +11,7 @@
 #include "archives/frontespizio.h"
 #include "platform/ui.h"
 #include "records/basew.h"
+#include "records/numeri.h"
 #include "records/text.h"
 #include "archives/archivi.h"
 #include "archives/current_set.h"

@@ -4,6 +4,7 @@
 
 #include "archives/frontespizio.h"
 #include "records/basew.h"
+#include "records/numeri.h"
 #include "records/text.h"
 #include "ui/insieme.h"
 

@@ -6,6 +6,7 @@
 
 #include "platform/ui.h"
 #include "records/basew.h"
+#include "records/numeri.h"
 #include "records/text.h"
 #include "archives/archivi.h"
 #include "archives/current_set.h"

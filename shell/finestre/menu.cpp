@@ -5,7 +5,7 @@
 #include "archives/frontespizio.h"
 #include "platform/ui.h"
 #include "records/basew.h"
-#include "records/text.h"
+#include "records/numeri.h"
 #include "ui/insieme.h"
 
 namespace shell {

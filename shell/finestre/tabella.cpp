@@ -3,7 +3,7 @@
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/canali.h"
-#include "records/text.h"
+#include "records/numeri.h"
 #include "archives/archivi.h"
 #include "shell/finestre/crearchivio.h"
 #include "archives/current_set.h"

@@ -15,6 +15,7 @@
 #include "archives/rigaritenuta.h"
 #include "demo/installation.h"
 #include "records/basew.h"
+#include "records/numeri.h"
 #include "records/text.h"
 #include "tests/support/fake_pdf_writer.h"
 #include "tests/support/golden.h"

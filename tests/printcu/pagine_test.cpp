@@ -16,6 +16,7 @@
 #include "printcu/pagine_autonomi.h"
 #include "printcu/pagine_ordinaria.h"
 #include "printcu/pagine_sintetica.h"
+#include "records/numeri.h"
 #include "records/record.h"
 #include "records/text.h"
 #include "tests/support/fake_pdf_writer.h"
