@@ -22,6 +22,7 @@
 #include "archives/archivi.h"
 #include "archives/paramarchivi.h"
 #include "telematic/dipendente.h"
+#include "telematic/fornitura.h"
 #include "telematic/report.h"
 
 namespace telematic {
@@ -36,8 +37,6 @@ using records::zeroPad;
 namespace {
 
 constexpr auto kCanali = records::canali::kTelematico;
-constexpr const char* kFornitura = "CUR20";
-constexpr const char* kCfProduttore = "XKQWJZ71E52Z999Y";
 constexpr const char* kTitoloControlli = "Accesso";
 constexpr const char* kTitoloFine = "Creazione Telematico";
 constexpr const char* kNessunDipendente = "Nessun dipendente da trasmettere al record indicato ";
@@ -61,11 +60,6 @@ std::string zeriASinistra(long numero, std::size_t cifre) { return zeroPad(std::
 
 // The width of an agent field.
 std::size_t larghezza(std::string_view nome) { return archives::frontespiziocuLayout().at(nome).width; }
-
-// An agent field at exactly its width, whatever was put in its place.
-std::string largo(const records::Record& sostituto, std::string_view nome) {
-  return padTo(sostituto[nome], larghezza(nome));
-}
 
 // --- files the telematic file must never replace ---
 
@@ -124,60 +118,14 @@ void caricadipendente(std::string_view record) {
   records::split(archives::cudipLayout(), record, bw.campicu, bw.campicu2);
 }
 
-// --- records A, B, C and Z ---
-
-std::string recordA(const records::Record& f) {
-  return std::string("A") + blanks(14) + kFornitura + largo(f, "tipoforn") + largo(f, "codfisinter");
-}
-
-std::string recordB(const records::Record& f, Fornitura fornitura) {
-  const bool ditta = f["tipoditta"] == "D";
-  std::string r = std::string("B") + largo(f, "codfissost") + "00000001" + blanks(48) + kCfProduttore + blanks(1);
-  r += fornitura == Fornitura::annullamento ? "1" : "0";
-  r += fornitura == Fornitura::sostituzione ? "1" : "0";
-  if (ditta)
-    r += largo(f, "cognomesost") + padTo(f["nomesost"], 20) + blanks(60);
-  else
-    r += blanks(44) + largo(f, "cognomesost") + largo(f, "nomesost") + blanks(12);
-  r += largo(f, "emailsost") + blanks(65) + largo(f, "telefonosost") + "0";
-  if (ditta) {
-    r += blanks(16) + "00" + blanks(44) + std::string(11, '0');
-  } else {
-    const std::string societa = textValue(f["codfissoc"]) == 0 ? std::string(11, '0') : largo(f, "codfissoc");
-    r += largo(f, "codfisrapp") + largo(f, "codcarica") + largo(f, "cognomerapp") + padTo(f["nomerapp"], 20) + societa;
-  }
-  r += blanks(19) + padTo(zeroPad(f["numcertdip"], 8), 8);
-  r += f["quadroct"] == "X" ? "1" : "0";
-  r += std::string("1") + largo(f, "codfisinter") + largo(f, "tipoimpegno") + largo(f, "dataimpegno") + "1";
-  return r;
-}
-
-void recordC(StatoTelematico& s) {
-  const records::Record& f = s.campifcu;
-  inCorso() = std::string("C") + largo(f, "codfissost") + "00000001" + blanks(64);
-  const auto campo = [&s](std::string_view codice, const std::string& valore) {
-    aggiungi(s, Forma::CD, codice, valore);
-  };
-  campo("CT001001", f["codfissost"]);
-  if (textValue(f["cellsost"]) > 0) campo("CT001002", f["cellsost"]);
-  aggiungicampi(s, Forma::CD, campiEmail("CT001003", f["emailsost"]));
-  if (f["tiposcelta"] != "B") {
-    if (f["fisconline"] == "X")
-      campo("CT002001", valoreFlag());
-    else
-      campo("CT002002", f["sedeentratel"]);
-    return;
-  }
-  campo("CT003001", f["codfisinter"]);
-  campo("CT003002", f["sedeinter"]);
-  if (textValue(f["cellinter"]) > 0) campo("CT003003", f["cellinter"]);
-  aggiungicampi(s, Forma::CD, campiEmail("CT003004", f["emailinter"]));
-  campo("CT003005", valoreFlag());
-}
-
-std::string recordZ(long b, long c, long d, long g) {
-  return std::string("Z") + blanks(14) + zeriASinistra(b, 9) + zeriASinistra(c, 9) + zeriASinistra(d, 9) +
-         zeriASinistra(g, 9) + "000000000" + "000000000";
+// Record C: its fixed part, then the agent's contacts.
+void recordC(Createlematico& build) {
+  StatoTelematico& s = build.stato;
+  inCorso() = tracciatoC().componi({s.campifcu});
+  static const ElencoCampi campi(campiC());
+  fields::Lettore dati;
+  dati.imposta(fields::Archivio::sostituto, s.campifcu);
+  campi.aggiungi(dati, s, build.totali, Forma::CD);
 }
 
 }  // namespace
@@ -333,13 +281,13 @@ bool Createlematico::apriUscita() {
 }
 
 bool Createlematico::scriviTesta() {
-  inCorso() = recordA(stato.campifcu);
+  inCorso() = tracciatoA().componi({stato.campifcu});
   if (!scrivirecord(stato)) return uscitaFallita();
-  inCorso() = recordB(stato.campifcu, fornitura_);
+  inCorso() = tracciatoB().componi({stato.campifcu, fornitura_});
   ++numrecb;
   if (!scrivirecord(stato)) return uscitaFallita();
   if (stato.campifcu["quadroct"] == "X") {
-    recordC(stato);
+    recordC(*this);
     ++numrecc;
     if (!scrivirecord(stato)) return uscitaFallita();
   }
@@ -394,7 +342,7 @@ bool Createlematico::cicloDipendenti() {
 }
 
 bool Createlematico::concludi() {
-  inCorso() = recordZ(numrecb, numrecc, stato.numrecd, stato.numrecg);
+  inCorso() = tracciatoZ().componi({stato.campifcu, fornitura_, numrecb, numrecc, stato.numrecd, stato.numrecg});
   if (!scrivirecord(stato) || !svuota(stato)) return uscitaFallita();
   if (!basew().chiuditutti()) return uscitaFallita();
   // the set's earlier report describes another file: it goes first, so that

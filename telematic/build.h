@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "records/canale.h"
 #include "telematic/encoding.h"
+#include "telematic/fornitura.h"
 #include "telematic/totali.h"
 
 namespace telematic {
@@ -21,12 +22,6 @@ inline constexpr int kCaselle = 14;
 using Caselle = std::array<std::string, kCaselle>;
 
 // Which employees a build takes and how it marks them.
-enum class Fornitura {
-  ordinaria,     // every employee of the set
-  singola,       // one employee, ordinary
-  annullamento,  // one employee, cancellation: D record only
-  sostituzione,  // one employee, replacement
-};
 Fornitura fornituraDi(const std::string& casella1, bool singola);
 
 // senzaReport: the telematic file is in place, its report could not be
