@@ -44,12 +44,12 @@ bool certificato(std::string_view record, const records::Layout& layout,
   return std::round(somma * 100) != 0;
 }
 
-bool certificatodip(std::string_view record) {
+bool certificatoDip(std::string_view record) {
   return certificato(record, archives::cudipLayout(),
                      {"reddind", "redddet", "impostalorda", "arrdet", "arrnodet", "imponprev"});
 }
 
-bool certificatoaut(std::string_view record) {
+bool certificatoAut(std::string_view record) {
   return certificato(record, archives::cuautLayout(), {"aut22", "aut23", "aut24", "aut25", "aut26"});
 }
 
@@ -60,15 +60,15 @@ bool contacertificati() {
   std::optional<archives::Paramarchivi> parametri;
   {
     records::Canale fcu = archives::archivio(canali.sostituto, "FCU");
-    if (fcu.apri()) parametri = archives::leggiparamarchivi(fcu);
+    if (fcu.apri()) parametri = archives::leggiParamarchivi(fcu);
   }
   if (!parametri) return false;
   const double tipo = records::textValue(parametri->tipologiacu);
   std::optional<int> dipendenti = 0, autonomi = 0;
   if (tipo == 1 || tipo == 3)
-    dipendenti = conta(canali.dipendenti, "DCU", records::textValue(parametri->maxdip), certificatodip);
+    dipendenti = conta(canali.dipendenti, "DCU", records::textValue(parametri->maxdip), certificatoDip);
   if (tipo == 2 || tipo == 3)
-    autonomi = conta(canali.autonomi, "ACU", records::textValue(parametri->maxaut), certificatoaut);
+    autonomi = conta(canali.autonomi, "ACU", records::textValue(parametri->maxaut), certificatoAut);
   if (!dipendenti || !autonomi) return false;
 
   const auto conteggi = [&](records::Fields& campicu) {
@@ -77,7 +77,7 @@ bool contacertificati() {
     records::store(layout.at("numcertaut"), std::to_string(*autonomi), campicu);
   };
   records::Canale fcu = archives::archivio(canali.sostituto, "FCU");
-  const bool scritto = fcu.apri() && archives::riscrivifrontespizio(fcu, conteggi);
+  const bool scritto = fcu.apri() && archives::riscriviFrontespizio(fcu, conteggi);
   // the counts are stored only once they reached the disk
   const bool chiuso = fcu.chiudi();
   return scritto && chiuso;

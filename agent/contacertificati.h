@@ -13,8 +13,8 @@ namespace agent {
 // amounts `importi` of its layout do not add up to 0 (to the cent).
 bool certificato(std::string_view record, const records::Layout& layout,
                  std::initializer_list<std::string_view> importi);
-bool certificatodip(std::string_view record);  // cudip: the six amounts of the recount
-bool certificatoaut(std::string_view record);  // cuaut: aut22 to aut26
+bool certificatoDip(std::string_view record);  // cudip: the six amounts of the recount
+bool certificatoAut(std::string_view record);  // cuaut: aut22 to aut26
 
 // For set codcu: counts the employee certificates among DCU records 1 to
 // maxdip when the set's type is 1 or 3 (its slot), the self-employed ones among

@@ -44,11 +44,11 @@ const records::Field& descateco() { return archives::attivitaLayout().at("descat
 
 }  // namespace
 
-void elencoattivita() {
+void elencoAttivita() {
   auto& bw = basew();
   bw.nelenco = 0;
   {
-    records::Canale ateco(records::canali::kSostituto.ateco, archives::fileateco(), archives::kLunghezzaAttivita);
+    records::Canale ateco(records::canali::kSostituto.ateco, archives::fileAteco(), archives::kLunghezzaAttivita);
     if (ateco.apri()) {
       for (long n = 1; static_cast<std::size_t>(bw.nelenco) < kMaxRighe; ++n) {
         const auto record = ateco.leggi(n);
@@ -61,25 +61,25 @@ void elencoattivita() {
   bw.numrec = 1;
 }
 
-std::string codiceattivita(const std::string& scelta) { return records::mid(scelta, 1, codateco().width); }
+std::string codiceAttivita(const std::string& scelta) { return records::mid(scelta, 1, codateco().width); }
 
-std::string descrizioneattivita(const std::string& scelta) {
+std::string descrizioneAttivita(const std::string& scelta) {
   return records::mid(scelta, codateco().width + kSeparatoreAttivita.size() + 1, descateco().width);
 }
 
-void elencocariche() {
+void elencoCariche() {
   auto& bw = basew();
   bw.nelenco = 0;
   for (std::string_view riga : kCariche) bw.elenco[++bw.nelenco] = std::string(riga);
 }
 
-std::string codicecarica(const std::string& scelta) { return records::mid(scelta, 1, kLarghezzaCodiceCarica); }
+std::string codiceCarica(const std::string& scelta) { return records::mid(scelta, 1, kLarghezzaCodiceCarica); }
 
-std::string descrizionecarica(const std::string& scelta) {
+std::string descrizioneCarica(const std::string& scelta) {
   return records::mid(scelta, kInizioDescrizioneCarica, kLarghezzaDescrizioneCarica);
 }
 
-void svuotaelenco() {
+void svuotaElenco() {
   auto& bw = basew();
   for (int i = 1; i <= bw.nelenco && i < static_cast<int>(bw.elenco.size()); ++i) bw.elenco[i].clear();
   bw.nelenco = 0;

@@ -10,21 +10,21 @@ namespace agent {
 // first one that does not begin with "$" (or the first read that fails): the
 // code, " - " and the description. ateco.dat is read on its slot, which is
 // closed again; numrec is left at 1.
-void elencoattivita();
+void elencoAttivita();
 // What a picked line of that list puts into the page: the code and the
 // description.
-std::string codiceattivita(const std::string& scelta);
-std::string descrizioneattivita(const std::string& scelta);
+std::string codiceAttivita(const std::string& scelta);
+std::string descrizioneAttivita(const std::string& scelta);
 
 // elenco/nelenco := the 15 lines "01 - Rappresentante legale o di fatto" to
 // "15 - ...".
-void elencocariche();
+void elencoCariche();
 // What a picked line puts into the page: its first two characters, and its
 // words from the sixth character on (at most 60).
-std::string codicecarica(const std::string& scelta);
-std::string descrizionecarica(const std::string& scelta);
+std::string codiceCarica(const std::string& scelta);
+std::string descrizioneCarica(const std::string& scelta);
 
 // elenco(1..nelenco) emptied, nelenco := 0.
-void svuotaelenco();
+void svuotaElenco();
 
 }  // namespace agent

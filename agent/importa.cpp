@@ -35,8 +35,8 @@ std::string pulito(std::string testo) {
 }
 
 // Company n's file opened on its slot; nothing, with nothing created, when it does not exist.
-std::optional<records::Canale> apriditta(const Fonte& fonte, int n) {
-  const std::string file = fileditta(fonte, n);
+std::optional<records::Canale> apriDitta(const Fonte& fonte, int n) {
+  const std::string file = fileDitta(fonte, n);
   if (!platform::fileExists(file)) return std::nullopt;
   records::Canale ditta(records::canali::kSostituto.ditta, file, archives::kLunghezzaDitta);
   if (!ditta.apri()) return std::nullopt;
@@ -45,7 +45,7 @@ std::optional<records::Canale> apriditta(const Fonte& fonte, int n) {
 
 // Record `n` of the open company file; nothing when it lies past the end of
 // the file or cannot be read.
-std::optional<std::string> leggiditta(records::Canale& file, long n) {
+std::optional<std::string> leggiDitta(records::Canale& file, long n) {
   if (n > file.records()) return std::nullopt;
   const auto record = file.leggi(n);
   if (!record) return std::nullopt;
@@ -60,26 +60,26 @@ const Fonte* fonte(double procedura) {
   return nullptr;
 }
 
-std::string fileditta(const Fonte& fonte, int n) {
+std::string fileDitta(const Fonte& fonte, int n) {
   const std::string numero = std::to_string(n);
   return archives::radice() + std::string(fonte.cartella) + "\\" + numero + "\\" + std::string(fonte.file) + numero +
          basew().estensione;
 }
 
-void elencoditte(const Fonte& fonte) {
+void elencoDitte(const Fonte& fonte) {
   auto& bw = basew();
   bw.nelenco = 0;
   const records::Field& nome = fonte.ditta().at("denomditta");
   for (int n = 1; n <= fonte.ultima; ++n) {
-    std::optional<records::Canale> file = apriditta(fonte, n);
+    std::optional<records::Canale> file = apriDitta(fonte, n);
     if (!file) continue;
-    const std::optional<std::string> ditta = leggiditta(*file, 1);
+    const std::optional<std::string> ditta = leggiDitta(*file, 1);
     if (!ditta || !records::inUso(*ditta)) continue;
     bw.elenco[++bw.nelenco] = records::padTo(std::to_string(n), 3) + " " + pulito(records::cut(nome, *ditta));
   }
 }
 
-std::pair<std::string, std::string> divididenominazione(const std::string& nome) {
+std::pair<std::string, std::string> dividiDenominazione(const std::string& nome) {
   const std::string n = records::padTo(nome, 34);
   return {n.substr(0, 24), n.substr(24, 10) + std::string(14, ' ')};
 }
@@ -95,10 +95,10 @@ std::pair<std::string, std::string> dividinome(const std::string& nome) {
     }
     return {records::padTo(n.substr(0, i - 1), 24), records::padTo(n.substr(i, 24), 24)};
   }
-  return divididenominazione(n);
+  return dividiDenominazione(n);
 }
 
-std::string caricadabyte(unsigned char byte) {
+std::string caricaDaByte(unsigned char byte) {
   if (byte == 0 || byte > 99) return "";
   return {static_cast<char>('0' + byte / 10), static_cast<char>('0' + byte % 10)};
 }
@@ -107,9 +107,9 @@ Importazione importaditta(const Fonte& fonte, const std::string& scelta, const s
                           records::Fields& campicu, std::string& codice) {
   const int n = records::interoEntro(records::textValue(records::mid(scelta, 1, 3)), 0, fonte.ultima + 1);
   std::optional<records::Canale> file;
-  if (n >= 1 && n <= fonte.ultima) file = apriditta(fonte, n);
+  if (n >= 1 && n <= fonte.ultima) file = apriDitta(fonte, n);
   if (!file) return Importazione::nessuna;
-  const std::optional<std::string> ditta = leggiditta(*file, 1);
+  const std::optional<std::string> ditta = leggiDitta(*file, 1);
   if (!ditta || !records::inUso(*ditta)) return Importazione::nessuna;
   const records::Layout& d = fonte.ditta();
   const auto da = [&](std::string_view nome) { return pulito(records::cut(d.at(nome), *ditta)); };
@@ -128,18 +128,18 @@ Importazione importaditta(const Fonte& fonte, const std::string& scelta, const s
   metti("provsost", da("provditta"));
   metti("capsost", da("capditta"));
   metti("indirizzosost", da("indirizzoditta"));
-  const auto [cognome, nome] = societa ? divididenominazione(da("denomditta")) : dividinome(da("denomditta"));
+  const auto [cognome, nome] = societa ? dividiDenominazione(da("denomditta")) : dividinome(da("denomditta"));
   metti("cognomesost", cognome);
   metti("nomesost", nome);
 
   const auto rappresentante = [&] {
-    const std::optional<std::string> r = leggiditta(*file, fonte.rappresentante);
+    const std::optional<std::string> r = leggiDitta(*file, fonte.rappresentante);
     if (!r) return;  // a file that ends before it: the representative stays as it was
     const records::Layout& l = archives::rapplegaleLayout();
     metti("codfisrapp", pulito(records::cut(l.at("codfisleg"), *r)));
     metti("cognomerapp", pulito(records::cut(l.at("cognomeleg"), *r)));
     metti("nomerapp", pulito(records::cut(l.at("nomeleg"), *r)));
-    metti("codcarica", caricadabyte(static_cast<unsigned char>(records::cut(l.at("caricaleg"), *r)[0])));
+    metti("codcarica", caricaDaByte(static_cast<unsigned char>(records::cut(l.at("caricaleg"), *r)[0])));
   };
   Importazione esito = Importazione::importata;
   if (fonte.paghe) {

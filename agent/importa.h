@@ -24,22 +24,22 @@ struct Fonte {
 const Fonte* fonte(double procedura);
 
 // disco\morvane\<cartella>\<n>\<file><n><estensione>
-std::string fileditta(const Fonte& fonte, int n);
+std::string fileDitta(const Fonte& fonte, int n);
 
 // elenco/nelenco := one line per company from 1 to the source's last number
 // whose file exists and whose record 1 begins with "$": the number padded to
 // three characters, a blank, the 34 characters of the name. Files are read on
 // their slot, which is closed again; none is created.
-void elencoditte(const Fonte& fonte);
+void elencoDitte(const Fonte& fonte);
 
 // Fields 5 and 6 (24 characters each) from an individual's 34-character name.
 std::pair<std::string, std::string> dividinome(const std::string& nome);
 // The same for a company: the first 24 characters, then the other 10 and 14 blanks.
-std::pair<std::string, std::string> divididenominazione(const std::string& nome);
+std::pair<std::string, std::string> dividiDenominazione(const std::string& nome);
 
 // Field 10 from the office-code byte: 0 gives blanks, 1 to 9 a leading zero,
 // 10 to 99 its digits; a value that two digits cannot hold gives blanks.
-std::string caricadabyte(unsigned char byte);
+std::string caricaDaByte(unsigned char byte);
 
 enum class Importazione {
   nessuna,           // nothing read: the page and campicu are unchanged

@@ -18,12 +18,12 @@ inline constexpr std::array<std::string_view, 8> kCampiIntermediario = {
 // first name as stored, or for a legal person the company name. SOGGETO is
 // read on slot 5 and closed; a missing table gives an empty list and is not
 // created.
-void elencosoggetti();
+void elencoSoggetti();
 
 // What a picked intermediary puts into the page.
 struct Intermediario {
   std::string codinter;  // the record number, without leading zero
-  std::string nome;      // box 0: as nomeintermediario shows it
+  std::string nome;      // box 0: as nomeIntermediario shows it
   std::string codfisinter, tipoforn, cellinter, emailinter;
 };
 // The intermediary of the picked line (its first two characters give the
@@ -33,11 +33,11 @@ std::optional<Intermediario> intermediario(const std::string& scelta);
 // What box 0 shows for the stored code: the name of that record (the company
 // name of a legal person), whether or not the record is in use; empty for a
 // code that is not a number above 0 or a table that cannot be read.
-std::string nomeintermediario(const std::string& codinter);
+std::string nomeIntermediario(const std::string& codinter);
 
 // The two commitment types of the pick list.
-void elencoimpegni();
+void elencoImpegni();
 // The words of a commitment type: "1" and "2" have them, others none.
-std::string descrizioneimpegno(const std::string& tipoimpegno);
+std::string descrizioneImpegno(const std::string& tipoimpegno);
 
 }  // namespace agent

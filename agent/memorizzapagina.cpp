@@ -11,23 +11,23 @@
 
 namespace agent {
 
-bool memorizzapagina(const std::string& codice, const Valori& valori) {
+bool memorizzaPagina(const std::string& codice, const Valori& valori) {
   if (records::textValue(codice) <= 0) return false;
   const std::string insieme = records::trimBlanks(codice);
   if (!archives::codiceValido(insieme) ||
       !platform::fileExists(archives::percorsoArchivio("FCU", std::stoi(insieme)))) {
-    platform::msgbox("Selezionare prima una certificazione");
+    platform::msgBox("Selezionare prima una certificazione");
     return false;
   }
   // a failed open or read has been reported by the slot routines
-  auto fcu = archives::aprifrontespizio(insieme);
+  auto fcu = archives::apriFrontespizio(insieme);
   if (!fcu) return false;
   const records::Layout& layout = archives::frontespiziocuLayout();
-  bool scritto = archives::riscrivifrontespizio(*fcu, [&](records::Fields& campicu) {
+  bool scritto = archives::riscriviFrontespizio(*fcu, [&](records::Fields& campicu) {
     for (const auto& [nome, valore] : valori) records::store(layout.at(nome), valore, campicu);
   });
   scritto = fcu->chiudi() && scritto;  // on the disk before the user is told
-  if (scritto) platform::msgbox("Memorizzazione effettuata");
+  if (scritto) platform::msgBox("Memorizzazione effettuata");
   return scritto;
 }
 

@@ -19,6 +19,6 @@ using Valori = std::vector<std::pair<std::string_view, std::string>>;
 // in campicu), every other field is written back as the file held it, and
 // "Memorizzazione effettuata" is shown once the record reached the disk. A
 // failed read writes nothing. Returns whether the record was written.
-bool memorizzapagina(const std::string& codice, const Valori& valori);
+bool memorizzaPagina(const std::string& codice, const Valori& valori);
 
 }  // namespace agent

@@ -27,13 +27,13 @@ std::string* scelta(const std::string& tiposcelta, Sedi& sedi, std::string** alt
 
 bool maiuscolo(std::string_view campo) { return campo == "tiposcelta" || campo == "fisconline" || campo == "entratel"; }
 
-void proponisede(const std::string& tiposcelta, Sedi& sedi) {
+void proponiSede(const std::string& tiposcelta, Sedi& sedi) {
   std::string* altra = nullptr;
   std::string* sede = scelta(tiposcelta, sedi, &altra);
   if (sede && records::trimBlanks(*sede).empty()) *sede = kNessunaSede;
 }
 
-void sceltasezione(const std::string& tiposcelta, Sedi& sedi) {
+void sceltaSezione(const std::string& tiposcelta, Sedi& sedi) {
   std::string* altra = nullptr;
   std::string* sede = scelta(tiposcelta, sedi, &altra);
   if (!sede) return;

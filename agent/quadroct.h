@@ -26,9 +26,9 @@ struct Sedi {
 // Entering the section choice (and opening the page): the chosen section
 // ("A" or "B", in either case) gets "000" when its code is blank; a stored
 // code is kept.
-void proponisede(const std::string& tiposcelta, Sedi& sedi);
+void proponiSede(const std::string& tiposcelta, Sedi& sedi);
 // Leaving the section choice: as above, and the other section's code is
 // emptied (three blanks), since only the chosen section carries one.
-void sceltasezione(const std::string& tiposcelta, Sedi& sedi);
+void sceltaSezione(const std::string& tiposcelta, Sedi& sedi);
 
 }  // namespace agent

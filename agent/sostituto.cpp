@@ -22,9 +22,9 @@ const records::Field& campo(std::string_view nome) { return archives::frontespiz
 
 }  // namespace
 
-bool campopagina(int i) { return (i >= 1 && i <= 17) || (i >= 24 && i <= 32) || (i >= 44 && i <= 46); }
+bool campoPagina(int i) { return (i >= 1 && i <= 17) || (i >= 24 && i <= 32) || (i >= 44 && i <= 46); }
 
-bool caricasostituto(int& tipologia) {
+bool caricaSostituto(int& tipologia) {
   auto& bw = basew();
   tipologia = 0;
   records::Canale fcu = archives::archivio(records::canali::kSostituto.sostituto, "FCU");
@@ -33,12 +33,12 @@ bool caricasostituto(int& tipologia) {
   if (!record) return false;
   records::split(archives::frontespiziocuLayout(), *record, bw.campicu);
   records::store(campo("firma"), "X", bw.campicu);
-  if (const auto p = archives::leggiparamarchivi(fcu))
+  if (const auto p = archives::leggiParamarchivi(fcu))
     tipologia = records::interoEntro(records::textValue(p->tipologiacu), 0, 9);
   return true;
 }
 
-Caselle casellesostituto(const records::Fields& campicu, const std::string& codcu) {
+Caselle caselleSostituto(const records::Fields& campicu, const std::string& codcu) {
   Caselle tx;
   for (const records::Field& f : archives::frontespiziocuLayout().fields()) tx[f.index] = campicu[f.index];
   tx[kCasellaCodice] = codcu;
@@ -53,30 +53,30 @@ Caselle casellesostituto(const records::Fields& campicu, const std::string& codc
   return tx;
 }
 
-std::string nomesostituto(const records::Fields& campicu) {
+std::string nomeSostituto(const records::Fields& campicu) {
   if (records::trimBlanks(campicu[campo("cognomesost").index]).empty()) return "Nuova Certificazione";
   return archives::nomeSpaziato(campicu);
 }
 
-bool memorizzasostituto(Caselle& tx) {
+bool memorizzaSostituto(Caselle& tx) {
   auto& bw = basew();
   const std::string codice = records::trimBlanks(tx[kCasellaCodice]);
   // the code names the archives every later window opens
   if (!archives::codiceValido(codice)) {
-    platform::msgbox("Codice CU non valido: indicare un numero da 1 a 499");
+    platform::msgBox("Codice CU non valido: indicare un numero da 1 a 499");
     return false;
   }
   tx[kCasellaCodice] = std::to_string(std::stoi(codice));  // "007" names FCU7
   records::Canale fcu = archives::archivio(records::canali::kSostituto.sostituto, "FCU");
   if (!fcu.apri()) return false;
   for (int i = 1; i <= archives::kCampiFrontespizio; ++i)
-    if (campopagina(i)) bw.campicu[i] = tx[i];
+    if (campoPagina(i)) bw.campicu[i] = tx[i];
   records::store(campo("firma"), "X", bw.campicu);
   for (int i = 1; i <= archives::kCampiFrontespizio; ++i) tx[i] = bw.campicu[i];
   return archives::scrivifrontespizio(fcu, tx);
 }
 
-std::string dataodierna() {
+std::string dataOdierna() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

@@ -51,7 +51,7 @@ records::Canale archivio(int slot, std::string_view prefisso, int codice) {
 std::optional<records::Canale> archivioEsistente(int slot, std::string_view prefisso) {
   records::Canale canale = archivio(slot, prefisso);
   if (!platform::fileExists(canale.percorso())) {
-    platform::msgbox("Archivio inesistente " + canale.percorso());
+    platform::msgBox("Archivio inesistente " + canale.percorso());
     return std::nullopt;
   }
   if (!canale.apri()) return std::nullopt;
@@ -60,7 +60,7 @@ std::optional<records::Canale> archivioEsistente(int slot, std::string_view pref
 
 std::vector<int> codiciEsistenti() {
   // one listing of the data folder: a path lookup per code costs a folder search for each missing one
-  const auto nomi = platform::fileNamesIn(cartelladati());
+  const auto nomi = platform::fileNamesIn(cartellaDati());
   std::vector<int> codici;
   for (int n = 1; n <= kMaxCodice; ++n)
     if (nomi.count(platform::upperCp1252(nomeArchivio("FCU", n)))) codici.push_back(n);
@@ -81,7 +81,7 @@ void creaArchivi(const Paramarchivi& parametri) {
   for (const std::string prefisso : kArchivi) {
     records::Canale canale = archivio(records::canali::kInsieme.archivio, prefisso);
     if (platform::fileExists(canale.percorso())) {
-      platform::msgbox("Archivio " + canale.percorso() + " Gia' esistente");
+      platform::msgBox("Archivio " + canale.percorso() + " Gia' esistente");
       esistente = true;
       continue;
     }
@@ -90,7 +90,7 @@ void creaArchivi(const Paramarchivi& parametri) {
     if (ok && prefisso == "FCU") {
       ok = canale.apri();
       ok = ok && canale.scrivi(1, records::padTo(std::string(1, records::kMarker), lunghezzaArchivio("FCU")));
-      ok = ok && scriviparamarchivi(canale, parametri);
+      ok = ok && scriviParamarchivi(canale, parametri);
     }
     ok = canale.chiudi() && ok;
     if (!ok) falliti.push_back(canale.percorso());
@@ -98,9 +98,9 @@ void creaArchivi(const Paramarchivi& parametri) {
   if (!falliti.empty()) {
     // a half-made set would answer "Gia' esistente" to every retry: take back what this attempt made
     for (const std::string& path : creati) platform::removeFile(path);
-    platform::msgbox("Archivi non creati correttamente: " + elencoPercorsi(falliti));
+    platform::msgBox("Archivi non creati correttamente: " + elencoPercorsi(falliti));
   } else if (!esistente)
-    platform::msgbox("Archivi correttamente creati");
+    platform::msgBox("Archivi correttamente creati");
 }
 
 bool insiemeCorrente() {
@@ -108,9 +108,9 @@ bool insiemeCorrente() {
   return codiceValido(bw.codcu) && platform::fileExists(percorsoArchivio("FCU"));
 }
 
-bool scriviParametri(const Paramarchivi& parametri) {
+bool salvaParamarchivi(const Paramarchivi& parametri) {
   records::Canale fcu = archivio(records::canali::kInsieme.archivio, "FCU");
-  const bool scritto = fcu.apri() && scriviparamarchivi(fcu, parametri);
+  const bool scritto = fcu.apri() && scriviParamarchivi(fcu, parametri);
   return fcu.chiudi() && scritto;
 }
 
@@ -123,9 +123,9 @@ void eliminaArchivi() {
     if (!platform::removeFile(path)) rimasti.push_back(path);
   }
   if (rimasti.empty())
-    platform::msgbox("Certificazione eliminata");
+    platform::msgBox("Certificazione eliminata");
   else
-    platform::msgbox("Certificazione non eliminata: restano " + elencoPercorsi(rimasti));
+    platform::msgBox("Certificazione non eliminata: restano " + elencoPercorsi(rimasti));
 }
 
 }  // namespace archives

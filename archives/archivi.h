@@ -37,7 +37,7 @@ void creaArchivi(const Paramarchivi& parametri);
 bool insiemeCorrente();
 
 // Writes record 2 of the FCU archive of codcu, on slot 1.
-bool scriviParametri(const Paramarchivi& parametri);
+bool salvaParamarchivi(const Paramarchivi& parametri);
 
 // Deletes the FCU, ACU and DCU archives of codcu; RCU stays. Shows the outcome.
 void eliminaArchivi();

@@ -21,6 +21,6 @@ const records::Layout& attivitaLayout() {
   return layout;
 }
 
-std::string fileateco() { return cartellaanno() + "ateco.dat"; }
+std::string fileAteco() { return cartellaAnno() + "ateco.dat"; }
 
 }  // namespace archives

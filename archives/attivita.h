@@ -16,6 +16,6 @@ const records::Layout& attivitaLayout();
 
 // disco\morvane\mv770\2019\ateco.dat: the table lives in the 2019 folder
 // whatever the year setting.
-std::string fileateco();
+std::string fileAteco();
 
 }  // namespace archives

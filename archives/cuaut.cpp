@@ -80,9 +80,9 @@ const records::Layout& cuautLayout() {
   return layout;
 }
 
-std::string immagineacu(const records::Fields& campicu) { return records::image(cuautLayout(), campicu); }
+std::string immagineAcu(const records::Fields& campicu) { return records::image(cuautLayout(), campicu); }
 
-std::string recordvuotoacu() { return std::string(kLunghezza, ' '); }
+std::string recordVuotoAcu() { return std::string(kLunghezza, ' '); }
 
 void caricaacu(std::string_view record) {
   auto& bw = basew();

@@ -13,9 +13,9 @@ namespace archives {
 const records::Layout& cuautLayout();
 
 // The image both pages' saves write, 584 characters: "$" and fields 1 to 55.
-std::string immagineacu(const records::Fields& campicu);
+std::string immagineAcu(const records::Fields& campicu);
 // The blank record of a deleted payee: 800 blanks.
-std::string recordvuotoacu();
+std::string recordVuotoAcu();
 
 // Loads a self-employed record as read into campicu(1..55). A record that
 // does not begin with "$" gives blank fields; otherwise each field is cut from

@@ -644,16 +644,16 @@ const records::Layout& cudipLayout() {
   return layout;
 }
 
-std::string immaginecu(const records::Fields& campicu, const records::Fields& campicu2) {
+std::string immagineCu(const records::Fields& campicu, const records::Fields& campicu2) {
   return records::image(cudipLayout(), campicu, campicu2);
 }
 
-std::string immaginecu2(const records::Fields& campicu, const records::Fields& campicu2) {
+std::string immagineCu2(const records::Fields& campicu, const records::Fields& campicu2) {
   const auto& layout = cudipLayout();
   return records::image(layout, campicu, campicu2, layout.indexOf(kUltimoCampoPagina2) + 1);
 }
 
-std::string recordvuotocu() { return std::string(kLunghezza, ' '); }
+std::string recordVuotoCu() { return std::string(kLunghezza, ' '); }
 
 void caricacu(std::string_view record) {
   auto& bw = basew();

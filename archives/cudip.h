@@ -17,12 +17,12 @@ inline constexpr int kCampoSenzaPosto = 49;
 inline constexpr std::string_view kUltimoCampoPagina2 = "B104";
 
 // Page 1's image, 5425 characters: "$", A1 to A48, A50 to A500, B1 to B118.
-std::string immaginecu(const records::Fields& campicu, const records::Fields& campicu2);
+std::string immagineCu(const records::Fields& campicu, const records::Fields& campicu2);
 // Page 2's image, 5265 characters: the same up to B104; the heirs' rows 2 and
 // 3 and the rest of the record keep what the archive holds.
-std::string immaginecu2(const records::Fields& campicu, const records::Fields& campicu2);
+std::string immagineCu2(const records::Fields& campicu, const records::Fields& campicu2);
 // The blank record of a deleted employee: 6000 blanks.
-std::string recordvuotocu();
+std::string recordVuotoCu();
 
 // Loads an employee record as read into campicu and campicu2: every field of
 // the layout is cut from it (a record not in use alike), a field made only of

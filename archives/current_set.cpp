@@ -19,7 +19,7 @@ namespace archives {
 using records::basew;
 
 void leggidisco(int slot) {
-  records::Canale installazione(slot, fileinstallazione(), kLunghezzaInstallazione);
+  records::Canale installazione(slot, fileInstallazione(), kLunghezzaInstallazione);
   installazione.apri();
   const auto record = installazione.leggi(1);
   basew().disco = record ? records::mid(*record, 1, 2) : "  ";
@@ -42,7 +42,7 @@ std::optional<Scelta> mostraScrol() {
 }
 
 void leggicodcu() {
-  records::Canale dcu(records::canali::kInsieme.dcu, filedcu(), kLunghezzaDcu);
+  records::Canale dcu(records::canali::kInsieme.dcu, fileDcu(), kLunghezzaDcu);
   dcu.apri();
   // dcu.dat is written by companion programs too: take only a plain code
   const auto record = dcu.leggi(1);
@@ -53,7 +53,7 @@ void leggicodcu() {
 bool scrivicodcu() {
   // written whole beside it and renamed into place: a write that fails keeps
   // the set picked before
-  const std::string percorso = filedcu();
+  const std::string percorso = fileDcu();
   platform::TemporaryFile temporaneo(platform::hostPath(percorso));
   if (!temporaneo.creato()) {
     records::Basew::erroreCreazione(temporaneo.error());
@@ -70,7 +70,7 @@ bool scrivicodcu() {
       records::Basew::erroreCreazione(e);
       return false;
     }
-    platform::msgbox(platform::writtenUnconfirmed(percorso, e, temporaneo.systemError()));
+    platform::msgBox(platform::writtenUnconfirmed(percorso, e, temporaneo.systemError()));
   }
   return true;
 }
@@ -79,7 +79,7 @@ std::string codiceDaScelta(const std::string& scelta) {
   return records::trimBlanks(records::numberText(records::textValue(records::mid(scelta, 1, 3))));
 }
 
-void costruisciElencoCu() {
+void elencocu() {
   auto& bw = basew();
   bw.nelenco = 0;
   records::Record sostituto(frontespiziocuLayout());

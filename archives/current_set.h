@@ -40,6 +40,6 @@ std::optional<Scelta> mostraScrol();
 
 // elenco/nelenco := one line per existing set from 1 to 499, in code order:
 // the code in three columns, a blank, the surname, a blank, the name.
-void costruisciElencoCu();
+void elencocu();
 
 }  // namespace archives

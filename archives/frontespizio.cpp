@@ -72,7 +72,7 @@ std::string nomeAllineato(std::span<const std::string> s) {
   return records::trimLeft(cognome(s)) + records::trimLeft(nome(s));
 }
 
-std::string immaginefrontespizio(const records::Fields& campicu) {
+std::string immagineFrontespizio(const records::Fields& campicu) {
   return records::padTo(records::image(frontespiziocuLayout(), campicu), kLunghezza);
 }
 
@@ -82,7 +82,7 @@ std::optional<records::Record> leggifrontespizio(records::Canale& fcu) {
   return records::Record(frontespiziocuLayout(), *record);
 }
 
-std::optional<records::Canale> aprifrontespizio(const std::string& codice) {
+std::optional<records::Canale> apriFrontespizio(const std::string& codice) {
   if (!codiceValido(codice)) return std::nullopt;
   const int n = std::stoi(codice);
   // a set that is gone leaves the slot as it was
@@ -92,8 +92,8 @@ std::optional<records::Canale> aprifrontespizio(const std::string& codice) {
   return fcu;
 }
 
-bool caricafrontespizio(const std::string& codice) {
-  auto fcu = aprifrontespizio(codice);
+bool caricaFrontespizio(const std::string& codice) {
+  auto fcu = apriFrontespizio(codice);
   if (!fcu) return false;
   const auto record = fcu->leggi(kRecordFrontespizio);
   if (record) records::split(frontespiziocuLayout(), *record, basew().campicu);
@@ -106,19 +106,19 @@ bool scrivifrontespizio(records::Canale& fcu, const std::array<std::string, 48>&
   const auto& layout = frontespiziocuLayout();
   for (const records::Field& f : layout.fields()) records::store(f, tx[f.index], bw.campicu);
   records::store(layout.at("firma"), "X", bw.campicu);
-  bool scritto = fcu.scrivi(kRecordFrontespizio, immaginefrontespizio(bw.campicu));
+  bool scritto = fcu.scrivi(kRecordFrontespizio, immagineFrontespizio(bw.campicu));
   scritto = fcu.chiudi() && scritto;  // on the disk before the user is told
-  if (scritto) platform::msgbox("Memorizzazione effettuata");
+  if (scritto) platform::msgBox("Memorizzazione effettuata");
   return scritto;
 }
 
-bool riscrivifrontespizio(records::Canale& fcu, const std::function<void(records::Fields& campicu)>& sostituisci) {
+bool riscriviFrontespizio(records::Canale& fcu, const std::function<void(records::Fields& campicu)>& sostituisci) {
   auto& bw = basew();
   const auto record = fcu.leggi(kRecordFrontespizio);
   if (!record) return false;
   records::split(frontespiziocuLayout(), *record, bw.campicu);
   sostituisci(bw.campicu);
-  return fcu.scrivi(kRecordFrontespizio, immaginefrontespizio(bw.campicu));
+  return fcu.scrivi(kRecordFrontespizio, immagineFrontespizio(bw.campicu));
 }
 
 }  // namespace archives

@@ -35,7 +35,7 @@ std::string nomeAllineato(std::span<const std::string> sostituto);
 
 // The whole 1200-character record: "$", fields 1 to 46 of `campicu` each at
 // exactly its width, then blanks.
-std::string immaginefrontespizio(const records::Fields& campicu);
+std::string immagineFrontespizio(const records::Fields& campicu);
 
 // The agent record of the FCU archive open on `fcu`, or nothing when the
 // read failed (its box shown).
@@ -44,12 +44,12 @@ std::optional<records::Record> leggifrontespizio(records::Canale& fcu);
 // Slot 1 on the FCU archive of set `codice` (a code from 1 to 499), opened.
 // Nothing, with nothing opened or created, when the code names no set or its
 // archive does not exist (a deleted set).
-std::optional<records::Canale> aprifrontespizio(const std::string& codice);
+std::optional<records::Canale> apriFrontespizio(const std::string& codice);
 
 // Reads record 1 of set `codice` and splits it into campicu; the slot is
 // closed again. False when the set does not exist or the read failed: campicu
 // then holds nothing of this set.
-bool caricafrontespizio(const std::string& codice);
+bool caricaFrontespizio(const std::string& codice);
 
 // Page 1's writer, into the set's FCU archive open on `fcu`. `tx` holds the
 // texts of the boxes Tx(0) to Tx(47). codcu := Tx(47) trimmed; campicu(i) :=
@@ -66,6 +66,6 @@ bool scrivifrontespizio(records::Canale& fcu, const std::array<std::string, 48>&
 // back with every other field as the file held it. When the read fails
 // nothing is written, since the buffer then holds no record of this set.
 // Returns whether the record was read and written; the archive stays open.
-bool riscrivifrontespizio(records::Canale& fcu, const std::function<void(records::Fields& campicu)>& sostituisci);
+bool riscriviFrontespizio(records::Canale& fcu, const std::function<void(records::Fields& campicu)>& sostituisci);
 
 }  // namespace archives

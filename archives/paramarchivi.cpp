@@ -37,21 +37,21 @@ Paramarchivi paramarchiviDa(std::string_view record) {
   return {campi[1], campi[2], campi[3], campi[4]};
 }
 
-std::string immagineParametri(const Paramarchivi& parametri) {
+std::string immagineParamarchivi(const Paramarchivi& parametri) {
   const Campi digitati = campiDi(parametri);
   Campi campi;
   for (const records::Field& f : paramarchiviLayout().fields()) records::store(f, digitati[f.index], campi);
   return records::image(paramarchiviLayout(), campi);
 }
 
-std::optional<Paramarchivi> leggiparamarchivi(records::Canale& fcu) {
+std::optional<Paramarchivi> leggiParamarchivi(records::Canale& fcu) {
   const auto record = fcu.leggi(kRecordParamarchivi);
   if (!record) return std::nullopt;
   return paramarchiviDa(*record);
 }
 
-bool scriviparamarchivi(records::Canale& fcu, const Paramarchivi& parametri) {
-  return fcu.scrivi(kRecordParamarchivi, immagineParametri(parametri));
+bool scriviParamarchivi(records::Canale& fcu, const Paramarchivi& parametri) {
+  return fcu.scrivi(kRecordParamarchivi, immagineParamarchivi(parametri));
 }
 
 std::string frontespizioMancante(const std::string& percorso) {

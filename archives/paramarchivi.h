@@ -28,12 +28,12 @@ struct Paramarchivi {
 Paramarchivi paramarchiviDa(std::string_view record);
 // The 14-character image: "$" and the four values, each trimmed and padded
 // or cut to its width.
-std::string immagineParametri(const Paramarchivi& parametri);
+std::string immagineParamarchivi(const Paramarchivi& parametri);
 
 // Record 2 of the open FCU archive; nothing when the read failed.
-std::optional<Paramarchivi> leggiparamarchivi(records::Canale& fcu);
+std::optional<Paramarchivi> leggiParamarchivi(records::Canale& fcu);
 // Writes the image as record 2 of the open FCU archive.
-bool scriviparamarchivi(records::Canale& fcu, const Paramarchivi& parametri);
+bool scriviParamarchivi(records::Canale& fcu, const Paramarchivi& parametri);
 
 // What a box says of the FCU archive at `percorso` when its record 1 or its
 // record 2 is missing or not in use.

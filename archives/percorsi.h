@@ -8,17 +8,17 @@
 namespace archives {
 
 std::string radice();        // disco\morvane\  .
-std::string cartellaanno();  // disco\morvane\mv770\2019\  .
-std::string cartelladati();  // disco\morvane\mv770\<anno>\DATI
+std::string cartellaAnno();  // disco\morvane\mv770\2019\  .
+std::string cartellaDati();  // disco\morvane\mv770\<anno>\DATI
 // data folder\<prefisso><codcu><estensione>, such as ...\DATI\FCU1.019
 std::string percorsoArchivio(const std::string& prefisso);
 // The same for set `codice`.
 std::string percorsoArchivio(const std::string& prefisso, int codice);
 // <prefisso><codice><estensione>
 std::string nomeArchivio(const std::string& prefisso, int codice);
-std::string filedcu();                        // disco\morvane\dcu.dat
+std::string fileDcu();                        // disco\morvane\dcu.dat
 std::string tabcom(const std::string& nome);  // disco\morvane\tabcom\<nome>
-inline std::string fileinstallazione() { return "c:\\disco.ute"; }
+inline std::string fileInstallazione() { return "c:\\disco.ute"; }
 // The folder createl proposes for the telematic file:
 // disco\morvane\mv770\<anno>\dati.
 std::string cartellaTelematico();

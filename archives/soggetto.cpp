@@ -30,10 +30,10 @@ const records::Layout& soggettoLayout() {
   return layout;
 }
 
-std::string filesoggetto() { return tabcom("SOGGETO"); }
+std::string fileSoggetto() { return tabcom("SOGGETO"); }
 
-std::optional<std::string> leggisoggetto(int n) {
-  const std::string file = filesoggetto();
+std::optional<std::string> leggiSoggetto(int n) {
+  const std::string file = fileSoggetto();
   if (n < 1 || !platform::fileExists(file)) return std::nullopt;
   records::Canale tabella(records::canali::kSostituto.soggetto, file, kLunghezza);
   if (!tabella.apri()) return std::nullopt;
@@ -42,7 +42,7 @@ std::optional<std::string> leggisoggetto(int n) {
   return std::string(*record);
 }
 
-std::string camposoggetto(const std::string& record, std::string_view nome) {
+std::string campoSoggetto(const std::string& record, std::string_view nome) {
   // the table comes from another program: a CR LF or a NUL inside a field
   // must not reach the lists, the boxes or the agent record
   std::string testo = records::cut(soggettoLayout().at(nome), record);
@@ -51,16 +51,16 @@ std::string camposoggetto(const std::string& record, std::string_view nome) {
 }
 
 // The mark is a control byte itself.
-bool personagiuridica(const std::string& record) {
+bool personaGiuridica(const std::string& record) {
   return records::cut(soggettoLayout().at("persgiursogg"), record) == "\x01";
 }
 
-std::string nominativosoggetto(const std::string& record) {
-  return camposoggetto(record, "cognomesogg") + camposoggetto(record, "nomesogg");
+std::string nominativoSoggetto(const std::string& record) {
+  return campoSoggetto(record, "cognomesogg") + campoSoggetto(record, "nomesogg");
 }
 
-std::string denominazionesoggetto(const std::string& record) {
-  return personagiuridica(record) ? camposoggetto(record, "denomsogg") : nominativosoggetto(record);
+std::string denominazioneSoggetto(const std::string& record) {
+  return personaGiuridica(record) ? campoSoggetto(record, "denomsogg") : nominativoSoggetto(record);
 }
 
 }  // namespace archives

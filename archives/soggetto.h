@@ -16,22 +16,22 @@ inline constexpr int kMaxSoggetti = 99;  // records 1 to 99: intermediary n is r
 const records::Layout& soggettoLayout();
 
 // disco\morvane\tabcom\SOGGETO
-std::string filesoggetto();
+std::string fileSoggetto();
 
 // Record n of SOGGETO, read on its slot (closed again); a record past the end
 // of the table reads as blanks. Nothing when the table does not exist (it is
 // not created) or the read fails.
-std::optional<std::string> leggisoggetto(int n);
+std::optional<std::string> leggiSoggetto(int n);
 
 // The field `nome` of a SOGGETO record, as stored but for its control
 // characters, which become blanks.
-std::string camposoggetto(const std::string& record, std::string_view nome);
+std::string campoSoggetto(const std::string& record, std::string_view nome);
 // Whether the record is that of a legal person.
-bool personagiuridica(const std::string& record);
+bool personaGiuridica(const std::string& record);
 // Surname and first name as stored, one after the other (44 characters).
-std::string nominativosoggetto(const std::string& record);
+std::string nominativoSoggetto(const std::string& record);
 // What the program shows for an intermediary: the company name of a legal
 // person, else surname and first name.
-std::string denominazionesoggetto(const std::string& record);
+std::string denominazioneSoggetto(const std::string& record);
 
 }  // namespace archives

@@ -61,14 +61,14 @@ int main(int argc, char** argv) {
     bw.reset();
     bw.disco = "C:";
     bw.anno = "2019";
-    bw.impostaestensione();
+    bw.impostaEstensione();
     // the set archives and the other archives of each set, as an installation holds them
     for (int n = 1; n <= sets; ++n) {
       writeAgent(dati / ("FCU" + std::to_string(n) + ".019"), n);
       for (const char* other : {"DCU", "ACU", "RCU"})
         std::fclose(std::fopen((dati / (other + std::to_string(n) + ".019")).c_str(), "wb"));
     }
-    const double list = best(rounds, [] { archives::costruisciElencoCu(); });
+    const double list = best(rounds, [] { archives::elencocu(); });
     int proposed = 0;
     const double proposal = best(rounds, [&] { proposed = archives::proponiCodice(); });
     std::printf("%3d sets: set list %.2f ms (%d lines), code proposal %.2f ms (code %d)\n", sets, list, bw.nelenco,

@@ -48,11 +48,11 @@ void scriviInsieme(const fs::path& dati, int n) {
     agente[f.index] = records::padTo("AGENT" + std::string(f.label), f.width);
   agente[16] = "X";  // the CT page too
   std::ofstream fcu(dati / "FCU9.019", std::ios::binary);
-  fcu << archives::immaginefrontespizio(agente) << records::padTo("$3" + std::to_string(n), 1200);
+  fcu << archives::immagineFrontespizio(agente) << records::padTo("$3" + std::to_string(n), 1200);
   std::ofstream dcu(dati / "DCU9.019", std::ios::binary);
   for (int i = 1; i <= n; ++i) {
     campicu[1] = records::padTo("CF" + std::to_string(i), 16);
-    dcu << records::padTo(archives::immaginecu(campicu, campicu2), 6000);
+    dcu << records::padTo(archives::immagineCu(campicu, campicu2), 6000);
   }
 }
 

@@ -49,7 +49,7 @@ inline void writeAgent(const std::filesystem::path& dati,
   for (const records::Field& f : layout.fields()) records::store(f, "", agente);
   for (const auto& [name, value] : values) records::store(layout.at(name), value, agente);
   writeBytes(dati / "FCU1.019",
-             archives::immaginefrontespizio(agente) + records::padTo(archives::immagineParametri(parametri),
+             archives::immagineFrontespizio(agente) + records::padTo(archives::immagineParamarchivi(parametri),
                                                                      archives::frontespiziocuLayout().recordLength()));
 }
 
@@ -66,7 +66,7 @@ inline void writeEmployees(const std::filesystem::path& dati, long employees, co
     char cf[17];
     std::snprintf(cf, sizeof cf, "RSSMRA80A01H%04ld", n % 10000);
     fill(n, cf, campicu, campicu2);
-    const std::string record = records::padTo(archives::immaginecu(campicu, campicu2), cudip.recordLength());
+    const std::string record = records::padTo(archives::immagineCu(campicu, campicu2), cudip.recordLength());
     if (std::fwrite(record.data(), 1, record.size(), f) != record.size()) break;
   }
   if (!f || std::fclose(f) != 0) {

@@ -66,10 +66,10 @@ void writeSet(const fs::path& dati, long employees) {
   std::mt19937 random(7);
   const auto& cudip = archives::cudipLayout();
   // the employee fields that the G records' tables read
-  std::set<std::string_view> campiG;
+  std::set<std::string_view> nomiCampiG;
   const auto leggi = [&](std::span<const telematic::Campo> tabella) {
     for (const telematic::Campo& c : tabella)
-      if (!c.codice.empty() && c.sorgente.archivio == fields::Archivio::dipendente) campiG.insert(c.sorgente.nome);
+      if (!c.codice.empty() && c.sorgente.archivio == fields::Archivio::dipendente) nomiCampiG.insert(c.sorgente.nome);
   };
   for (const auto tabella : {telematic::campiRedditi(), telematic::campiDetrazioni(), telematic::campiPrevidenza(),
                              telematic::campiTfr(), telematic::campiAnnotazioni()})
@@ -102,7 +102,7 @@ void writeSet(const fs::path& dati, long employees) {
                           // writes: the whole certificate, some 400 G fields over six records and
                           // the two heirs' modules
                           for (const records::Field& f : cudip.fields()) {
-                            if (!campiG.contains(f.name)) continue;
+                            if (!nomiCampiG.contains(f.name)) continue;
                             std::string value;
                             switch (f.width) {
                               case 1:

@@ -134,7 +134,7 @@ std::string frontespizio770() {
 }
 
 // The quadro SX of set 1: credits and their use.
-std::string quadroSx() {
+std::string quadrosx() {
   return records::image(archives::quadrosxLayout(),
                         campi(archives::quadrosxLayout(),
                               {{"sx1", "1520.00"}, {"sx2", "310.5"}, {"sx3", "1210.00"}, {"sx4", "480.00"},
@@ -215,9 +215,9 @@ std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
       {"dataimpegno", "10032020"},
   });
   const fs::path dati = year / "DATI";
-  const std::string fcu = archives::immaginefrontespizio(sostituto->campicu);
-  const std::string parametri = archives::immagineParametri({"3", "50", "50", "100"});
-  if (!writeRecords(dati / "FCU1.019", fcu.size(), {fcu, parametri, frontespizio770(), quadroSx()}))
+  const std::string fcu = archives::immagineFrontespizio(sostituto->campicu);
+  const std::string parametri = archives::immagineParamarchivi({"3", "50", "50", "100"});
+  if (!writeRecords(dati / "FCU1.019", fcu.size(), {fcu, parametri, frontespizio770(), quadrosx()}))
     return "cannot write FCU1.019";
 
   std::vector<std::string> dipendenti;
@@ -246,7 +246,7 @@ std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
             {"datanascdip", "10011998"}, {"comnascdip", "BERGAMO"}, {"provnascdip", "BG"}},
        }) {
     const auto c = campi(archives::cudipLayout(), d);
-    dipendenti.push_back(archives::immaginecu(c->campicu, c->campicu2));
+    dipendenti.push_back(archives::immagineCu(c->campicu, c->campicu2));
   }
   if (!writeRecords(dati / "DCU1.019", archives::cudipLayout().recordLength(), dipendenti))
     return "cannot write DCU1.019";
@@ -264,7 +264,7 @@ std::string writeAgentSet(const fs::path& morvane, const fs::path& year) {
             {"comdomsuccaut", "BERGAMO"}, {"provdomsuccaut", "BG"}, {"coddomsuccaut", "A794"},
             {"tiposoggaut", "1"}, {"aut22", "2500.00"}, {"aut52", "M"}, {"aut25", "2500.00"}, {"aut26", "500.00"}},
        })
-    autonomi.push_back(archives::immagineacu(campi(archives::cuautLayout(), a)->campicu));
+    autonomi.push_back(archives::immagineAcu(campi(archives::cuautLayout(), a)->campicu));
   if (!writeRecords(dati / "ACU1.019", archives::cuautLayout().recordLength(), autonomi))
     return "cannot write ACU1.019";
   if (!writeRecords(dati / "RCU1.019", archives::kLunghezzaRiga, righeRitenute())) return "cannot write RCU1.019";

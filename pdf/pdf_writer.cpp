@@ -592,17 +592,17 @@ bool PdfWriter::EndDoc() {
 
 void PdfWriter::OpenDoc() {
   if (!written_) {
-    platform::msgbox(notWrittenMessage());
+    platform::msgBox(notWrittenMessage());
     return;
   }
   if (writeError_ != platform::FileError::None)
-    platform::msgbox(platform::writtenUnconfirmed(shownName(path_, hostFile_), writeError_, writeErrno_));
+    platform::msgBox(platform::writtenUnconfirmed(shownName(path_, hostFile_), writeError_, writeErrno_));
   // with no viewer to show it, the user still has to learn where the file is
   const std::string name = platform::utf8ToCp1252(hostFile_.filename().string());
   const std::string folder = platform::utf8ToCp1252(hostFile_.parent_path().string());
   auto nonMostrato = [message = "Il file " + name + " e' stato scritto nella cartella " + folder +
                                 ", ma non si riesce ad aprirlo con un visualizzatore di PDF"] {
-    platform::msgbox(message);
+    platform::msgBox(message);
   };
   if (!platform::launcher().openInViewer(hostFile_, nonMostrato)) nonMostrato();
 }

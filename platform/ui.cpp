@@ -47,9 +47,9 @@ void setDialogs(std::shared_ptr<Dialogs> d) { dialogsSlot() = std::move(d); }
 std::shared_ptr<Picker> setPicker(std::shared_ptr<Picker> p) { return std::exchange(pickerSlot(), std::move(p)); }
 void setLauncher(std::shared_ptr<Launcher> l) { launcherSlot() = std::move(l); }
 
-void msgbox(const std::string& text, const std::string& title) { showBox(text, title, Icon::None, Buttons::Ok); }
+void msgBox(const std::string& text, const std::string& title) { showBox(text, title, Icon::None, Buttons::Ok); }
 
-void msgboxCritical(const std::string& text, const std::string& title) {
+void msgBoxCritical(const std::string& text, const std::string& title) {
   showBox(text, title, Icon::Critical, Buttons::Ok);
 }
 

@@ -66,8 +66,8 @@ void setLauncher(std::shared_ptr<Launcher> l);
 std::shared_ptr<Picker> setPicker(std::shared_ptr<Picker> p);
 
 // The box styles of the program. An empty title means the program's title.
-void msgbox(const std::string& text, const std::string& title = {});
-void msgboxCritical(const std::string& text, const std::string& title = {});
+void msgBox(const std::string& text, const std::string& title = {});
+void msgBoxCritical(const std::string& text, const std::string& title = {});
 // Yes/No; returns true for Yes.
 bool askYesNo(const std::string& text, const std::string& title = {}, bool questionIcon = true);
 // The confirmations before a record is deleted or changed: true for Yes.

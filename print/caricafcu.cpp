@@ -18,7 +18,7 @@ bool nullo(const std::string& codice) { return records::textValue(codice) == 0; 
 
 std::optional<records::Canale> archivioSostituto(int slot) {
   std::optional<records::Canale> fcu = archives::archivioEsistente(slot, "FCU");
-  if (fcu && !archives::sostitutoInUso(*fcu, [](const std::string& rifiuto) { platform::msgbox(rifiuto); }))
+  if (fcu && !archives::sostitutoInUso(*fcu, [](const std::string& rifiuto) { platform::msgBox(rifiuto); }))
     return std::nullopt;
   return fcu;
 }

@@ -12,7 +12,7 @@ constexpr const char* kFont = "CourierNew";
 constexpr int kBold = 1;
 }  // namespace
 
-std::string percorsoModello(std::string_view modello) { return archives::cartellaanno() + std::string(modello); }
+std::string percorsoModello(std::string_view modello) { return archives::cartellaAnno() + std::string(modello); }
 
 void apriPagina(pdf::Writer& writer, std::string_view modello, std::optional<double> punti) {
   writer.BeginPage(0);

@@ -39,7 +39,7 @@ void mostraImportiLunghi(const Corsa770& corsa) {
   if (corsa.importiLunghi.empty()) return;
   std::string testo = "Importi troppo lunghi per la stampa, stampati e lasciati come memorizzati:";
   for (const std::string& voce : corsa.importiLunghi) testo += "\n" + voce;
-  platform::msgbox(testo);
+  platform::msgBox(testo);
 }
 
 void Righe::aggiungi(long numero, std::string_view immagine) {

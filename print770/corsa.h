@@ -46,7 +46,7 @@ struct Corsa770 {
   // archive.
   std::optional<records::Canale> rcu;
   Righe righe;
-  std::optional<records::Record> quadroSx;
+  std::optional<records::Record> quadrosx;
   // A row of RCU could not be written back: the print stopped there.
   bool rcuNonRiscritto = false;
 };

@@ -64,20 +64,20 @@ void intermediario(CaselleImpegno& tx, const std::string& codinter) {
   const double numero = records::textValue(codinter);
   // the suite's table is only read: a missing one is not created
   const std::optional<std::string> record = numero >= 1 && numero <= archives::kMaxSoggetti
-                                                ? archives::leggisoggetto(static_cast<int>(numero))
+                                                ? archives::leggiSoggetto(static_cast<int>(numero))
                                                 : std::nullopt;
   if (!record || record->empty() || (*record)[0] != records::kMarker) {
-    platform::msgbox(std::string(kControllaIntermediario));
+    platform::msgBox(std::string(kControllaIntermediario));
     return;
   }
   tx[1] =
-      trimBlanks(archives::camposoggetto(*record, "cognomesogg")) + " " + archives::camposoggetto(*record, "nomesogg");
+      trimBlanks(archives::campoSoggetto(*record, "cognomesogg")) + " " + archives::campoSoggetto(*record, "nomesogg");
 }
 
 void impostazioni() {
   auto& bw = basew();
   bw.anno = "2019";
-  bw.impostaestensione();
+  bw.impostaEstensione();
   archives::leggidisco(kCanali.installazioneImpegno);
 }
 
@@ -102,7 +102,7 @@ void riempiCaselleCu(CaselleImpegno& tx, const records::Record& sostituto) {
 
 }  // namespace
 
-Lettura caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx) {
+Lettura caricaImpe(const VarianteImpegno& variante, CaselleImpegno& tx) {
   impostazioni();
   if (variante.sceltaCu) return Lettura::nessuna;
   archives::leggicodcu();
@@ -121,7 +121,7 @@ Lettura caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx) {
   return letto.has_value() && impegnoLetto ? Lettura::letta : Lettura::fallita;
 }
 
-Lettura caricaInsiemeCu(CaselleImpegno& tx) {
+Lettura caricaimpegno(CaselleImpegno& tx) {
   std::optional<records::Canale> fcu = print::archivioSostituto(kCanali.sostituto);
   // a failed read leaves another record in the buffer: take nothing from it
   const std::optional<records::Record> sostituto = fcu ? archives::leggifrontespizio(*fcu) : std::nullopt;
@@ -134,7 +134,7 @@ bool stampabile(const VarianteImpegno& variante, Lettura letto) {
     case Lettura::letta:
       return true;
     case Lettura::nessuna:
-      platform::msgbox(std::string(kScegliCu));
+      platform::msgBox(std::string(kScegliCu));
       return false;
     case Lettura::fallita:
       // the load step's or the pick's box again: a set was chosen, and refused

@@ -44,12 +44,12 @@ enum class Lettura : std::uint8_t {
 // The load step of both variants: anno, estensione, the drive; Impe77 also
 // fills the boxes from the current set, read when records 1 and 3 of the
 // set's FCU archive were (ImpeCU: nessuna).
-Lettura caricaImpegno(const VarianteImpegno& variante, CaselleImpegno& tx);
+Lettura caricaImpe(const VarianteImpegno& variante, CaselleImpegno& tx);
 
 // ImpeCU after a pick: the boxes from the agent record of set codcu, and
 // codcu's agent as ragsoc and in campicu(1..46), read when the record was;
 // when it was not, the boxes stay empty.
-Lettura caricaInsiemeCu(CaselleImpegno& tx);
+Lettura caricaimpegno(CaselleImpegno& tx);
 
 // Whether the page can be printed over what the window read (`letto`); when
 // not, a set picked or loaded shows its load step's or its pick's box again,

@@ -195,7 +195,7 @@ Lettore lettore(const Corsa770& corsa) {
   Lettore d;
   d.imposta(Archivio::sostituto, corsa.sostituto.sostituto);
   d.imposta(Archivio::dichiarazione770, corsa.sostituto.dichiarazione);
-  if (corsa.quadroSx) d.imposta(Archivio::quadrosx, *corsa.quadroSx);
+  if (corsa.quadrosx) d.imposta(Archivio::quadrosx, *corsa.quadrosx);
   return d;
 }
 
@@ -204,7 +204,7 @@ Lettore lettore(const Corsa770& corsa) {
 void carica770(Dati770& dati) {
   auto& bw = basew();
   bw.anno = "2019";
-  bw.impostaestensione();
+  bw.impostaEstensione();
   archives::leggidisco(kCanali.installazione);
   archives::leggicodcu();
   dati.filepdf = archives::fileStampa770();
@@ -214,7 +214,7 @@ void carica770(Dati770& dati) {
   dati.maxritenute = 0;
   if (!fcu) return;
   print::caricafcu(*fcu, dati.sostituto);
-  if (const auto parametri = archives::leggiparamarchivi(*fcu))
+  if (const auto parametri = archives::leggiParamarchivi(*fcu))
     dati.maxritenute = records::interoEntro(records::textValue(parametri->maxritenute), 0L, kMassimoRighe);
 }
 
@@ -239,17 +239,17 @@ void stampaFrontespizio(Corsa770& corsa) {
 }
 
 bool leggiQuadroSx(Corsa770& corsa) {
-  std::optional<records::Canale> fcu = archives::archivioEsistente(kCanali.quadroSx, "FCU");
+  std::optional<records::Canale> fcu = archives::archivioEsistente(kCanali.quadrosx, "FCU");
   const auto record = fcu ? fcu->leggi(archives::kRecordQuadroSx) : std::nullopt;
   if (!record) return false;
-  corsa.quadroSx = records::Record(archives::quadrosxLayout(), *record);
+  corsa.quadrosx = records::Record(archives::quadrosxLayout(), *record);
   return true;
 }
 
 void stampaQuadroSx(Corsa770& corsa) {
   static const print::PaginaRisolta pagina(kQuadroSx);
   for (const records::Field* f : pagina.campiInForma(print::TipoFormato::importo770)) {
-    const std::string& campo = (*corsa.quadroSx)[*f];
+    const std::string& campo = (*corsa.quadrosx)[*f];
     if (print::importoLungo(campo)) segnalaImportoLungo(corsa, "quadro SX " + std::string(f->name), campo);
   }
   pagina.disegna(corsa.writer, lettore(corsa));
@@ -274,7 +274,7 @@ bool stampa770(const Dati770& dati, const Sezioni770& sezioni) {
       });
   // the slot's box named the archive; the print it stopped is not written either
   if (!scritto && corsa.rcuNonRiscritto)
-    platform::msgbox("Il file " + dati.filepdf + " non e' stato scritto: non si riesce a riscrivere l'archivio " +
+    platform::msgBox("Il file " + dati.filepdf + " non e' stato scritto: non si riesce a riscrivere l'archivio " +
                      corsa.rcu->percorso());
   return scritto;
 }

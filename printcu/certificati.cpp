@@ -26,13 +26,13 @@ using records::textValue;
 Insieme caricaInsieme() {
   auto& bw = basew();
   archives::leggidisco();
-  bw.impostaestensione();
+  bw.impostaEstensione();
   archives::leggicodcu();
   Insieme insieme;
   auto fcu = print::archivioSostituto(records::canali::kStampeCu.sostituto);
   if (!fcu) return insieme;
   insieme.trovato = true;
-  if (auto parametri = archives::leggiparamarchivi(*fcu)) insieme.parametri = *parametri;
+  if (auto parametri = archives::leggiParamarchivi(*fcu)) insieme.parametri = *parametri;
   print::caricafcu(*fcu, insieme.dati);
   return insieme;
 }
@@ -74,7 +74,7 @@ bool daStampare(std::string_view record) {
 bool stampacus(const print::DatiSostituto& sostituto, const Scelte& scelte) {
   static const print::PaginaRisolta cus2(paginaCus2()), cus3(paginaCus3()), cus4(paginaCus4()), cus5(paginaCus5()),
       cus9(paginaCus9());
-  const print::PaginaRisolta& cus1 = paginaAnagrafica(Lavoratore::dipendente);
+  const print::PaginaRisolta& cus1 = paginaCus1(Lavoratore::dipendente);
   auto& bw = basew();
   const bool extra = platform::upperCp1252(scelte.extra) == "S";
   fields::Lettore dati;
@@ -94,7 +94,7 @@ bool stampacus(const print::DatiSostituto& sostituto, const Scelte& scelte) {
 
 bool stampacuaut(const print::DatiSostituto& sostituto, const Scelte& scelte) {
   static const print::PaginaRisolta cus7(paginaCus7()), cus8(paginaCus8());
-  const print::PaginaRisolta& cus1 = paginaAnagrafica(Lavoratore::autonomo);
+  const print::PaginaRisolta& cus1 = paginaCus1(Lavoratore::autonomo);
   const print::PaginaRisolta& cuo1 = paginaFrontespizio();
   auto& bw = basew();
   const bool frontespizio = textValue(scelte.extra) != 0;

@@ -35,7 +35,7 @@ CaricamentoOrdinaria caricaOrdinaria() {
   c.dati = insieme.dati;
   c.trovato = insieme.trovato;
   if (insieme.parametri.tipologiacu == "2")
-    platform::msgbox("Certificazione incoerente : e' di lavoro autonomo", kTitolo);
+    platform::msgBox("Certificazione incoerente : e' di lavoro autonomo", kTitolo);
   c.nome = archives::nomeAllineato(c.dati.sostituto.campi());  // each without its leading blanks
   c.percorso = fileCertificati(basew().codcu);
   c.dal = "1";

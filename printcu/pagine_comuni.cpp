@@ -146,7 +146,7 @@ const print::PaginaRisolta& paginaQuadroCt() {
   static const print::PaginaRisolta p({"cuo2.pdf", 11, kCuo2});
   return p;
 }
-const print::PaginaRisolta& paginaAnagrafica(Lavoratore lavoratore) {
+const print::PaginaRisolta& paginaCus1(Lavoratore lavoratore) {
   static const std::vector<Voce> dipendenti = vociCus1(Lavoratore::dipendente),
                                  autonomi = vociCus1(Lavoratore::autonomo);
   static const print::PaginaRisolta perDipendenti({"cus1.pdf", 10, dipendenti}),
@@ -161,9 +161,8 @@ std::vector<std::string_view> modelliCu() {
   const auto aggiungi = [&](std::string_view modello) {
     if (std::find(modelli.begin(), modelli.end(), modello) == modelli.end()) modelli.push_back(modello);
   };
-  for (const print::PaginaRisolta* p :
-       {&paginaFrontespizio(), &paginaQuadroCt(), &paginaAnagrafica(Lavoratore::dipendente),
-        &paginaAnagrafica(Lavoratore::autonomo)})
+  for (const print::PaginaRisolta* p : {&paginaFrontespizio(), &paginaQuadroCt(), &paginaCus1(Lavoratore::dipendente),
+                                        &paginaCus1(Lavoratore::autonomo)})
     aggiungi(p->pagina().modello);
   for (const PaginaDipendente& p : pagineOrdinaria()) aggiungi(p.pagina->pagina().modello);
   for (const print::Pagina* p :

@@ -21,7 +21,7 @@ const print::PaginaRisolta& paginaQuadroCt();
 enum class Lavoratore { dipendente, autonomo };
 // Over cus1.pdf: the tax year, the agent, the worker's personal data and the
 // release date; one table for both kinds of worker.
-const print::PaginaRisolta& paginaAnagrafica(Lavoratore lavoratore);
+const print::PaginaRisolta& paginaCus1(Lavoratore lavoratore);
 
 // Every template the CU certificate prints draw over, from their page
 // tables, each once.

@@ -406,7 +406,7 @@ std::span<const PaginaDipendente> pagineOrdinaria() {
     };
     return std::array{
         voce(paginaQuadroCt(), fields::se(quadroCtScelto)),
-        voce(paginaAnagrafica(Lavoratore::dipendente)),
+        voce(paginaCus1(Lavoratore::dipendente)),
         voce(tasse[0]),
         voce(tasse[1]),
         voce(tasse[2]),

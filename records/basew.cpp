@@ -23,13 +23,13 @@ Basew::~Basew() { chiuditutti(); }
 
 void Basew::erroreRecord(FileError e) const {
   const std::string path = slotValido() ? nomearc[canale] : std::string();
-  platform::msgbox("Errore di lettura tipo " + numberText(platform::errorNumber(e)) + " nel file binario " + path +
+  platform::msgBox("Errore di lettura tipo " + numberText(platform::errorNumber(e)) + " nel file binario " + path +
                    " al record " + numberText(static_cast<double>(numrec)));
 }
 
 bool Basew::aperto(int slot) const { return slot >= 0 && slot < kSlots && fd_[slot] >= 0; }
 
-long long Basew::lunghezzafile(int slot) const {
+long long Basew::lunghezzaFile(int slot) const {
   struct stat st {};
   if (!aperto(slot) || ::fstat(fd_[slot], &st) != 0) return 0;
   return static_cast<long long>(st.st_size);
@@ -44,7 +44,7 @@ bool Basew::chiudicanale(int slot) {
   scritto_[slot] = false;
   solaLettura_[slot] = 0;
   if (e == FileError::None) return true;
-  platform::msgbox("Errore di scrittura tipo " + numberText(platform::errorNumber(e)) + " nel file binario " +
+  platform::msgBox("Errore di scrittura tipo " + numberText(platform::errorNumber(e)) + " nel file binario " +
                    nomearc[slot]);
   return false;
 }
@@ -73,7 +73,7 @@ int Basew::apri(int flags, FileError& e) {
 namespace {
 
 void erroreApertura(FileError e, const std::string& path) {
-  platform::msgbox("Errore tipo " + numberText(platform::errorNumber(e)) + " nell'apertura del  file binario" + path);
+  platform::msgBox("Errore tipo " + numberText(platform::errorNumber(e)) + " nell'apertura del  file binario" + path);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ bool Basew::apricanaleSu(int descriptor) {
 }
 
 void Basew::erroreCreazione(FileError e) {
-  platform::msgbox("Errore tipo " + numberText(platform::errorNumber(e)) + " nella creazione del file ");
+  platform::msgBox("Errore tipo " + numberText(platform::errorNumber(e)) + " nella creazione del file ");
 }
 
 bool Basew::creafile() {
@@ -178,7 +178,7 @@ bool Basew::leggirec() {
 }
 
 void Basew::recordTroppoLungo() const {
-  platform::msgbox("Errore di scrittura: record troppo lungo " + nomearc[canale] + " al record " +
+  platform::msgBox("Errore di scrittura: record troppo lungo " + nomearc[canale] + " al record " +
                    numberText(static_cast<double>(numrec)));
 }
 
@@ -187,7 +187,7 @@ bool Basew::scrivibile() const {
   if (err == 0) return true;
   const FileError e = platform::fileErrorFromErrno(err);
   erroreRecord(e);
-  platform::msgbox("Il file " + nomearc[canale] + " non si puo' scrivere: " + platform::failureReason(e, err));
+  platform::msgBox("Il file " + nomearc[canale] + " non si puo' scrivere: " + platform::failureReason(e, err));
   return false;
 }
 
@@ -217,7 +217,7 @@ bool Basew::scriviSeguiti(std::string_view righe) {
   return true;
 }
 
-void Basew::impostaestensione() {
+void Basew::impostaEstensione() {
   estensione.assign(1, '.');
   estensione += mid(anno, 2, 3);
 }

@@ -75,12 +75,12 @@ class Basew : public BasewState {
   bool chiuditutti();
   bool aperto(int slot) const;
   // Length in bytes of the slot's open file (0 when closed).
-  long long lunghezzafile(int slot) const;
+  long long lunghezzaFile(int slot) const;
   // How many times the slot was opened: a handle closes only what it opened.
   unsigned aperture(int slot) const { return aperture_[static_cast<std::size_t>(slot)]; }
 
   // estensione := "." followed by characters 2 to 4 of anno (".019").
-  void impostaestensione();
+  void impostaEstensione();
 
   // Back to the state of a fresh start: every file closed, every variable empty.
   void reset();

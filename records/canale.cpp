@@ -90,7 +90,7 @@ bool Canale::scriviSeguiti(long n, std::string_view righe) {
 
 bool Canale::aperto() const { return basew().aperto(numero_); }
 
-long long Canale::lunghezza() const { return basew().lunghezzafile(numero_); }
+long long Canale::lunghezza() const { return basew().lunghezzaFile(numero_); }
 
 long Canale::records() const {
   const long long record = basew().lunrec[static_cast<std::size_t>(numero_)];

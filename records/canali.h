@@ -47,7 +47,7 @@ inline constexpr struct {
 inline constexpr struct {
   int sostituto = 1;             // FCU: records 1 to 3
   int righe = 2;                 // RCU, rewritten by the print
-  int quadroSx = 4;              // FCU again, for record 4
+  int quadrosx = 4;              // FCU again, for record 4
   int installazione = 10;        // c:\disco.ute at the 770 print's load step
   int installazioneImpegno = 5;  // c:\disco.ute at the commitment's load step
 } kStampe770;

@@ -56,7 +56,7 @@ bool ctrlpiva(const std::string& codice) {
     if (check == 10) check = 0;
     if (digitValue(codice[10]) == check) return true;
   }
-  platform::msgbox(count == 11 ? "Codice errato: il cin e'   " + numberText(check)
+  platform::msgBox(count == 11 ? "Codice errato: il cin e'   " + numberText(check)
                                : std::string("Codice FORMALMENTE errato"));
   return false;
 }
@@ -71,7 +71,7 @@ bool ctrlcf(const std::string& codice) {
     check = static_cast<char>(65 + sum % 26);
     if (codice[15] == check) return true;
   }
-  platform::msgbox(count == 16 ? "Codice errato: il cin e'   " + std::string(1, check)
+  platform::msgBox(count == 16 ? "Codice errato: il cin e'   " + std::string(1, check)
                                : std::string("Codice FORMALMENTE errato"));
   return false;
 }

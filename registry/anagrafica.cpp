@@ -25,19 +25,19 @@ namespace {
 constexpr auto kCanali = records::canali::kAnagrafica;
 
 // "0" stands for a code the user does not have.
-bool nessuncodice(const std::string& testo) {
+bool nessunCodice(const std::string& testo) {
   const std::string t = records::trimBlanks(testo);
   return t.empty() || t == "0";
 }
 
 }  // namespace
 
-Conteggio contaslot(Massimo massimo) {
+Conteggio contaSlot(Massimo massimo) {
   archives::leggidisco(kCanali.installazione);
   std::optional<archives::Paramarchivi> parametri;
   {
     records::Canale fcu = archives::archivio(kCanali.parametri, "FCU");
-    if (fcu.apri()) parametri = archives::leggiparamarchivi(fcu);
+    if (fcu.apri()) parametri = archives::leggiParamarchivi(fcu);
   }
   if (!parametri) return {};
   const bool dipendenti = massimo == Massimo::dipendenti;
@@ -55,7 +55,7 @@ Conteggio contaslot(Massimo massimo) {
   return c;
 }
 
-records::Canale apriarchivioanagrafica(std::string_view prefisso) {
+records::Canale apriArchivioAnagrafica(std::string_view prefisso) {
   archives::leggidisco(kCanali.installazione);
   records::Canale archivio = archives::archivio(kCanali.lavoratori, prefisso);
   archivio.apri();
@@ -66,10 +66,10 @@ std::string copiacampo(const std::string& testo, std::size_t width, bool maiusco
   return records::fieldText(maiuscolo ? platform::upperCp1252(testo) : testo, width);
 }
 
-Controllo controllacf(const std::string& testo) {
+Controllo controllaCf(const std::string& testo) {
   const records::CanaleConservato slot;
   Controllo c{platform::upperCp1252(testo)};
-  if (nessuncodice(c.codice)) return c;
+  if (nessunCodice(c.codice)) return c;
   if (!records::ctrlcf(c.codice)) {
     c.torna = true;
     return c;
@@ -78,10 +78,10 @@ Controllo controllacf(const std::string& testo) {
   return c;
 }
 
-Controllo controllapiva(const std::string& testo) {
+Controllo controllaPiva(const std::string& testo) {
   const records::CanaleConservato slot;
   Controllo c{testo};
-  if (nessuncodice(testo)) return c;
+  if (nessunCodice(testo)) return c;
   if (!records::ctrlpiva(testo)) {
     c.torna = true;
     return c;
@@ -90,7 +90,7 @@ Controllo controllapiva(const std::string& testo) {
   return c;
 }
 
-std::string datadecodificata() {
+std::string dataDecodificata() {
   const auto& bw = basew();
   return bw.gnas + bw.mnas + bw.anas;
 }

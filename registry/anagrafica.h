@@ -19,12 +19,12 @@ struct Conteggio {
   long record = 0;
   std::string avviso;
 };
-Conteggio contaslot(Massimo massimo);
+Conteggio contaSlot(Massimo massimo);
 
 // leggidisco and the data folder, then the worker archive `prefisso` ("DCU"
 // or "ACU") of codcu opened on its slot, where it stays while a page is
 // shown (a failed open has shown its box).
-records::Canale apriarchivioanagrafica(std::string_view prefisso);
+records::Canale apriArchivioAnagrafica(std::string_view prefisso);
 
 // copiacampo: the box's text, upper case when asked, trimmed, cut to `width`
 // and padded with blanks to exactly `width`.
@@ -38,12 +38,12 @@ struct Controllo {
 };
 // A codice fiscale: upper-cased and checked; only a code that passed is
 // decoded. "0" and an empty box are no code and are not checked.
-Controllo controllacf(const std::string& testo);
+Controllo controllaCf(const std::string& testo);
 // A partita IVA: checked as typed; a code that passed keeps its 11
 // characters followed by 5 blanks. "0" and an empty box are not checked.
-Controllo controllapiva(const std::string& testo);
+Controllo controllaPiva(const std::string& testo);
 
 // The birth date the decoding gives, ggmmaaaa.
-std::string datadecodificata();
+std::string dataDecodificata();
 
 }  // namespace registry

@@ -86,7 +86,7 @@ constexpr std::string_view kStati[] = {
 
 }  // namespace
 
-std::string rigacomune(std::string_view record) {
+std::string rigaComune(std::string_view record) {
   const archives::Comune c = archives::comuneDa(record);
   return c.nome + " " + c.prov + " " + c.cap + " " + c.catastale;
 }
@@ -114,12 +114,12 @@ std::optional<archives::Comune> cercacomune(const std::string& testo) {
         break;
       }
       reccomuni.push_back(numero);
-      bw.elenco[reccomuni.size()] = rigacomune(*record);
+      bw.elenco[reccomuni.size()] = rigaComune(*record);
     }
   }
   bw.nelenco = static_cast<int>(reccomuni.size());
   if (troppi)
-    platform::msgbox("Trovati piu' di " + std::to_string(kMaxComuni) + " comuni: sono elencati i primi " +
+    platform::msgBox("Trovati piu' di " + std::to_string(kMaxComuni) + " comuni: sono elencati i primi " +
                      std::to_string(kMaxComuni) + ". Digitare altri caratteri del nome per restringere la ricerca");
   const std::optional<archives::Scelta> scelta = archives::mostraScrol();
   if (!scelta) return std::nullopt;
@@ -132,11 +132,11 @@ std::optional<archives::Comune> cercacomune(const std::string& testo) {
   return archives::comuneDa(*record);
 }
 
-std::span<const std::string_view> statiesteri() { return kStati; }
+std::span<const std::string_view> statiEsteri() { return kStati; }
 
 std::optional<std::string> sceltastato() {
   auto& bw = basew();
-  const auto stati = statiesteri();
+  const auto stati = statiEsteri();
   for (std::size_t i = 0; i < stati.size(); ++i) bw.elenco[i + 1] = std::string(stati[i]);
   bw.nelenco = static_cast<int>(stati.size());
   std::optional<archives::Scelta> scelta = archives::mostraScrol();
@@ -144,7 +144,7 @@ std::optional<std::string> sceltastato() {
   return std::move(scelta->riga);
 }
 
-std::string codicestato(const std::string& riga) { return records::mid(riga, 1, 3); }
-std::string nomestato(const std::string& riga) { return records::mid(riga, 5, 24); }
+std::string codiceStato(const std::string& riga) { return records::mid(riga, 1, 3); }
+std::string nomeStato(const std::string& riga) { return records::mid(riga, 5, 24); }
 
 }  // namespace registry

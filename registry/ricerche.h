@@ -22,17 +22,17 @@ std::optional<archives::Comune> cercacomune(const std::string& testo);
 
 // The list line of a comune record: name, province, postal code and
 // cadastral code, separated by blanks (38 characters).
-std::string rigacomune(std::string_view record);
+std::string rigaComune(std::string_view record);
 
 // The 283 foreign states, "code name", in list order.
-std::span<const std::string_view> statiesteri();
+std::span<const std::string_view> statiEsteri();
 
 // Lets the user pick a foreign state: the chosen line, or nothing. Touches no
 // file and no slot.
 std::optional<std::string> sceltastato();
 // The state code of a chosen line (its first 3 characters) and its name
 // (from character 5, at most 24 characters).
-std::string codicestato(const std::string& riga);
-std::string nomestato(const std::string& riga);
+std::string codiceStato(const std::string& riga);
+std::string nomeStato(const std::string& riga);
 
 }  // namespace registry

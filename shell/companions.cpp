@@ -60,11 +60,11 @@ std::vector<std::pair<std::string, std::string>> tuttiIProgrammi() {
 }
 
 bool lanciaprogramma(Ruolo ruolo) {
-  const std::string cartella = archives::cartellaanno();
+  const std::string cartella = archives::cartellaAnno();
   const std::string percorso = cartella + programmaDi(ruolo);
   const bool avviato = platform::fileExists(percorso) &&
                        platform::launcher().startProgram(platform::hostPath(percorso), platform::hostPath(cartella));
-  if (!avviato) platform::msgbox("Impossibile avviare il programma " + percorso);
+  if (!avviato) platform::msgBox("Impossibile avviare il programma " + percorso);
   return avviato;
 }
 

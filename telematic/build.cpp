@@ -44,7 +44,7 @@ constexpr const char* kInCorso =
     "Un'altra creazione del file telematico di questa certificazione e' in corso: riprovare al termine ";
 
 bool ferma(const std::string& messaggio) {
-  platform::msgboxCritical(messaggio, kTitoloControlli);
+  platform::msgBoxCritical(messaggio, kTitoloControlli);
   return false;
 }
 
@@ -81,7 +81,7 @@ std::string chiave(const std::string& windowsPath) { return chiave(platform::hos
 
 bool archivioDiUnInsieme(const fs::path& host) {
   const auto& bw = basew();
-  if (chiave(host.parent_path()) != chiave(archives::cartelladati())) return false;
+  if (chiave(host.parent_path()) != chiave(archives::cartellaDati())) return false;
   const std::string nome = maiuscoloAscii(host.filename().string());
   const std::string estensione = maiuscoloAscii(bw.estensione);
   if (nome.size() <= 3 + estensione.size() || !nome.ends_with(estensione)) return false;
@@ -97,11 +97,11 @@ bool fileDellInstallazione(const std::string& percorso) {
   if (archivioDiUnInsieme(host)) return true;
   const std::string bersaglio = chiave(host);
   const std::string protetti[] = {
-      archives::filedcu(),
-      archives::fileinstallazione(),
+      archives::fileDcu(),
+      archives::fileInstallazione(),
       archives::tabcom("comici.dat"),
       archives::tabcom("SOGGETO"),
-      archives::cartellaanno() + "ateco.dat",
+      archives::cartellaAnno() + "ateco.dat",
       archives::radice() + "paghe\\dittp",
       archives::radice() + "pagmar\\dittp",
       archives::radice() + "coge\\dittg",
@@ -113,7 +113,7 @@ bool fileDellInstallazione(const std::string& percorso) {
 
 // The build's own load of an employee record: every field of the layout,
 // and nothing else, from the record in hand.
-void caricadipendente(std::string_view record) {
+void caricaDipendente(std::string_view record) {
   auto& bw = basew();
   records::split(archives::cudipLayout(), record, bw.campicu, bw.campicu2);
 }
@@ -136,7 +136,7 @@ Fornitura fornituraDi(const std::string& casella1, bool singola) {
   return singola ? Fornitura::singola : Fornitura::ordinaria;
 }
 
-Createlematico::Createlematico() : Createlematico(scrividipendente, reportquadratura) {}
+Createlematico::Createlematico() : Createlematico(scriviDipendente, reportquadratura) {}
 
 Createlematico::Createlematico(ScrittoreDipendente scrittore, Report report)
     : scrittore_(std::move(scrittore)), report_(std::move(report)) {}
@@ -301,7 +301,7 @@ Createlematico::Lettura Createlematico::dipendente(long numero) {
   const auto record = dipendenti_->leggi(numero);
   if (!record) return Lettura::errore;
   if (record->empty() || (*record)[0] != records::kMarker) return Lettura::saltata;
-  caricadipendente(*record);
+  caricaDipendente(*record);
   static const std::size_t datanascdip = archives::cudipLayout().at("datanascdip").index;
   const bool nato = textValue(basew().campicu[datanascdip]) != 0;
   return nato ? Lettura::presa : Lettura::saltata;
@@ -351,9 +351,9 @@ bool Createlematico::concludi() {
   const platform::FileError e = temporaneoFile_->replaceTarget();
   if (e != platform::FileError::None && !temporaneoFile_->placed()) return uscitaFallita();
   if (e == platform::FileError::None)
-    platform::msgbox("Memorizazione regolarmente effettuata...", kTitoloFine);
+    platform::msgBox("Memorizazione regolarmente effettuata...", kTitoloFine);
   else
-    platform::msgboxCritical(platform::writtenUnconfirmed(percorsoFile(), e, temporaneoFile_->systemError()),
+    platform::msgBoxCritical(platform::writtenUnconfirmed(percorsoFile(), e, temporaneoFile_->systemError()),
                              kTitoloFine);
   temporaneoFile_.reset();
   return true;
@@ -362,7 +362,7 @@ bool Createlematico::concludi() {
 bool Createlematico::uscitaFallita() const {
   // the slot routine that failed has shown its own box; this one names the
   // file that was not made
-  platform::msgboxCritical("Impossibile creare il file telematico " + percorsoFile(), kTitoloFine);
+  platform::msgBoxCritical("Impossibile creare il file telematico " + percorsoFile(), kTitoloFine);
   return false;
 }
 

@@ -85,7 +85,7 @@ std::span<const Campo> campiDipendente() { return kCampiD; }
 
 bool recordd(Createlematico& build) {
   const ElencoCampi& campi = elencoD();
-  iniziarecord(parteFissaD(build));
+  iniziaRecord(parteFissaD(build));
   const std::size_t domanda = campi.posizione(kDopoDomanda);
   const fields::Lettore dati = datiDipendente(build.stato);
   campi.aggiungi(dati, build.stato, build.totali, Forma::CD, 0, domanda);
@@ -96,11 +96,11 @@ bool recordd(Createlematico& build) {
 }
 
 void testatag(Createlematico& build) {
-  iniziarecordg(build.stato);
+  iniziaRecordG(build.stato);
   build.totali[numeroDipendenti].aggiungiCentesimi(1);
 }
 
-bool scrividipendente(Createlematico& build) {
+bool scriviDipendente(Createlematico& build) {
   build.stato.modulo = kPrimoModulo;
   if (!recordd(build)) return false;
   if (build.fornitura() == Fornitura::annullamento) return true;  // a cancelled certificate has no G record
@@ -108,7 +108,7 @@ bool scrividipendente(Createlematico& build) {
   testatag(build);
   scriviCampiG(build);
   if (!scrivirecord(build.stato)) return false;
-  return scrivimoduliEredi(build);
+  return scriviModuliEredi(build);
 }
 
 }  // namespace telematic

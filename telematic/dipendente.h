@@ -12,7 +12,7 @@ class Createlematico;
 // Called by the build for each employee it takes (see ScrittoreDipendente in
 // build.h): the D record, then the first G record with its fields in their
 // order and its continuations. Returns false when the build must stop.
-bool scrividipendente(Createlematico& build);
+bool scriviDipendente(Createlematico& build);
 
 // The D record: fixed part and DA fields, then written. For a cancellation or
 // a replacement the build's question comes between DA002004 and DA002005;

@@ -30,7 +30,7 @@ constexpr double kLimiteIntero = 1e16;
 
 std::string& inCorso() { return basew().recout[records::canali::kTelematico.uscita]; }
 
-void iniziarecord(std::string_view testa) {
+void iniziaRecord(std::string_view testa) {
   std::string& record = inCorso();
   record.reserve(kLunghezzaRecord);
   record.assign(testa.data(), testa.size());
@@ -85,7 +85,7 @@ void aggiungi(StatoTelematico& s, Forma forma, std::string_view codice, std::str
   if (++s.campig == kMaxCampi) continuarecord(s);
 }
 
-void aggiungicampi(StatoTelematico& s, Forma forma, const std::vector<std::string>& campi) {
+void aggiungiCampi(StatoTelematico& s, Forma forma, const std::vector<std::string>& campi) {
   for (const std::string& c : campi) {
     s.campo = c;
     aggiungicampo(s, forma);
@@ -121,7 +121,7 @@ std::string intestazione(char tipo, const StatoTelematico& s) {
   return out;
 }
 
-void iniziarecordg(StatoTelematico& s) {
+void iniziaRecordG(StatoTelematico& s) {
   // in the record's own storage: a G record begins some ten times an employee
   std::string& record = inCorso();
   record.reserve(kLunghezzaRecord);
@@ -134,7 +134,7 @@ void iniziarecordg(StatoTelematico& s) {
 
 void continuarecord(StatoTelematico& s) {
   scrivirecord(s);
-  iniziarecordg(s);
+  iniziaRecordG(s);
 }
 
 namespace {

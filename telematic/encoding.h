@@ -56,7 +56,7 @@ enum class Forma {
 std::string& inCorso();
 // Begins the record under way with `testa`, in the storage it already has
 // (a record grows to 1,900 characters: it is not to grow again each time).
-void iniziarecord(std::string_view testa);
+void iniziaRecord(std::string_view testa);
 
 // Frames the record under way and adds it to the file as its next record;
 // control characters in its data become blanks. Records are gathered and
@@ -70,7 +70,7 @@ void aggiungicampo(StatoTelematico& s, Forma forma);
 // campo := codice followed by valore, then aggiungicampo.
 void aggiungi(StatoTelematico& s, Forma forma, std::string_view codice, std::string_view valore);
 // Each of `campi` (code and value) appended in turn.
-void aggiungicampi(StatoTelematico& s, Forma forma, const std::vector<std::string>& campi);
+void aggiungiCampi(StatoTelematico& s, Forma forma, const std::vector<std::string>& campi);
 // Writes the full G record and begins its continuation, same fixed part.
 void continuarecord(StatoTelematico& s);
 // valorecampo rounded to two decimals (and left so); appended as a G field
@@ -89,7 +89,7 @@ void normalizzacf(StatoTelematico& s);
 std::string intestazione(char tipo, const StatoTelematico& s);
 // Begins a G record of the module in `modulo` as the record under way (the
 // heading and 43 blanks) and counts it.
-void iniziarecordg(StatoTelematico& s);
+void iniziaRecordG(StatoTelematico& s);
 
 // --- values, each 16 characters ---
 // A value made in place, without allocating: the tables make some hundreds

@@ -32,7 +32,7 @@ void scriviCampiG(Createlematico& build) {
   for (const ElencoCampi& elenco : tabelleG().primoModulo) elenco.aggiungi(dati, build.stato, build.totali, Forma::G);
 }
 
-bool scrivimoduliEredi(Createlematico& build) {
+bool scriviModuliEredi(Createlematico& build) {
   StatoTelematico& s = build.stato;
   const fields::Lettore dati = datiDipendente(s);
   const auto moduli = moduliEredi();
@@ -40,7 +40,7 @@ bool scrivimoduliEredi(Createlematico& build) {
     const ModuloEredi& m = moduli[i];
     if (!dati.vale(m.esiste, fields::campoDi(m.esiste.su), {})) continue;
     s.modulo = std::string(m.modulo);
-    iniziarecordg(s);
+    iniziaRecordG(s);
     tabelleG().eredi[i].aggiungi(dati, s, build.totali, Forma::G);
     if (!scrivirecord(s)) return false;
   }

@@ -35,6 +35,6 @@ std::span<const ModuloEredi> moduliEredi();
 void scriviCampiG(Createlematico& build);
 // Writes the heirs' modules that the employee has. False when a record could
 // not be written.
-bool scrivimoduliEredi(Createlematico& build);
+bool scriviModuliEredi(Createlematico& build);
 
 }  // namespace telematic

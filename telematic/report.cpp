@@ -94,14 +94,14 @@ bool reportquadratura(const Createlematico& build) {
     }
   }
   if (!temporaneo.placed()) {
-    platform::msgboxCritical("Impossibile creare il file " + percorso + ": " + platform::failureReason(e, err));
+    platform::msgBoxCritical("Impossibile creare il file " + percorso + ": " + platform::failureReason(e, err));
     return false;
   }
   if (e != platform::FileError::None) {
-    platform::msgboxCritical(platform::writtenUnconfirmed(percorso, e, err));
+    platform::msgBoxCritical(platform::writtenUnconfirmed(percorso, e, err));
     return true;
   }
-  platform::msgbox("E'stato creato un report di questa comunicazione all'indirizzo " +
+  platform::msgBox("E'stato creato un report di questa comunicazione all'indirizzo " +
                    std::string(archives::kCartellaReport) + " col nome rept" + records::basew().codcu + ".txt");
   return true;
 }
@@ -110,7 +110,7 @@ bool rimuoviReport() {
   const std::string percorso = archives::fileReport();
   const int err = platform::removeFileDurably(platform::hostPath(percorso));
   if (err == 0) return true;
-  platform::msgboxCritical("Impossibile eliminare il report precedente " + percorso + ": " +
+  platform::msgBoxCritical("Impossibile eliminare il report precedente " + percorso + ": " +
                            platform::failureReason(platform::fileErrorFromErrno(err), err));
   return false;
 }

@@ -126,7 +126,7 @@ QWidget* Finestra::crea(const Controllo& c, QWidget* dentro, const Maschera& m) 
       QLineEdit* box = c.genere == TipoControllo::casella ? aggiungiCasella(c, dentro) : new QLineEdit(dentro);
       if (*c.nome) box->setObjectName(c.nome);
       if (c.limite > 0) box->setMaxLength(c.limite);
-      soloCp1252(box);
+      accettaSoloCp1252(box);
       if (pagina) {
         box->setFont(carattereCaselle(this));
         box->setStyleSheet(kStileCasella);

@@ -7,7 +7,7 @@ namespace ui {
 
 bool scegliInsieme(const std::function<void()>& ricarica, Dcu dcu) {
   auto& bw = records::basew();
-  archives::costruisciElencoCu();
+  archives::elencocu();
   const std::optional<archives::Scelta> scelta = archives::mostraScrol();
   if (!scelta) return false;
   bw.codcu = archives::codiceDaScelta(scelta->riga);

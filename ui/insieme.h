@@ -12,7 +12,7 @@ enum class Dcu {
   scrivi,     // dcu.dat names the picked set before the window reloads
 };
 
-// Lists the sets (archives::costruisciElencoCu) and shows the pick list. On a
+// Lists the sets (archives::elencocu) and shows the pick list. On a
 // pick: codcu := the picked code, dcu.dat rewritten when `dcu` says so, then
 // `ricarica` reloads the window from set codcu; returns true. A cancelled list
 // changes nothing (codcu included) and returns false.

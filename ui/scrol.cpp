@@ -82,7 +82,7 @@ Scrol::Scrol(QWidget* parent, const std::vector<std::string>& righe) : QDialog(p
   scelto_ = new QLineEdit(this);
   scelto_->setObjectName("Text1");
   scelto_->setFont(lista_->font());
-  soloCp1252(scelto_);
+  accettaSoloCp1252(scelto_);
   layout->addWidget(scelto_);
 
   auto* buttons = new QHBoxLayout;
@@ -123,7 +123,7 @@ Scrol::Scrol(QWidget* parent, const std::vector<std::string>& righe) : QDialog(p
 
 void Scrol::conferma() {
   if (riga_ < 0) {
-    platform::msgboxCritical("Scegli un elemento oppure clicca Annulla", "Selezione");
+    platform::msgBoxCritical("Scegli un elemento oppure clicca Annulla", "Selezione");
     return;
   }
   confermato_ = true;

@@ -71,6 +71,6 @@ QValidator::State SoloCp1252::validate(QString& input, int& pos) const {
   return Acceptable;
 }
 
-void soloCp1252(QLineEdit* box) { box->setValidator(new SoloCp1252(box)); }
+void accettaSoloCp1252(QLineEdit* box) { box->setValidator(new SoloCp1252(box)); }
 
 }  // namespace ui

@@ -27,6 +27,6 @@ class SoloCp1252 : public QValidator {
 };
 
 // The box takes only characters of Windows-1252.
-void soloCp1252(QLineEdit* box);
+void accettaSoloCp1252(QLineEdit* box);
 
 }  // namespace ui

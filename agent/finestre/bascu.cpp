@@ -190,9 +190,9 @@ Bascu::Bascu(QWidget* parent) : Finestra(parent, "Frontespizio - Dati sostituto"
   }
   connect(controllo<QComboBox>("Combo1"), &QComboBox::activated, this,
           [this](int row) { ui::imposta(Tx(24), std::to_string(row + 1)); });
-  collega("Command1", [this] { cercaattivita(); });
-  collega("Command2", [this] { cercacarica(); });
-  collega("Command3", [this] { selezionacu(); });
+  collega("Command1", [this] { cercaAttivita(); });
+  collega("Command2", [this] { cercaCarica(); });
+  collega("Command3", [this] { cercacu(); });
   collega("Command4", [this] { importaditta(); });
   collega("Command5", [this] { oggi(); });
   collega("conferma", [this] { conferma(); });
@@ -223,34 +223,34 @@ void Bascu::mostraInsieme() {
   nome_->clear();
   // a set that no longer exists is shown as no set: opening it would leave an
   // empty archive behind under its code
-  if (archives::insiemeCorrente() && caricasostituto(tipologia_)) {
+  if (archives::insiemeCorrente() && caricaSostituto(tipologia_)) {
     caricato_ = bw.codcu;
-    tx = casellesostituto(bw.campicu, bw.codcu);
-    ui::imposta(nome_, nomesostituto(bw.campicu));
+    tx = caselleSostituto(bw.campicu, bw.codcu);
+    ui::imposta(nome_, nomeSostituto(bw.campicu));
   } else {
     tipologia_ = 0;
   }
   riempi(tx);
 }
 
-void Bascu::cercaattivita() {
-  elencoattivita();
+void Bascu::cercaAttivita() {
+  elencoAttivita();
   const std::optional<archives::Scelta> scelta = archives::mostraScrol();
   if (!scelta) return;
-  ui::imposta(Tx(27), codiceattivita(scelta->riga));
-  ui::imposta(ateco_, descrizioneattivita(scelta->riga));
+  ui::imposta(Tx(27), codiceAttivita(scelta->riga));
+  ui::imposta(ateco_, descrizioneAttivita(scelta->riga));
 }
 
-void Bascu::cercacarica() {
-  elencocariche();
+void Bascu::cercaCarica() {
+  elencoCariche();
   if (const std::optional<archives::Scelta> scelta = archives::mostraScrol()) {
-    ui::imposta(Tx(10), codicecarica(scelta->riga));
-    ui::imposta(carica_, descrizionecarica(scelta->riga));
+    ui::imposta(Tx(10), codiceCarica(scelta->riga));
+    ui::imposta(carica_, descrizioneCarica(scelta->riga));
   }
-  svuotaelenco();
+  svuotaElenco();
 }
 
-void Bascu::selezionacu() {
+void Bascu::cercacu() {
   ui::scegliInsieme([this] { mostraInsieme(); }, ui::Dcu::scrivi);
 }
 
@@ -258,7 +258,7 @@ void Bascu::importaditta() {
   auto& bw = basew();
   const Fonte* f = fonte(records::textValue(testo(Tx(24))));
   if (f == nullptr) return;
-  elencoditte(*f);
+  elencoDitte(*f);
   const std::optional<archives::Scelta> scelta = archives::mostraScrol();
   if (!scelta) return;
   std::string codice;
@@ -267,13 +267,13 @@ void Bascu::importaditta() {
   // the import fills the page only: conferma stores it
   ui::imposta(Tx(kCasellaDitta), codice);
   for (int i = 1; i <= archives::kCampiFrontespizio; ++i)
-    if (campopagina(i)) ui::imposta(Tx(i), bw.campicu[i]);
+    if (campoPagina(i)) ui::imposta(Tx(i), bw.campicu[i]);
   ui::imposta(nome_, archives::nomeUnito(bw.campicu));
   if (esito == Importazione::controllofallito) Tx(3)->setFocus();
 }
 
 void Bascu::oggi() {
-  const std::string giorno = dataodierna();
+  const std::string giorno = dataOdierna();
   ui::imposta(Tx(26), giorno);
   basew().campicu[archives::frontespiziocuLayout().at("dataconsegna").index] = giorno;
 }
@@ -287,11 +287,11 @@ void Bascu::conferma() {
   if (caricato_ != bw.codcu) {
     // a code typed into box 47 became current at the last store: its own
     // record must be loaded before the page can store into it
-    platform::msgbox("Selezionare la CU con Seleziona CU prima di memorizzare");
+    platform::msgBox("Selezionare la CU con Seleziona CU prima di memorizzare");
     return;
   }
   Caselle tx = caselle();
-  memorizzasostituto(tx);
+  memorizzaSostituto(tx);
   riempi(tx);
 }
 

@@ -13,9 +13,9 @@ class Bascu : public ui::Finestra {
  public:
   explicit Bascu(QWidget* parent);
 
-  void cercaattivita();  // Command1: ATECO code
-  void cercacarica();    // Command2: codice carica
-  void selezionacu();    // Command3: "Seleziona CU"
+  void cercaAttivita();  // Command1: ATECO code
+  void cercaCarica();    // Command2: codice carica
+  void cercacu();        // Command3: "Seleziona CU"
   void importaditta();   // Command4: the agent's data from a company file
   void oggi();           // Command5: today's date
   void conferma();       // store the page

@@ -93,7 +93,7 @@ constexpr ui::Maschera kMaschera{.nome = "inter",
 
 Inter::Inter(QWidget* parent) : PaginaAgente(parent, "Dati dell'Intermediario", kMaschera) {
   collega("Command3", [this] { sceltasoggetto(); });
-  collega("Command4", [this] { sceltaimpegno(); });
+  collega("Command4", [this] { sceltaImpegno(); });
   collega("Command5", [this] { oggi(); });
   collega("conferma", [this] { salvainter(); });
   collega("avanti", [this] { avanti(); });
@@ -105,12 +105,12 @@ void Inter::mostra() {
   auto& bw = basew();
   records::store(campo("firmainter"), "X", bw.campicu);  // the signature is always proposed
   for (std::string_view nome : kCampiIntermediario) mostraCampo(nome);
-  ui::imposta(Tx(0), nomeintermediario(casella("codinter")));
-  ui::imposta(Tx(7), descrizioneimpegno(casella("tipoimpegno")));
+  ui::imposta(Tx(0), nomeIntermediario(casella("codinter")));
+  ui::imposta(Tx(7), descrizioneImpegno(casella("tipoimpegno")));
 }
 
 void Inter::sceltasoggetto() {
-  elencosoggetti();
+  elencoSoggetti();
   const std::optional<archives::Scelta> scelta = archives::mostraScrol();
   if (!scelta) return;
   const std::optional<Intermediario> scelto = intermediario(scelta->riga);
@@ -123,15 +123,15 @@ void Inter::sceltasoggetto() {
   ui::imposta(Tx(box("emailinter")), scelto->emailinter);
 }
 
-void Inter::sceltaimpegno() {
-  elencoimpegni();
+void Inter::sceltaImpegno() {
+  elencoImpegni();
   const std::optional<archives::Scelta> scelta = archives::mostraScrol();
   if (!scelta) return;
   ui::imposta(Tx(box("tipoimpegno")), records::mid(scelta->riga, 1, 1));
   ui::imposta(Tx(7), records::mid(scelta->riga, 5, 50));
 }
 
-void Inter::oggi() { ui::imposta(Tx(box("dataimpegno")), dataodierna()); }
+void Inter::oggi() { ui::imposta(Tx(box("dataimpegno")), dataOdierna()); }
 
 void Inter::salvainter() {
   Valori valori;

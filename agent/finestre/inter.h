@@ -11,7 +11,7 @@ class Inter : public PaginaAgente {
   explicit Inter(QWidget* parent);
 
   void sceltasoggetto();  // Command3: the intermediary from SOGGETO
-  void sceltaimpegno();   // Command4: the commitment type
+  void sceltaImpegno();   // Command4: the commitment type
   void oggi();            // Command5: today's date
   void salvainter();      // conferma
   void avanti();          // on to the CT page

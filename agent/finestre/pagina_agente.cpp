@@ -57,7 +57,7 @@ void PaginaAgente::carica() {
   ui::imposta(Tx(1), bw.codcu);
   if (records::textValue(bw.codcu) <= 0) return;
   // a set that no longer exists is not opened (that would create it)
-  if (!archives::caricafrontespizio(records::trimBlanks(bw.codcu))) return;
+  if (!archives::caricaFrontespizio(records::trimBlanks(bw.codcu))) return;
   insieme_ = records::trimBlanks(bw.codcu);
   ui::imposta(Tx(2), nome());
   mostra();
@@ -69,7 +69,7 @@ void PaginaAgente::cercacu() {
 
 bool PaginaAgente::memorizza(const Valori& valori) {
   if (insieme_.empty()) return false;
-  return memorizzapagina(insieme_, valori);
+  return memorizzaPagina(insieme_, valori);
 }
 
 std::string PaginaAgente::casella(std::string_view nome) const { return ui::testo(Tx(campo(nome).index)); }

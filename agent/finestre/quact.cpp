@@ -103,20 +103,20 @@ constexpr ui::Maschera kMaschera{
 }  // namespace
 
 Quact::Quact(QWidget* parent) : PaginaAgente(parent, "Quadro CT", kMaschera) {
-  connect(Tx(box("tiposcelta")), &ui::Casella::uscita, this, [this] { sedi(&sceltasezione); });
+  connect(Tx(box("tiposcelta")), &ui::Casella::uscita, this, [this] { sedi(&sceltaSezione); });
   collega("conferma", [this] { salvaquact(); });
   collega("indietro", [this] { indietro(); });
   carica();
 }
 
-std::string Quact::nome() const { return nomesostituto(basew().campicu); }
+std::string Quact::nome() const { return nomeSostituto(basew().campicu); }
 
 void Quact::mostra() {
   const auto& c = basew().campicu;
-  if (platform::upperCp1252(c[box("quadroct")]) != "X") platform::msgbox(kAvvisoQuadroct);
+  if (platform::upperCp1252(c[box("quadroct")]) != "X") platform::msgBox(kAvvisoQuadroct);
   for (std::string_view nome : kCampiQuadroct) mostraCampo(nome);
   ui::imposta(Tx(box("tiposcelta")), platform::upperCp1252(c[box("tiposcelta")]));
-  sedi(&proponisede);
+  sedi(&proponiSede);
 }
 
 void Quact::sedi(void (*regola)(const std::string&, Sedi&)) {
@@ -128,7 +128,7 @@ void Quact::sedi(void (*regola)(const std::string&, Sedi&)) {
 }
 
 void Quact::messaggi(int i) {
-  if (i == box("tiposcelta")) sedi(&proponisede);
+  if (i == box("tiposcelta")) sedi(&proponiSede);
   PaginaAgente::messaggi(i);
 }
 

@@ -106,7 +106,7 @@ Impe::Impe(QWidget* parent, const VarianteImpegno& variante)
   if (variante.sceltaCu) collega("Command10", [this] { cercacu(); });
 
   CaselleImpegno tx;
-  letto_ = caricaImpegno(variante_, tx);
+  letto_ = caricaImpe(variante_, tx);
   mostra(tx);
 }
 
@@ -118,7 +118,7 @@ void Impe::cercacu() {
   ui::scegliInsieme(
       [this] {
         CaselleImpegno tx;
-        letto_ = caricaInsiemeCu(tx);
+        letto_ = caricaimpegno(tx);
         mostra(tx);
       },
       ui::Dcu::scrivi);

@@ -21,7 +21,7 @@ constexpr ui::Maschera kMaschera = mascheraCertificati<4>("stlau", kVariante, kC
 
 Stlau::Stlau(QWidget* parent) : DialogoCertificati(parent, "Stampa Certificazione Autonomi", kMaschera, stampacuaut) {
   if (insieme().parametri.tipologiacu == "1")
-    platform::msgbox("Certificazione incoerente : e' di lavoro dipendente", "quelba2020");
+    platform::msgBox("Certificazione incoerente : e' di lavoro dipendente", "quelba2020");
   ui::imposta(Tx(2), numeroSenzaSpazio(insieme().parametri.maxaut));
   ui::imposta(Tx(4), "0");
 }

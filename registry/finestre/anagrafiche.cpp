@@ -94,8 +94,8 @@ constexpr Pagina kAnagrafica1{
     .layout = archives::cudipLayout,
     .carica = archives::caricacu,
     .rileggi = archives::caricacuEsatto,
-    .immagine = [] { return archives::immaginecu(records::basew().campicu, records::basew().campicu2); },
-    .vuoto = archives::recordvuotocu,
+    .immagine = [] { return archives::immagineCu(records::basew().campicu, records::basew().campicu2); },
+    .vuoto = archives::recordVuotoCu,
     .maiuscole = false,
     .salva = kSalva1,
     .conservate = kConservate1,
@@ -103,7 +103,7 @@ constexpr Pagina kAnagrafica1{
     .stato = nullptr,
     .invio = kInvio1,
     .f9 = true,
-    .senzaesc = 0,
+    .senzaEsc = 0,
     .altra = ui::NomeFinestra::anagrafica2,
 };
 
@@ -153,7 +153,7 @@ constexpr Pagina kAnagrafica2{
     .layout = archives::cudipLayout,
     .carica = archives::caricacu,
     .rileggi = archives::caricacuEsatto,
-    .immagine = [] { return archives::immaginecu2(records::basew().campicu, records::basew().campicu2); },
+    .immagine = [] { return archives::immagineCu2(records::basew().campicu, records::basew().campicu2); },
     .vuoto = nullptr,
     .maiuscole = true,
     .salva = kSalva2,
@@ -162,7 +162,7 @@ constexpr Pagina kAnagrafica2{
     .stato = "Command2",
     .invio = kSalva2,
     .f9 = false,
-    .senzaesc = 0,
+    .senzaEsc = 0,
     .altra = ui::NomeFinestra::anagrafica1,
 };
 
@@ -230,8 +230,8 @@ constexpr Pagina kAnagrafica3{
     .layout = archives::cuautLayout,
     .carica = archives::caricaacu,
     .rileggi = archives::caricaacu,
-    .immagine = [] { return archives::immagineacu(records::basew().campicu); },
-    .vuoto = archives::recordvuotoacu,
+    .immagine = [] { return archives::immagineAcu(records::basew().campicu); },
+    .vuoto = archives::recordVuotoAcu,
     .maiuscole = false,
     .salva = kSalva3,
     .conservate = {},
@@ -239,7 +239,7 @@ constexpr Pagina kAnagrafica3{
     .stato = nullptr,
     .invio = {},
     .f9 = false,
-    .senzaesc = 20,
+    .senzaEsc = 20,
     .altra = ui::NomeFinestra::anagrafica4,
 };
 
@@ -278,7 +278,7 @@ constexpr Pagina kAnagrafica4{
     .layout = archives::cuautLayout,
     .carica = archives::caricaacu,
     .rileggi = archives::caricaacu,
-    .immagine = [] { return archives::immagineacu(records::basew().campicu); },
+    .immagine = [] { return archives::immagineAcu(records::basew().campicu); },
     .vuoto = nullptr,
     .maiuscole = true,
     .salva = kSalva4,
@@ -287,7 +287,7 @@ constexpr Pagina kAnagrafica4{
     .stato = "Command2",
     .invio = kSalva4,
     .f9 = false,
-    .senzaesc = 0,
+    .senzaEsc = 0,
     .altra = ui::NomeFinestra::anagrafica3,
 };
 
@@ -302,15 +302,15 @@ Anagrafica2::Anagrafica2(QWidget* parent) : PaginaAnagrafica(parent, kAnagrafica
 Anagrafica3::Anagrafica3(QWidget* parent) : PaginaAnagrafica(parent, kAnagrafica3) {}
 Anagrafica4::Anagrafica4(QWidget* parent) : PaginaAnagrafica(parent, kAnagrafica4) {}
 
-void Anagrafica3::lasciacodice() {
+void Anagrafica3::lasciaCodice() {
   // the kind as it stands, untrimmed: a slot not in use loads a single blank
   const std::string tipo = ui::testo(Tx(20));
   if (tipo == " " || tipo == "0") {
-    controllacodicefiscale();
+    controllaCodiceFiscale();
   } else if (tipo == "1") {
-    const Controllo c = controllapiva(ui::testo(Tx(1)));
+    const Controllo c = controllaPiva(ui::testo(Tx(1)));
     ui::imposta(Tx(1), c.codice);
-    if (c.torna) tornaalcodice();
+    if (c.torna) tornaAlCodice();
   }
 }
 

@@ -24,7 +24,7 @@ class Anagrafica3 : public PaginaAnagrafica {
   explicit Anagrafica3(QWidget* parent);
 
  protected:
-  void lasciacodice() override;
+  void lasciaCodice() override;
 };
 class Anagrafica4 : public PaginaAnagrafica {
   Q_OBJECT

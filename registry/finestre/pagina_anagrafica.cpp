@@ -49,12 +49,12 @@ void PaginaAnagrafica::costruisci() {
 void PaginaAnagrafica::apri() {
   auto& bw = basew();
   if (pagina_.prima) {
-    const Conteggio c = contaslot(pagina_.massimo);
+    const Conteggio c = contaSlot(pagina_.massimo);
     conta_ = c.record;
-    if (!c.avviso.empty()) platform::msgbox(c.avviso);
+    if (!c.avviso.empty()) platform::msgBox(c.avviso);
   }
   if (ureco_) ureco_->setText(QString::number(conta_));
-  archivio_.emplace(apriarchivioanagrafica(pagina_.archivio));
+  archivio_.emplace(apriArchivioAnagrafica(pagina_.archivio));
   if (pagina_.prima) bw.recdip = 1;
   mostra();
   setWindowTitle(ui::qt(std::string(pagina_.titolo) + bw.ragsoc));
@@ -65,14 +65,14 @@ bool PaginaAnagrafica::modificabile() const {
   return caricato_ && recdip >= 1 && (!pagina_.prima || recdip <= conta_);
 }
 
-void PaginaAnagrafica::mostranumero() {
+void PaginaAnagrafica::mostraNumero() {
   const std::string n = std::to_string(basew().recdip);
   record_->setText(QString::fromStdString(pagina_.prima ? " " + n : n));
 }
 
 void PaginaAnagrafica::mostra() {
   auto& bw = basew();
-  mostranumero();
+  mostraNumero();
   const bool slot = bw.recdip >= 1 && (!pagina_.prima || bw.recdip <= conta_);
   caricato_ = false;
   if (slot) {
@@ -176,38 +176,38 @@ void PaginaAnagrafica::cercacomune(const RicercaComune& r) {
 void PaginaAnagrafica::sceltastato() {
   const std::optional<std::string> scelto = registry::sceltastato();
   if (!scelto) return;
-  imposta(Tx(21), codicestato(*scelto));
-  imposta(Tx(18), nomestato(*scelto));
+  imposta(Tx(21), codiceStato(*scelto));
+  imposta(Tx(18), nomeStato(*scelto));
 }
 
-void PaginaAnagrafica::lasciacodice() { controllacodicefiscale(); }
+void PaginaAnagrafica::lasciaCodice() { controllaCodiceFiscale(); }
 
-void PaginaAnagrafica::controllacodicefiscale() {
+void PaginaAnagrafica::controllaCodiceFiscale() {
   const auto& bw = basew();
-  const Controllo c = controllacf(testo(Tx(1)));
+  const Controllo c = controllaCf(testo(Tx(1)));
   imposta(Tx(1), c.codice);
-  if (c.torna) tornaalcodice();
+  if (c.torna) tornaAlCodice();
   if (!c.decodificato) return;
   imposta(Tx(4), bw.sesso);
   imposta(Tx(6), bw.descomune);
   imposta(Tx(7), bw.provcomune);
-  imposta(Tx(5), datadecodificata());
+  imposta(Tx(5), dataDecodificata());
 }
 
-void PaginaAnagrafica::tornaalcodice() {
+void PaginaAnagrafica::tornaAlCodice() {
   // once the focus has settled where it was going
   QTimer::singleShot(0, this, [this] {
     if (!chiusa_) Tx(1)->setFocus(Qt::OtherFocusReason);
   });
 }
 
-void PaginaAnagrafica::cambiapagina(ui::NomeFinestra altra) {
+void PaginaAnagrafica::cambiaPagina(ui::NomeFinestra altra) {
   // the other page opens once this one is gone, over the same window
   QPointer<QWidget> sopra(parentWidget());
-  const bool conpadre = sopra != nullptr;
-  connect(this, &QObject::destroyed, qApp, [altra, sopra, conpadre] {
-    QTimer::singleShot(0, qApp, [altra, sopra, conpadre] {
-      if (conpadre && !sopra) return;
+  const bool conPadre = sopra != nullptr;
+  connect(this, &QObject::destroyed, qApp, [altra, sopra, conPadre] {
+    QTimer::singleShot(0, qApp, [altra, sopra, conPadre] {
+      if (conPadre && !sopra) return;
       ui::apriFinestra(altra, sopra);
     });
   });
@@ -216,11 +216,11 @@ void PaginaAnagrafica::cambiapagina(ui::NomeFinestra altra) {
 
 void PaginaAnagrafica::chiudi() { close(); }
 
-void PaginaAnagrafica::avanti() { cambiapagina(pagina_.altra); }
-void PaginaAnagrafica::indietro() { cambiapagina(pagina_.altra); }
+void PaginaAnagrafica::avanti() { cambiaPagina(pagina_.altra); }
+void PaginaAnagrafica::indietro() { cambiaPagina(pagina_.altra); }
 
 void PaginaAnagrafica::esc() {
-  if (pagina_.senzaesc && QApplication::focusWidget() == Tx(pagina_.senzaesc)) return;
+  if (pagina_.senzaEsc && QApplication::focusWidget() == Tx(pagina_.senzaEsc)) return;
   chiusa_ = true;
   Finestra::esc();
 }
@@ -235,7 +235,7 @@ bool PaginaAnagrafica::eventFilter(QObject* watched, QEvent* event) {
   if (box && event->type() == QEvent::FocusOut && box->index() == 1 && !chiusa_ && isVisible()) {
     const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
     // only a move to another control of the page, not another window taking over
-    if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) lasciacodice();
+    if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) lasciaCodice();
   }
   if (box && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();

@@ -86,7 +86,7 @@ struct Pagina {
   const char* stato;           // the foreign-state button, or nullptr
   std::span<const int> invio;  // Enter and Up move in this order; empty: they do not
   bool f9;                     // F9 stores without asking
-  int senzaesc;                // the box in which Esc does nothing, or 0
+  int senzaEsc;                // the box in which Esc does nothing, or 0
   ui::NomeFinestra altra;      // avanti of page 1, indietro of page 2
 };
 
@@ -108,13 +108,12 @@ class PaginaAnagrafica : public ui::Finestra {
   bool salva();
   // Whether the slot on show can be edited and stored.
   bool modificabile() const;
-  long numerorecord() const { return conta_; }
 
  protected:
   // Leaving box 1: the codice fiscale is checked and decoded.
-  virtual void lasciacodice();
-  void controllacodicefiscale();
-  void tornaalcodice();
+  virtual void lasciaCodice();
+  void controllaCodiceFiscale();
+  void tornaAlCodice();
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void esc() override;
@@ -124,8 +123,8 @@ class PaginaAnagrafica : public ui::Finestra {
   void costruisci();
   void apri();
   void mostra();  // load and show slot recdip
-  void mostranumero();
-  void cambiapagina(ui::NomeFinestra altra);
+  void mostraNumero();
+  void cambiaPagina(ui::NomeFinestra altra);
   const ui::Controllo& casella(int box) const;
   std::string& campo(std::string_view etichetta) const;
 

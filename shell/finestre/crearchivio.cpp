@@ -128,7 +128,7 @@ Crearchivio::Crearchivio(QWidget* parent) : Finestra(parent, "Creazioni Archivi 
 void Crearchivio::proponi() {
   const int codice = archives::proponiCodice();
   if (codice == 0) {
-    platform::msgbox("Nessun codice libero: i codici da 1 a 499 sono tutti utilizzati");
+    platform::msgBox("Nessun codice libero: i codici da 1 a 499 sono tutti utilizzati");
     return;
   }
   ui::imposta(Tx(1), std::to_string(codice));
@@ -141,7 +141,7 @@ void Crearchivio::proponi() {
 void Crearchivio::crea() {
   const std::string codice = records::trimBlanks(ui::testo(Tx(1)));
   if (!archives::codiceValido(codice)) {
-    platform::msgbox("Codice non valido: premere prima Crea Nuova Certificazione (codici da 1 a 499)");
+    platform::msgBox("Codice non valido: premere prima Crea Nuova Certificazione (codici da 1 a 499)");
     return;
   }
   basew().codcu = codice;
@@ -150,7 +150,7 @@ void Crearchivio::crea() {
 
 void Crearchivio::elenca() {
   // the sets there are, to be seen: a pick changes nothing
-  archives::costruisciElencoCu();
+  archives::elencocu();
   archives::mostraScrol();
 }
 

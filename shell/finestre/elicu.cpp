@@ -62,7 +62,7 @@ void Elicu::mostraInsieme() {
 
 void Elicu::elimina() {
   if (!archives::codiceValido(basew().codcu)) {
-    platform::msgbox("Selezionare prima una certificazione");
+    platform::msgBox("Selezionare prima una certificazione");
     return;
   }
   if (!platform::confmod()) return;

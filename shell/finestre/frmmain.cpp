@@ -70,7 +70,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
   // load step
   auto& bw = records::basew();
   bw.anno = "2019";
-  bw.impostaestensione();
+  bw.impostaEstensione();
   versione_->setText("Versione 20.70");
   archives::leggidisco();
 

@@ -35,7 +35,7 @@ Mendip::Mendip(QWidget* parent) : MenuLavoro(parent, "Men\xF9 dipendente CU", "m
   // load step
   auto& bw = records::basew();
   archives::leggidisco();
-  bw.impostaestensione();
+  bw.impostaEstensione();
   archives::leggicodcu();
 }
 
@@ -47,10 +47,10 @@ void Mendip::esegui(std::string_view) { prelevaPaghe(); }
 
 void Mendip::prelevaPaghe() {
   if (procedura_ == "1") {
-    platform::msgbox("Prelivo dati da proceura Paghe & Contributi");
+    platform::msgBox("Prelivo dati da proceura Paghe & Contributi");
     lanciaprogramma(Ruolo::PrelievoPaghe);
   } else if (procedura_ == "2") {
-    platform::msgbox("Prelivo dati da proceura Paghe Marittimi");
+    platform::msgBox("Prelivo dati da proceura Paghe Marittimi");
     lanciaprogramma(Ruolo::PrelievoMarittimi);
   }
 }

@@ -61,7 +61,7 @@ MenuLavoro::MenuLavoro(QWidget* parent, const std::string& caption, const char* 
 
 void MenuLavoro::premuto(const VoceMenu& voce) {
   if (voce.guardia.rifiuto && records::textValue(ui::testo(Tx(1))) == 0) {
-    platform::msgbox(voce.guardia.rifiuto, voce.guardia.titolo ? voce.guardia.titolo : "");
+    platform::msgBox(voce.guardia.rifiuto, voce.guardia.titolo ? voce.guardia.titolo : "");
     return;
   }
   switch (voce.apre) {
@@ -85,7 +85,7 @@ void MenuLavoro::ricarica() {
   auto& bw = basew();
   ui::imposta(Tx(1), bw.codcu);
   // a failed read leaves another record in the buffer: take nothing from it
-  if (!archives::caricafrontespizio(bw.codcu)) return;
+  if (!archives::caricaFrontespizio(bw.codcu)) return;
   ui::imposta(Tx(2), archives::nomeSpaziato(bw.campicu));
   bw.ragsoc = archives::nomeRifilato(bw.campicu);
   caricato();

@@ -106,7 +106,7 @@ void Tabella::mostraInsieme() {
   // which a confirmation would then store into this set
   const auto sostituto = archives::leggifrontespizio(fcu);
   ui::imposta(nome_, sostituto ? archives::nomeUnito(sostituto->campi()) : "");
-  const archives::Paramarchivi p = archives::leggiparamarchivi(fcu).value_or(archives::Paramarchivi{});
+  const archives::Paramarchivi p = archives::leggiParamarchivi(fcu).value_or(archives::Paramarchivi{});
   ui::imposta(Tx(1), p.tipologiacu);
   ui::imposta(Tx(2), p.maxdip);
   ui::imposta(Tx(3), p.maxaut);
@@ -120,11 +120,11 @@ void Tabella::scegli() {
 
 void Tabella::conferma() {
   if (!archives::insiemeCorrente()) {
-    platform::msgbox("Selezionare prima una certificazione");
+    platform::msgBox("Selezionare prima una certificazione");
     return;
   }
   if (!platform::confmod()) return;
-  archives::scriviParametri({ui::testo(Tx(1)), ui::testo(Tx(2)), ui::testo(Tx(3)), ui::testo(Tx(4))});
+  archives::salvaParamarchivi({ui::testo(Tx(1)), ui::testo(Tx(2)), ui::testo(Tx(3)), ui::testo(Tx(4))});
 }
 
 }  // namespace shell

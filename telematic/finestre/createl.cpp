@@ -187,7 +187,7 @@ void Createl::caricamento() {
   conreport_ = true;
   auto& bw = basew();
   archives::leggidisco();
-  bw.impostaestensione();
+  bw.impostaEstensione();
   archives::leggicodcu();
 
   for (int i : {7, 10, 11}) Tx(i)->setEnabled(false);

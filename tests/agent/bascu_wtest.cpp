@@ -55,7 +55,7 @@ class BascuTest : public testing_support::InstallationTest {
     return host("c/morvane/mv770/2019/DATI/" + prefix + std::to_string(code) + ".019");
   }
   static std::string parameters(const std::string& tipo = "3") {
-    return archives::immagineParametri({tipo, "50", "50", "100"});
+    return archives::immagineParamarchivi({tipo, "50", "50", "100"});
   }
   // An agent record of a set in use: the hidden fields and 46 filled, 17 unsigned.
   static std::string storedRecord() {
@@ -120,7 +120,7 @@ TEST_F(BascuTest, OpensOnTheCurrentSetWithEveryFieldInItsBox) {
   campicu[17] = " ";
   campicu[24] = "2";  // a payroll source
   campicu[25] = "123";
-  const std::string record = archives::immaginefrontespizio(campicu);
+  const std::string record = archives::immagineFrontespizio(campicu);
   writeSet(record);
 
   agent::Bascu page(nullptr);
@@ -133,7 +133,7 @@ TEST_F(BascuTest, OpensOnTheCurrentSetWithEveryFieldInItsBox) {
     const std::string expected = f.index == 17 ? "X" : f.index == 44 ? "   " : campicu[f.index];
     EXPECT_EQ(text(page.Tx(f.index)), expected) << f.label;
     EXPECT_EQ(page.Tx(f.index)->maxLength(), f.width) << f.label;
-    EXPECT_EQ(page.Tx(f.index)->isHidden(), !agent::campopagina(f.index)) << f.label;
+    EXPECT_EQ(page.Tx(f.index)->isHidden(), !agent::campoPagina(f.index)) << f.label;
   }
   EXPECT_EQ(text(page.Tx(0)), "123");
   EXPECT_EQ(text(page.Tx(47)), "3");

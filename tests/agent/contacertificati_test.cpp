@@ -41,7 +41,7 @@ class ContacertificatiTest : public testing_support::InstallationTest {
                                                          {"46", "E"}});
   }
   void writeSet(const std::string& tipo, const std::string& maxdip, const std::string& maxaut) {
-    writeFile(archive("FCU"), agentRecord() + archives::immagineParametri({tipo, maxdip, maxaut, "100"}));
+    writeFile(archive("FCU"), agentRecord() + archives::immagineParamarchivi({tipo, maxdip, maxaut, "100"}));
   }
   static std::string join(const std::vector<std::string>& records) {
     std::string out;

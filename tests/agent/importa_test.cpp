@@ -78,7 +78,7 @@ TEST(Dividinome, SplitsAnIndividualsNameAtItsFirstSeparator) {
     EXPECT_EQ(cinque, padTo(c.cognome, 24));
     EXPECT_EQ(sei, padTo(c.primo, 24));
   }
-  const auto [cinque, sei] = agent::divididenominazione(padTo("ROSSI COSTRUZIONI SRL DEL NORD SPA", 34));
+  const auto [cinque, sei] = agent::dividiDenominazione(padTo("ROSSI COSTRUZIONI SRL DEL NORD SPA", 34));
   EXPECT_EQ(cinque, "ROSSI COSTRUZIONI SRL DE");
   EXPECT_EQ(sei, "L NORD SPA" + std::string(14, ' '));
 }
@@ -86,15 +86,15 @@ TEST(Dividinome, SplitsAnIndividualsNameAtItsFirstSeparator) {
 TEST(Caricadabyte, TwoDigitsForTheOfficeCode) {
   const std::pair<unsigned char, std::string> casi[] = {{0, ""},    {5, "05"}, {9, "09"}, {12, "12"},
                                                         {99, "99"}, {100, ""}, {255, ""}};
-  for (const auto& [byte, atteso] : casi) EXPECT_EQ(agent::caricadabyte(byte), atteso) << int{byte};
+  for (const auto& [byte, atteso] : casi) EXPECT_EQ(agent::caricaDaByte(byte), atteso) << int{byte};
 }
 
 TEST_F(ImportaTest, SourcesAndTheirFiles) {
   EXPECT_EQ(agent::fonte(0), nullptr);
   EXPECT_EQ(agent::fonte(4), nullptr);
-  EXPECT_EQ(agent::fileditta(fonte(1), 12), "C:\\morvane\\paghe\\12\\dittp12.019");
-  EXPECT_EQ(agent::fileditta(fonte(2), 7), "C:\\morvane\\pagmar\\7\\dittp7.019");
-  EXPECT_EQ(agent::fileditta(fonte(3), 499), "C:\\morvane\\coge\\499\\dittg499.019");
+  EXPECT_EQ(agent::fileDitta(fonte(1), 12), "C:\\morvane\\paghe\\12\\dittp12.019");
+  EXPECT_EQ(agent::fileDitta(fonte(2), 7), "C:\\morvane\\pagmar\\7\\dittp7.019");
+  EXPECT_EQ(agent::fileDitta(fonte(3), 499), "C:\\morvane\\coge\\499\\dittg499.019");
 }
 
 TEST_F(ImportaTest, TheListHoldsTheCompaniesInUseUpToTheSourcesLastNumber) {
@@ -111,7 +111,7 @@ TEST_F(ImportaTest, TheListHoldsTheCompaniesInUseUpToTheSourcesLastNumber) {
   } casi[] = {{1, {7, 499, 500, 999}}, {2, {7, 499}}, {3, {7}}};
   for (const auto& c : casi) {
     SCOPED_TRACE(c.fonte);
-    agent::elencoditte(fonte(c.fonte));
+    agent::elencoDitte(fonte(c.fonte));
     ASSERT_EQ(bw.nelenco, static_cast<int>(c.numeri.size()));
     for (std::size_t i = 0; i < c.numeri.size(); ++i)
       EXPECT_EQ(bw.elenco[i + 1], padTo(std::to_string(c.numeri[i]), 3) + " " + nome);

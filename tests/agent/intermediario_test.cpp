@@ -50,7 +50,7 @@ class IntermediarioTest : public testing_support::InstallationTest {
 TEST_F(IntermediarioTest, TheListShowsTheIntermediariesInUse) {
   tabella({{7, persona("BIANCHI", "LAURA")}, {12, societa()}, {99, persona("ULTIMO", "")}}, 99);
   auto& bw = basew();
-  agent::elencosoggetti();
+  agent::elencoSoggetti();
   ASSERT_EQ(bw.nelenco, 3);
   EXPECT_EQ(bw.elenco[1], "07 " + padTo("BIANCHI", 24) + padTo("LAURA", 20));
   EXPECT_EQ(bw.elenco[2], "12 " + padTo("CAF SERVIZI FISCALI DEL NORD S.R.L.", 44));
@@ -60,18 +60,18 @@ TEST_F(IntermediarioTest, TheListShowsTheIntermediariesInUse) {
 
 TEST_F(IntermediarioTest, AMissingOrShortTableGivesWhatItHoldsAndIsNeverCreated) {
   auto& bw = basew();
-  agent::elencosoggetti();
+  agent::elencoSoggetti();
   EXPECT_EQ(bw.nelenco, 0);
   EXPECT_FALSE(std::filesystem::exists(soggetto()));
   EXPECT_FALSE(agent::intermediario("07 BIANCHI").has_value());
-  EXPECT_EQ(agent::nomeintermediario("7"), "");
+  EXPECT_EQ(agent::nomeIntermediario("7"), "");
   EXPECT_FALSE(std::filesystem::exists(soggetto()));
   // a table that ends in the middle of record 3
   writeFile(soggetto(), persona("UNO", "A") + std::string(500, ' ') + persona("TRE", "C").substr(0, 100));
-  agent::elencosoggetti();
+  agent::elencoSoggetti();
   ASSERT_EQ(bw.nelenco, 2);
   EXPECT_EQ(bw.elenco[2].substr(0, 6), "03 TRE");
-  EXPECT_EQ(agent::nomeintermediario("50"), std::string(44, ' '));  // past the end: blanks
+  EXPECT_EQ(agent::nomeIntermediario("50"), std::string(44, ' '));  // past the end: blanks
 }
 
 TEST_F(IntermediarioTest, APickedIntermediaryFillsThePageAndACompanyShowsItsName) {
@@ -87,11 +87,11 @@ TEST_F(IntermediarioTest, APickedIntermediaryFillsThePageAndACompanyShowsItsName
   const auto c = agent::intermediario("12 CAF");
   ASSERT_TRUE(c.has_value());
   EXPECT_EQ(c->nome, padTo("CAF SERVIZI FISCALI DEL NORD S.R.L.", 44));
-  EXPECT_EQ(c->nome, agent::nomeintermediario("12"));  // as the opening shows it
+  EXPECT_EQ(c->nome, agent::nomeIntermediario("12"));  // as the opening shows it
   // a stored code whose record is not in use still names what it holds
   tabella({{3, " " + persona("VECCHIO", "STUDIO").substr(1)}}, 3);
-  EXPECT_EQ(agent::nomeintermediario("3"), padTo("VECCHIO", 24) + padTo("STUDIO", 20));
-  EXPECT_EQ(agent::nomeintermediario("0"), "");
+  EXPECT_EQ(agent::nomeIntermediario("3"), padTo("VECCHIO", 24) + padTo("STUDIO", 20));
+  EXPECT_EQ(agent::nomeIntermediario("0"), "");
 }
 
 TEST_F(IntermediarioTest, ControlCharactersOfTheTableBecomeBlanks) {
@@ -100,7 +100,7 @@ TEST_F(IntermediarioTest, ControlCharactersOfTheTableBecomeBlanks) {
   societa.replace(196, 7, "CAF\r\nSE");
   tabella({{7, persona}, {12, societa}}, 12);
   auto& bw = basew();
-  agent::elencosoggetti();
+  agent::elencoSoggetti();
   ASSERT_EQ(bw.nelenco, 2);
   EXPECT_EQ(bw.elenco[1], "07 " + padTo("BIAN  CHI", 24) + padTo("LAU RA", 20));
   EXPECT_EQ(bw.elenco[2].substr(0, 14), "12 CAF  SEVIZI");  // still a company
@@ -108,16 +108,16 @@ TEST_F(IntermediarioTest, ControlCharactersOfTheTableBecomeBlanks) {
   ASSERT_TRUE(p.has_value());
   EXPECT_EQ(p->nome, padTo("BIAN  CHI", 24) + padTo("LAU RA", 20));
   EXPECT_EQ(p->cellinter, "333 1112223 ");
-  EXPECT_EQ(agent::nomeintermediario("7"), p->nome);
+  EXPECT_EQ(agent::nomeIntermediario("7"), p->nome);
 }
 
 TEST(Impegno, TheTwoTypesAndTheirWords) {
-  agent::elencoimpegni();
+  agent::elencoImpegni();
   ASSERT_EQ(basew().nelenco, 2);
   EXPECT_EQ(basew().elenco[1], "1 = Dichiarazione predisposta dal Contribuente");
-  EXPECT_EQ(agent::descrizioneimpegno("1"), "Dichiarazione predisposta dal Contribuente");
-  EXPECT_EQ(agent::descrizioneimpegno("2"), "Dichiarazione predisposta dal Soggetto che invia");
-  for (const char* altro : {"", " ", "3", "="}) EXPECT_EQ(agent::descrizioneimpegno(altro), "") << altro;
+  EXPECT_EQ(agent::descrizioneImpegno("1"), "Dichiarazione predisposta dal Contribuente");
+  EXPECT_EQ(agent::descrizioneImpegno("2"), "Dichiarazione predisposta dal Soggetto che invia");
+  for (const char* altro : {"", " ", "3", "="}) EXPECT_EQ(agent::descrizioneImpegno(altro), "") << altro;
 }
 
 TEST(OfficeCodes, TheChosenSectionGets000OnlyWhenBlank) {
@@ -132,8 +132,8 @@ TEST(OfficeCodes, TheChosenSectionGets000OnlyWhenBlank) {
   for (const auto& c : casi) {
     SCOPED_TRACE(c.scelta);
     agent::Sedi entrando = c.prima, uscendo = c.prima;
-    agent::proponisede(c.scelta, entrando);
-    agent::sceltasezione(c.scelta, uscendo);
+    agent::proponiSede(c.scelta, entrando);
+    agent::sceltaSezione(c.scelta, uscendo);
     EXPECT_EQ(entrando.sostituto, c.entrando.sostituto);
     EXPECT_EQ(entrando.intermediario, c.entrando.intermediario);
     EXPECT_EQ(uscendo.sostituto, c.uscendo.sostituto);
@@ -154,7 +154,7 @@ TEST_F(MemorizzaPaginaTest, OnlyThePagesFieldsChangeInTheSetItShows) {
   const std::string secondo = std::string(1200, 'p');
   writeFile(fcu(8), record + secondo);
   basew().codcu = "3";  // another window moved on: the page stores into its own set
-  ASSERT_TRUE(agent::memorizzapagina("8", {{"codinter", " 12 "}, {"emailinter", "a@b.example"}}));
+  ASSERT_TRUE(agent::memorizzaPagina("8", {{"codinter", " 12 "}, {"emailinter", "a@b.example"}}));
   EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{"Memorizzazione effettuata"});
   std::string atteso = record;
   atteso.replace(202, 2, "12");
@@ -166,15 +166,15 @@ TEST_F(MemorizzaPaginaTest, OnlyThePagesFieldsChangeInTheSetItShows) {
 }
 
 TEST_F(MemorizzaPaginaTest, NoSetOrAGoneSetOrAFailedReadWritesNothing) {
-  EXPECT_FALSE(agent::memorizzapagina("", {{"codinter", "1"}}));
-  EXPECT_FALSE(agent::memorizzapagina("0", {{"codinter", "1"}}));
+  EXPECT_FALSE(agent::memorizzaPagina("", {{"codinter", "1"}}));
+  EXPECT_FALSE(agent::memorizzaPagina("0", {{"codinter", "1"}}));
   EXPECT_TRUE(fake.dialogs->shown.empty());
-  EXPECT_FALSE(agent::memorizzapagina("8", {{"codinter", "1"}}));  // deleted meanwhile
+  EXPECT_FALSE(agent::memorizzaPagina("8", {{"codinter", "1"}}));  // deleted meanwhile
   EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{"Selezionare prima una certificazione"});
   EXPECT_FALSE(std::filesystem::exists(fcu(8)));
   fake.dialogs->clear();
   std::filesystem::create_directories(fcu(9));  // a folder where the archive should be
-  EXPECT_FALSE(agent::memorizzapagina("9", {{"codinter", "1"}}));
+  EXPECT_FALSE(agent::memorizzaPagina("9", {{"codinter", "1"}}));
   for (const std::string& t : fake.dialogs->texts()) EXPECT_NE(t, "Memorizzazione effettuata");
   EXPECT_TRUE(std::filesystem::is_directory(fcu(9)));
 }

@@ -50,10 +50,10 @@ class PagineTest : public testing_support::InstallationTest {
     records::Fields c{};
     for (const records::Field& f : layout().fields())
       c[f.index] = padTo(std::string(1, segno) + std::to_string(f.index), f.width).substr(0, f.width);
-    return archives::immaginefrontespizio(c);
+    return archives::immagineFrontespizio(c);
   }
   void insieme(int code, const std::string& record) {
-    writeFile(fcu(code), record + archives::immagineParametri({"1", "5", "5", "5"}));
+    writeFile(fcu(code), record + archives::immagineParamarchivi({"1", "5", "5", "5"}));
   }
   std::string recordOne(int code) const { return readFile(fcu(code)).substr(0, 1200); }
   static std::string sostituisci(std::string record,

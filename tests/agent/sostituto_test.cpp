@@ -43,13 +43,13 @@ class SostitutoTest : public testing_support::InstallationTest {
                                  {"43", "000001"},
                                  {"44", "77"}});
   }
-  static std::string parameters() { return archives::immagineParametri({"2", "50", "50", "100"}); }
+  static std::string parameters() { return archives::immagineParamarchivi({"2", "50", "50", "100"}); }
 };
 
 TEST_F(SostitutoTest, LoadingASetSignsTheRecordAndReadsItsType) {
   writeFile(fcu(), storedRecord() + parameters());
   int tipologia = -1;
-  ASSERT_TRUE(agent::caricasostituto(tipologia));
+  ASSERT_TRUE(agent::caricaSostituto(tipologia));
   EXPECT_EQ(tipologia, 2);
   const auto& campicu = basew().campicu;
   EXPECT_EQ(campicu[17], "X");
@@ -59,7 +59,7 @@ TEST_F(SostitutoTest, LoadingASetSignsTheRecordAndReadsItsType) {
 
   std::filesystem::remove(fcu());
   std::filesystem::create_directories(fcu());  // cannot be opened
-  EXPECT_FALSE(agent::caricasostituto(tipologia));
+  EXPECT_FALSE(agent::caricaSostituto(tipologia));
   EXPECT_EQ(tipologia, 0);
 }
 
@@ -75,7 +75,7 @@ TEST_F(SostitutoTest, BoxesZeroAndFortyFourFollowTheSourceProduct) {
   for (const Case& c : cases) {
     const auto arrays =
         fieldArrays(layout(), {{"5", "ROSSI"}, {"24", c.procedura}, {"25", "12"}, {"44", "77"}, {"46", "E"}});
-    const agent::Caselle tx = agent::casellesostituto(arrays.campicu, "3");
+    const agent::Caselle tx = agent::caselleSostituto(arrays.campicu, "3");
     EXPECT_EQ(tx[0], c.box0) << c.procedura;
     EXPECT_EQ(tx[44], c.box44) << c.procedura;
     EXPECT_EQ(tx[47], "3");
@@ -86,24 +86,24 @@ TEST_F(SostitutoTest, BoxesZeroAndFortyFourFollowTheSourceProduct) {
 }
 
 TEST_F(SostitutoTest, TheNameShowsANewSetAsSuch) {
-  EXPECT_EQ(agent::nomesostituto(fieldArrays(layout(), {}).campicu), "Nuova Certificazione");
-  EXPECT_EQ(agent::nomesostituto(fieldArrays(layout(), {{"6", "MARIO"}}).campicu), "Nuova Certificazione");
-  EXPECT_EQ(agent::nomesostituto(fieldArrays(layout(), {{"5", "ROSSI"}, {"6", "MARIO"}}).campicu),
+  EXPECT_EQ(agent::nomeSostituto(fieldArrays(layout(), {}).campicu), "Nuova Certificazione");
+  EXPECT_EQ(agent::nomeSostituto(fieldArrays(layout(), {{"6", "MARIO"}}).campicu), "Nuova Certificazione");
+  EXPECT_EQ(agent::nomeSostituto(fieldArrays(layout(), {{"5", "ROSSI"}, {"6", "MARIO"}}).campicu),
             records::padTo("ROSSI", 24) + " " + records::padTo("MARIO", 24));
 }
 
 TEST_F(SostitutoTest, StoreTakesThePagesFieldsFromTheBoxesAndTheOthersAsLoaded) {
   writeFile(fcu(), storedRecord() + parameters());
   int tipologia = 0;
-  ASSERT_TRUE(agent::caricasostituto(tipologia));
-  agent::Caselle tx = agent::casellesostituto(basew().campicu, "3");
+  ASSERT_TRUE(agent::caricaSostituto(tipologia));
+  agent::Caselle tx = agent::caselleSostituto(basew().campicu, "3");
   tx[3] = " 02847160161 ";
   tx[14] = "7";
   tx[17] = "";
   tx[18] = "99";   // a hidden box: the record keeps campicu's value
   tx[44] = "   ";  // payroll source: no accounting code
   tx[47] = " 007 ";
-  ASSERT_TRUE(agent::memorizzasostituto(tx));
+  ASSERT_TRUE(agent::memorizzaSostituto(tx));
   const std::string expected = fullRecord(layout(), {{"2", "S"},
                                                      {"3", "02847160161"},
                                                      {"5", "LEGNOARTE"},
@@ -130,12 +130,12 @@ TEST_F(SostitutoTest, StoreTakesThePagesFieldsFromTheBoxesAndTheOthersAsLoaded) 
 TEST_F(SostitutoTest, StoreRefusesASetCodeThatNamesNoSet) {
   writeFile(fcu(), storedRecord() + parameters());
   int tipologia = 0;
-  ASSERT_TRUE(agent::caricasostituto(tipologia));
+  ASSERT_TRUE(agent::caricaSostituto(tipologia));
   for (const char* code : {"", "0", "500", "-1", "1.5", "12a", "..\\x", "1 2", "0012"}) {
     fake.dialogs->clear();
-    agent::Caselle tx = agent::casellesostituto(basew().campicu, code);
+    agent::Caselle tx = agent::caselleSostituto(basew().campicu, code);
     tx[5] = "CHANGED";
-    EXPECT_FALSE(agent::memorizzasostituto(tx)) << code;
+    EXPECT_FALSE(agent::memorizzaSostituto(tx)) << code;
     EXPECT_EQ(fake.dialogs->texts(), std::vector<std::string>{"Codice CU non valido: indicare un numero da 1 a 499"})
         << code;
     EXPECT_EQ(basew().codcu, "3") << code;
@@ -145,7 +145,7 @@ TEST_F(SostitutoTest, StoreRefusesASetCodeThatNamesNoSet) {
 }
 
 TEST_F(SostitutoTest, TodayIsDayMonthAndFourDigitYear) {
-  const std::string oggi = agent::dataodierna();
+  const std::string oggi = agent::dataOdierna();
   ASSERT_EQ(oggi.size(), 8u);
   EXPECT_EQ(oggi.find_first_not_of("0123456789"), std::string::npos);
   const int giorno = std::stoi(oggi.substr(0, 2)), mese = std::stoi(oggi.substr(2, 2));
@@ -167,41 +167,41 @@ TEST_F(ElenchiTest, TheActivityListEndsAtTheFirstRecordNotInUse) {
                          attivita("2562", "Lavori di meccanica generale") + attivita("477310", "Farmacie") +
                          std::string(80, ' ') + attivita("551000", "Alberghi"));
   basew().anno = "2020";  // the table lives in the 2019 folder all the same
-  agent::elencoattivita();
+  agent::elencoAttivita();
   const auto& bw = basew();
   ASSERT_EQ(bw.nelenco, 4);
   EXPECT_EQ(bw.elenco[1], "011110 - " + records::padTo("Coltivazione di cereali (escluso il riso)", 50));
   EXPECT_EQ(bw.elenco[3], "2562   - " + records::padTo("Lavori di meccanica generale", 50));
-  EXPECT_EQ(agent::codiceattivita(bw.elenco[2]), "162320");
-  EXPECT_EQ(agent::descrizioneattivita(bw.elenco[2]), description);
+  EXPECT_EQ(agent::codiceAttivita(bw.elenco[2]), "162320");
+  EXPECT_EQ(agent::descrizioneAttivita(bw.elenco[2]), description);
   EXPECT_FALSE(bw.aperto(records::canali::kSostituto.ateco));
   EXPECT_EQ(bw.numrec, 1);
 
   writeFile(ateco(), attivita("551000", "Alberghi", ' ') + attivita("477310", "Farmacie"));
-  agent::elencoattivita();
+  agent::elencoAttivita();
   EXPECT_EQ(basew().nelenco, 0);
 }
 
 TEST_F(ElenchiTest, AMissingActivityTableGivesAnEmptyList) {
-  agent::elencoattivita();
+  agent::elencoAttivita();
   EXPECT_EQ(basew().nelenco, 0);
   EXPECT_TRUE(fake.dialogs->shown.empty());
 }
 
 TEST_F(ElenchiTest, TheOfficeListHasFifteenCodesInOrder) {
-  agent::elencocariche();
+  agent::elencoCariche();
   auto& bw = basew();
   ASSERT_EQ(bw.nelenco, 15);
   for (int i = 1; i <= 15; ++i) {
     const std::string code = (i < 10 ? "0" : "") + std::to_string(i);
-    EXPECT_EQ(agent::codicecarica(bw.elenco[i]), code);
+    EXPECT_EQ(agent::codiceCarica(bw.elenco[i]), code);
     EXPECT_EQ(bw.elenco[i].substr(2, 3), " - ");
   }
   EXPECT_EQ(bw.elenco[2], "02 - Curatore di eredit\xE0 giacente");
-  EXPECT_EQ(agent::descrizionecarica(bw.elenco[3]), "Curatore fallimentare");
+  EXPECT_EQ(agent::descrizioneCarica(bw.elenco[3]), "Curatore fallimentare");
   EXPECT_EQ(bw.elenco[6].substr(5), bw.elenco[10].substr(5));
 
-  agent::svuotaelenco();
+  agent::svuotaElenco();
   EXPECT_EQ(bw.nelenco, 0);
   EXPECT_EQ(bw.elenco[1], "");
   EXPECT_EQ(bw.elenco[15], "");

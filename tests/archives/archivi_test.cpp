@@ -136,7 +136,7 @@ TEST_F(ArchiviTest, WritesParametersAsRecordTwo) {
   basew().codcu = "6";
   archives::creaArchivi({"3", "50", "50", "100"});
   EXPECT_TRUE(archives::insiemeCorrente());
-  EXPECT_TRUE(archives::scriviParametri({"1", "", "20", "300"}));
+  EXPECT_TRUE(archives::salvaParamarchivi({"1", "", "20", "300"}));
   basew().chiuditutti();
   EXPECT_EQ(readFile(archive("FCU", 6)).substr(1200),
             "$1"
@@ -165,17 +165,17 @@ TEST_F(ArchiviTest, PathsOfTheInstallationAndOfASetsArchives) {
   auto& bw = basew();
   bw.codcu = "12";
   EXPECT_EQ(archives::radice(), "C:\\morvane\\");
-  EXPECT_EQ(archives::cartellaanno(), "C:\\morvane\\mv770\\2019\\");
-  EXPECT_EQ(archives::cartelladati(), "C:\\morvane\\mv770\\2019\\DATI");
+  EXPECT_EQ(archives::cartellaAnno(), "C:\\morvane\\mv770\\2019\\");
+  EXPECT_EQ(archives::cartellaDati(), "C:\\morvane\\mv770\\2019\\DATI");
   EXPECT_EQ(archives::percorsoArchivio("FCU"), "C:\\morvane\\mv770\\2019\\DATI\\FCU12.019");
   bw.codcu = "7";
   EXPECT_EQ(archives::percorsoArchivio("RCU"), "C:\\morvane\\mv770\\2019\\DATI\\RCU7.019");
-  EXPECT_EQ(archives::filedcu(), "C:\\morvane\\dcu.dat");
+  EXPECT_EQ(archives::fileDcu(), "C:\\morvane\\dcu.dat");
   EXPECT_EQ(archives::tabcom("comici.dat"), "C:\\morvane\\tabcom\\comici.dat");
-  EXPECT_EQ(archives::fileinstallazione(), "c:\\disco.ute");
+  EXPECT_EQ(archives::fileInstallazione(), "c:\\disco.ute");
   // the installation drive, but for the commitment's file
   bw.disco = "D:";
   EXPECT_EQ(archives::fileStampa770(), "D:\\morvane\\mv770\\2019\\770out.pdf");
-  EXPECT_EQ(archives::fileateco(), "D:\\morvane\\mv770\\2019\\ateco.dat");
+  EXPECT_EQ(archives::fileAteco(), "D:\\morvane\\mv770\\2019\\ateco.dat");
   EXPECT_EQ(archives::fileImpegno(), "c:\\morvane\\mv770\\2019\\impt.pdf");
 }

@@ -57,8 +57,8 @@ class CuautTest : public testing_support::InstallationTest {
     if (letto) archives::caricaacu(*letto);
     return letto.has_value();
   }
-  bool save() { return archivio->scrivi(basew().recdip, archives::immagineacu(basew().campicu)); }
-  bool blank() { return archivio->scrivi(basew().recdip, archives::recordvuotoacu()) && load(basew().recdip); }
+  bool save() { return archivio->scrivi(basew().recdip, archives::immagineAcu(basew().campicu)); }
+  bool blank() { return archivio->scrivi(basew().recdip, archives::recordVuotoAcu()) && load(basew().recdip); }
   std::optional<records::Canale> archivio;
   const std::string& field(const char* key) const { return basew().campicu[layout().at(key).index]; }
   static std::string full(testing_support::FieldValues values, char marker = '$') {

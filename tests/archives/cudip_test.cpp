@@ -131,7 +131,7 @@ TEST(CudipImageTest, PageImagesReadBackTheSameFields) {
     array[f.index] = records::padTo(std::to_string(++n * 7919 % 100000), f.width);
   }
   campicu[49] = "SELFEMPLOYED";  // another record's field in the free entry
-  const std::string image = archives::immaginecu(campicu, campicu2);
+  const std::string image = archives::immagineCu(campicu, campicu2);
   ASSERT_EQ(image.size(), 5425u);
   EXPECT_EQ(image[0], '$');
   EXPECT_EQ(image.find("SELFEMPLOYED"), std::string::npos);
@@ -141,10 +141,10 @@ TEST(CudipImageTest, PageImagesReadBackTheSameFields) {
   EXPECT_EQ(again, campicu);
   EXPECT_EQ(again2, campicu2);
 
-  const std::string page2 = archives::immaginecu2(campicu, campicu2);
+  const std::string page2 = archives::immagineCu2(campicu, campicu2);
   EXPECT_EQ(page2.size(), 5265u);
   EXPECT_EQ(page2, image.substr(0, 5265));
-  EXPECT_EQ(archives::recordvuotocu(), std::string(6000, ' '));
+  EXPECT_EQ(archives::recordVuotoCu(), std::string(6000, ' '));
 }
 
 TEST(CudipImageTest, MatchesAFixtureByteForByte) {
@@ -152,7 +152,7 @@ TEST(CudipImageTest, MatchesAFixtureByteForByte) {
   std::string expected = "$RSSMRA80A01H501U" + std::string(5424 - 16, ' ');
   expected.replace(509, 3, "12 ");
   expected.replace(5409, 16, records::padTo("X", 16));
-  EXPECT_EQ(archives::immaginecu(arrays.campicu, arrays.campicu2), expected);
+  EXPECT_EQ(archives::immagineCu(arrays.campicu, arrays.campicu2), expected);
 }
 
 class CudipTest : public testing_support::InstallationTest {
@@ -174,9 +174,9 @@ class CudipTest : public testing_support::InstallationTest {
     return letto.has_value();
   }
   bool save(std::string immagine) { return archivio->scrivi(basew().recdip, std::move(immagine)); }
-  bool savePage1() { return save(archives::immaginecu(basew().campicu, basew().campicu2)); }
-  bool savePage2() { return save(archives::immaginecu2(basew().campicu, basew().campicu2)); }
-  bool blank() { return save(archives::recordvuotocu()) && load(basew().recdip); }
+  bool savePage1() { return save(archives::immagineCu(basew().campicu, basew().campicu2)); }
+  bool savePage2() { return save(archives::immagineCu2(basew().campicu, basew().campicu2)); }
+  bool blank() { return save(archives::recordVuotoCu()) && load(basew().recdip); }
   std::optional<records::Canale> archivio;
   const std::string& a(const char* field) const { return basew().campicu[layout().at(field).index]; }
   const std::string& b(const char* field) const { return basew().campicu2[layout().at(field).index]; }

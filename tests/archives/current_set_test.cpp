@@ -130,7 +130,7 @@ TEST_F(CurrentSetTest, ListsTheSetsWithAnAgentRecordInCodeOrder) {
   writeFile(fcu(7), std::string(1200, ' '));  // record 1 not in use
   writeAgent(500, "OLTRE", "");               // codes above 499 are never listed
   basew().codcu = "9";
-  archives::costruisciElencoCu();
+  archives::elencocu();
   const auto& bw = basew();
   ASSERT_EQ(bw.nelenco, 2);
   EXPECT_EQ(bw.elenco[1], "5   " + records::padTo("ROSSI", 24) + " " + records::padTo("MARIO", 24));
@@ -147,7 +147,7 @@ TEST_F(CurrentSetTest, ListsSetsWhateverTheCaseOfTheirFileAndFolderNames) {
   std::filesystem::create_directories(host("c/morvane/mv770/2019/dati/FCU1.019"));  // a folder is no archive
   writeFile(host("c/morvane/mv770/2019/dati/FCU3.019.bak"), "$");
   writeFile(host("c/morvane/mv770/2019/dati/FCU04.019"), "$");
-  archives::costruisciElencoCu();
+  archives::elencocu();
   ASSERT_EQ(basew().nelenco, 1);
   EXPECT_EQ(basew().elenco[1].substr(0, 9), "2   ROSSI");
   EXPECT_EQ(archives::codiciEsistenti(), std::vector<int>{2});
@@ -156,7 +156,7 @@ TEST_F(CurrentSetTest, ListsSetsWhateverTheCaseOfTheirFileAndFolderNames) {
 
 TEST_F(CurrentSetTest, ListsAll499Sets) {
   for (int n = 1; n <= 500; ++n) writeAgent(n, "AGENTE", std::to_string(n));
-  archives::costruisciElencoCu();
+  archives::elencocu();
   ASSERT_EQ(basew().nelenco, 499);
   EXPECT_EQ(basew().elenco[499].substr(0, 4), "499 ");
 }
@@ -195,7 +195,7 @@ TEST_F(CurrentSetTest, PickingASetThroughTheList) {
   writeAgent(9, "VERDI", "LUCA");
   testing_support::ScriptedPicks picks;
   picks.picker->answers = {{true, 1}};
-  archives::costruisciElencoCu();
+  archives::elencocu();
   const std::optional<archives::Scelta> scelta = archives::mostraScrol();
   ASSERT_TRUE(scelta);
   EXPECT_EQ(archives::codiceDaScelta(scelta->riga), "9");

@@ -36,7 +36,7 @@ TEST(FrontespizioImageTest, IsTheWholeRecordWithBlanksAfterTheFields) {
   campicu[47] = "not a field either";
   campicu[14] = "12";
   campicu[42] = " 17 carried as stored";  // cut to 17, leading blank kept
-  const std::string image = archives::immaginefrontespizio(campicu);
+  const std::string image = archives::immagineFrontespizio(campicu);
   EXPECT_EQ(image, fullRecord(layout(), {{"14", "12"}, {"42", " 17 carried as st"}}));
   EXPECT_EQ(image.size(), 1200u);
   EXPECT_EQ(image.substr(430), std::string(770, ' '));
@@ -119,7 +119,7 @@ TEST_F(FrontespizioTest, OtherWritersKeepEveryFieldAsTheFileHoldsIt) {
   openFcu();
   auto& bw = basew();
   bw.campicu[5] = "STALE";  // what a page showed before the file changed
-  EXPECT_TRUE(archives::riscrivifrontespizio(*archivio, [](records::Fields& campicu) {
+  EXPECT_TRUE(archives::riscriviFrontespizio(*archivio, [](records::Fields& campicu) {
     records::store(layout().at("numcertdip"), "12", campicu);
     records::store(layout().at("numcertaut"), "0", campicu);
   }));
@@ -138,7 +138,7 @@ TEST_F(FrontespizioTest, OtherWritersWriteNothingAfterAFailedRead) {
   auto& bw = basew();
   bw.recin[1] = fullRecord(layout(), {{"5", "ANOTHER SET"}});
   bool called = false;
-  EXPECT_FALSE(archives::riscrivifrontespizio(*archivio, [&](records::Fields&) { called = true; }));
+  EXPECT_FALSE(archives::riscriviFrontespizio(*archivio, [&](records::Fields&) { called = true; }));
   EXPECT_FALSE(called);
   EXPECT_EQ(readFile(fcu()), storedRecord());
 }

@@ -34,7 +34,7 @@ TEST(ParamarchiviTest, ImageTrimsAndFitsEachValue) {
       {{" 2 ", " 12345", "", "7"}, "$21234    7   "},
       {{"", "", "", ""}, "$             "},
   };
-  for (const Case& c : cases) EXPECT_EQ(archives::immagineParametri(c.typed), c.image);
+  for (const Case& c : cases) EXPECT_EQ(archives::immagineParamarchivi(c.typed), c.image);
 }
 
 TEST(ParamarchiviTest, ReadsTheFieldsAsStored) {
@@ -60,11 +60,11 @@ TEST_F(ParamarchiviFileTest, WritesAndReadsRecordTwo) {
   writeFile(fcu(), "$" + std::string(1199, ' '));
   archivio->apri();
   ASSERT_TRUE(basew().aperto(2));
-  EXPECT_TRUE(archives::scriviparamarchivi(*archivio, {"3", "50", "40", "100"}));
+  EXPECT_TRUE(archives::scriviParamarchivi(*archivio, {"3", "50", "40", "100"}));
   EXPECT_EQ(readFile(fcu()).size(), 1214u);
   EXPECT_EQ(readFile(fcu()).substr(1200), "$350  40  100 ");
 
-  const auto p = archives::leggiparamarchivi(*archivio);
+  const auto p = archives::leggiParamarchivi(*archivio);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->tipologiacu, "3");
   EXPECT_EQ(p->maxdip, "50  ");
@@ -77,7 +77,7 @@ TEST_F(ParamarchiviFileTest, AMissingRecordReadsBlank) {
   writeFile(fcu(), "$" + std::string(1199, ' '));
   archivio->apri();
   ASSERT_TRUE(basew().aperto(2));
-  const auto p = archives::leggiparamarchivi(*archivio);
+  const auto p = archives::leggiParamarchivi(*archivio);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->tipologiacu, " ");
   EXPECT_EQ(p->maxdip, "    ");
@@ -85,8 +85,8 @@ TEST_F(ParamarchiviFileTest, AMissingRecordReadsBlank) {
 
 TEST_F(ParamarchiviFileTest, AFailedReadGivesNothing) {
   writeFile(fcu(), "$" + std::string(1199, ' ') + "$350  50  100 ");
-  EXPECT_FALSE(archives::leggiparamarchivi(*archivio));  // the slot was never opened
-  EXPECT_FALSE(archives::scriviparamarchivi(*archivio, {"2", "1", "1", "1"}));
+  EXPECT_FALSE(archives::leggiParamarchivi(*archivio));  // the slot was never opened
+  EXPECT_FALSE(archives::scriviParamarchivi(*archivio, {"2", "1", "1", "1"}));
   EXPECT_EQ(readFile(fcu()).substr(1200), "$350  50  100 ");
 }
 
@@ -96,7 +96,8 @@ TEST_F(ParamarchiviFileTest, RecordsOneAndTwoMustBothBeInUse) {
   const std::string percorso = "C:\\morvane\\mv770\\2019\\DATI\\FCU2.019 ";
   const std::string senzaFrontespizio = "Frontespizio mancante (record 1 non in uso): " + percorso;
   const std::string senzaParametri = "Parametri dell'archivio mancanti (record 2 non in uso): " + percorso;
-  const std::string record1 = "$" + std::string(1199, 'A'), record2 = archives::immagineParametri({"3", "5", "5", "0"});
+  const std::string record1 = "$" + std::string(1199, 'A'),
+                    record2 = archives::immagineParamarchivi({"3", "5", "5", "0"});
   struct Caso {
     const char* nome;
     std::string contenuto;

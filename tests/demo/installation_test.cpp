@@ -94,12 +94,12 @@ TEST_F(DemoInstallationTest, HoldsACurrentSetWithAnAgentAndWorkersThatTheRecount
   auto& bw = records::basew();
   archives::leggicodcu();
   ASSERT_EQ(bw.codcu, "1");
-  archives::costruisciElencoCu();
+  archives::elencocu();
   ASSERT_EQ(bw.nelenco, 1);
   EXPECT_EQ(bw.elenco[1].substr(0, 28), "1   LEGNOARTE ESEMPIO S.R.L.");
 
   int tipologia = 0;
-  ASSERT_TRUE(agent::caricasostituto(tipologia));
+  ASSERT_TRUE(agent::caricaSostituto(tipologia));
   EXPECT_EQ(tipologia, 3);
   const auto campo = [&](const char* name) {
     return records::trimBlanks(bw.campicu[archives::frontespiziocuLayout().at(name).index]);
@@ -107,10 +107,10 @@ TEST_F(DemoInstallationTest, HoldsACurrentSetWithAnAgentAndWorkersThatTheRecount
   EXPECT_TRUE(records::ctrlpiva(campo("codfissost")));
   EXPECT_TRUE(records::ctrlcf(campo("codfisrapp")));
   const std::string ateco = campo("codattivita");
-  agent::elencoattivita();
+  agent::elencoAttivita();
   EXPECT_GE(bw.nelenco, 12);
   bool listed = false;
-  for (int i = 1; i <= bw.nelenco; ++i) listed = listed || agent::codiceattivita(bw.elenco[i]) == ateco;
+  for (int i = 1; i <= bw.nelenco; ++i) listed = listed || agent::codiceAttivita(bw.elenco[i]) == ateco;
   EXPECT_TRUE(listed) << ateco;
 
   // every worker's code is sound, and a person's decodes to the stored sex,

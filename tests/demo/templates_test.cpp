@@ -70,7 +70,7 @@ TEST_F(TemplatesTest, EveryTemplateAPrintAsksForHasAStandIn) {
   print770::carica770(dati);
   ASSERT_TRUE(print770::stampa770(dati, {}));
   print770::CaselleImpegno tx;
-  ASSERT_TRUE(print770::stampaimpegno(print770::kImpe77, tx, print770::caricaImpegno(print770::kImpe77, tx)));
+  ASSERT_TRUE(print770::stampaimpegno(print770::kImpe77, tx, print770::caricaImpe(print770::kImpe77, tx)));
 
   std::set<std::string> asked;
   for (const testing_support::PdfCall& c : writers.recording->calls)

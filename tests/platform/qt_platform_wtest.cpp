@@ -184,7 +184,7 @@ TEST_F(ViewerTest, QuittingLeavesTheViewerOpenAndSaysNothing) {
   if (child == 0) {
     platform::setDialogs(std::make_shared<platform::QtDialogs>());
     platform::setLauncher(std::make_shared<platform::QtLauncher>(q(opener), q(query)));
-    platform::launcher().openInViewer(file, [] { platform::msgbox("non mostrato"); });
+    platform::launcher().openInViewer(file, [] { platform::msgBox("non mostrato"); });
     if (!until([this] { return exists("aperto"); })) ::_exit(10);
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();

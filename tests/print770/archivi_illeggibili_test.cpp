@@ -28,15 +28,15 @@ bool stampa770() {
 }
 bool impe77() {
   print770::CaselleImpegno tx;
-  const print770::Lettura letto = print770::caricaImpegno(print770::kImpe77, tx);
+  const print770::Lettura letto = print770::caricaImpe(print770::kImpe77, tx);
   return print770::stampaimpegno(print770::kImpe77, tx, letto);
 }
 // As the window: no set until one is picked, here set 1.
 bool impeCU() {
   print770::CaselleImpegno tx;
-  print770::Lettura letto = print770::caricaImpegno(print770::kImpeCU, tx);
+  print770::Lettura letto = print770::caricaImpe(print770::kImpeCU, tx);
   records::basew().codcu = "1";
-  letto = print770::caricaInsiemeCu(tx);
+  letto = print770::caricaimpegno(tx);
   return print770::stampaimpegno(print770::kImpeCU, tx, letto);
 }
 

@@ -50,7 +50,7 @@ class Finestre770Test : public testing_support::InstallationTest {
                                                       {"codfisinter", "BNCLRA70B41F205D"},
                                                       {"tipoimpegno", tipoCu},
                                                       {"dataimpegno", "10032020"}}) +
-            records::padTo(archives::immagineParametri({"3", "5", "5", "0"}), 1200) +
+            records::padTo(archives::immagineParamarchivi({"3", "5", "5", "0"}), 1200) +
             fullRecord(archives::frontespizio770Layout(), {{"tipoimpegno770", "2"}, {"dataimpegno770", "31122019"}}));
   }
   static QString testo(const ui::Finestra& w, int i) { return w.Tx(i)->text(); }

@@ -39,22 +39,22 @@ class ImpegnoTest : public testing_support::InstallationTest {
   void scriviFcu(FieldValues agente, FieldValues dich) {
     // record 2 in use, as every set's archive holds it
     std::string file = fullRecord(archives::frontespiziocuLayout(), agente) +
-                       padTo(archives::immagineParametri({"3", "5", "5", "0"}), 1200);
+                       padTo(archives::immagineParamarchivi({"3", "5", "5", "0"}), 1200);
     if (dich.size() > 0) file += fullRecord(archives::frontespizio770Layout(), dich);
     writeFile(host("c/morvane/mv770/2019/DATI/FCU7.019"), file);
   }
 
   CaselleImpegno impe77() {
     CaselleImpegno tx;
-    EXPECT_EQ(print770::caricaImpegno(print770::kImpe77, tx), print770::Lettura::letta);
+    EXPECT_EQ(print770::caricaImpe(print770::kImpe77, tx), print770::Lettura::letta);
     return tx;
   }
   CaselleImpegno impeCU() {
     CaselleImpegno tx;
-    EXPECT_EQ(print770::caricaImpegno(print770::kImpeCU, tx), print770::Lettura::nessuna);
+    EXPECT_EQ(print770::caricaImpe(print770::kImpeCU, tx), print770::Lettura::nessuna);
     EXPECT_EQ(tx, CaselleImpegno{});  // empty until a set is picked
     records::basew().codcu = "7";
-    EXPECT_EQ(print770::caricaInsiemeCu(tx), print770::Lettura::letta);
+    EXPECT_EQ(print770::caricaimpegno(tx), print770::Lettura::letta);
     return tx;
   }
 };
@@ -157,7 +157,7 @@ TEST_F(ImpegnoTest, ImpeCUTakesTheNameAsStoredAndSetsTheAgent) {
 TEST_F(ImpegnoTest, OnePageWithItsTextsInOrderOnDriveCWhateverTheInstallationDrive) {
   writeFile(host("c/disco.ute"), "D:        ");
   CaselleImpegno tx;
-  print770::caricaImpegno(print770::kImpeCU, tx);
+  print770::caricaImpe(print770::kImpeCU, tx);
   tx = {"", "CAF", "BNCLRA70B41F205D", "LEGNOARTE", "02847160161", "1", "Predisposta dal contribuente", "10/03/2020"};
   for (const auto* variante : {&print770::kImpe77, &print770::kImpeCU}) {
     testing_support::FakePdfWriters writers;
@@ -181,7 +181,7 @@ TEST_F(ImpegnoTest, OnePageWithItsTextsInOrderOnDriveCWhateverTheInstallationDri
 TEST_F(ImpegnoTest, ARealPrintOverTheDemoSet) {
   ASSERT_EQ(demo::writeInstallation({root, CU2020_DATA_DIR}), "");
   CaselleImpegno tx;
-  const print770::Lettura letto = print770::caricaImpegno(print770::kImpe77, tx);
+  const print770::Lettura letto = print770::caricaImpe(print770::kImpe77, tx);
   EXPECT_EQ(letto, print770::Lettura::letta);
   EXPECT_EQ(tx[1], "BIANCHI " + padTo("LAURA", 20));
   EXPECT_EQ(tx[2], "BNCLRA70B41F205D");

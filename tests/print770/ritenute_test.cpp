@@ -321,7 +321,7 @@ TEST_F(RitenuteTest, ARunKilledAmidTheRowsLeavesEachRecordWholeAndTheEarlierPdf)
   writeFile(host("c/disco.ute"), "C:        ");
   writeFile(host("c/morvane/dcu.dat"), "$7");
   writeFile(host("c/morvane/mv770/2019/DATI/FCU7.019"),
-            records::padTo("$", 1200) + archives::immagineParametri({"3", "0", "0", "30"}));
+            records::padTo("$", 1200) + archives::immagineParamarchivi({"3", "0", "0", "30"}));
 
   EXPECT_EXIT(
       {

@@ -42,7 +42,7 @@ class Stampa770Test : public testing_support::InstallationTest {
 
   void scriviFcu(FieldValues agente, FieldValues dich, FieldValues sx = {}, const std::string& maxritenute = "0") {
     writeFile(fcu(), fullRecord(archives::frontespiziocuLayout(), agente) +
-                         records::padTo(archives::immagineParametri({"3", "5", "5", maxritenute}), 1200) +
+                         records::padTo(archives::immagineParamarchivi({"3", "5", "5", maxritenute}), 1200) +
                          fullRecord(archives::frontespizio770Layout(), dich) +
                          fullRecord(archives::quadrosxLayout(), sx));
   }
@@ -81,8 +81,8 @@ TEST_F(Stampa770Test, TheWholePrintOfAFullSetDrawsAsKept) {
   int i = 0;
   for (const records::Field& f : archives::quadrosxLayout().fields())
     if (f.width == 12) sx[f.index] = records::padTo(importi[i++ % 7], 12);
-  writeFile(fcu(), archives::immaginefrontespizio(sost) +
-                       records::padTo(archives::immagineParametri({"3", "5", "5", "40"}), 1200) +
+  writeFile(fcu(), archives::immagineFrontespizio(sost) +
+                       records::padTo(archives::immagineParamarchivi({"3", "5", "5", "40"}), 1200) +
                        records::padTo(records::image(archives::frontespizio770Layout(), dich), 1200) +
                        records::padTo(records::image(archives::quadrosxLayout(), sx), 1200));
   std::string rcu;
@@ -237,7 +237,7 @@ TEST_F(Stampa770Test, AQuadroSxRecordMissingOrNotInUse) {
   // the archive ends before record 4, as a set's archive is created (records 1
   // and 2): the header and the page number only
   writeFile(fcu(), fullRecord(archives::frontespiziocuLayout(), {{"codfissost", "02847160161"}}) +
-                       records::padTo(archives::immagineParametri({"3", "5", "5", "0"}), 1200));
+                       records::padTo(archives::immagineParamarchivi({"3", "5", "5", "0"}), 1200));
   auto pagine = stampa({false, false, true});
   ASSERT_EQ(pagine.size(), 1u);
   for (std::size_t i = 2; i < pagine[0].texts.size(); ++i)

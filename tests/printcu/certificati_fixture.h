@@ -90,7 +90,7 @@ class CertificatiTest : public testing_support::InstallationTest {
   void scriviSostituto(const std::string& tipologia = "3", const std::string& maxdip = "9",
                        const std::string& maxaut = "9") {
     writeFile(dati("FCU7.019"), record(archives::frontespiziocuLayout(), agente()) +
-                                    records::padTo(archives::immagineParametri({tipologia, maxdip, maxaut, "0"}),
+                                    records::padTo(archives::immagineParamarchivi({tipologia, maxdip, maxaut, "0"}),
                                                    archives::frontespiziocuLayout().recordLength()));
   }
   void scriviDipendenti(const std::vector<std::string>& righe) { scriviArchivio("DCU7.019", righe); }

@@ -76,7 +76,7 @@ TEST_F(PagineTest, EveryPageOfTheCertificatesDrawsAsKept) {
     PaginaRisolta(*p).disegna(w, dati);
   printcu::disegnaAnnotazioni(w, dati);
   printcu::disegnaCus10(w);
-  printcu::paginaAnagrafica(Lavoratore::autonomo).disegna(w, dati);
+  printcu::paginaCus1(Lavoratore::autonomo).disegna(w, dati);
   for (const print::Pagina* p : {&printcu::paginaCus7(), &printcu::paginaCus8()}) PaginaRisolta(*p).disegna(w, dati);
   EXPECT_TRUE(testing_support::comeAtteso("printcu", "pagine.txt", w.recording->log()));
 }
@@ -125,7 +125,7 @@ std::map<std::string, std::set<std::string>> dovePrintato(const records::Layout&
 
 TEST_F(PagineTest, EachEmployeeFieldLandsOnAPageButThoseNoPagePrints) {
   std::vector<const PaginaRisolta*> pagine = {&printcu::paginaFrontespizio(), &printcu::paginaQuadroCt(),
-                                              &printcu::paginaAnagrafica(Lavoratore::dipendente)};
+                                              &printcu::paginaCus1(Lavoratore::dipendente)};
   for (const PaginaRisolta* p : tasse()) pagine.push_back(p);
   const auto dove = dovePrintato(
       archives::cudipLayout(),
@@ -162,7 +162,7 @@ TEST_F(PagineTest, EachEmployeeFieldLandsOnAPageButThoseNoPagePrints) {
 
 TEST_F(PagineTest, EachAgentFieldLandsOnThePagesThatPrintIt) {
   std::vector<const PaginaRisolta*> pagine = {&printcu::paginaFrontespizio(), &printcu::paginaQuadroCt(),
-                                              &printcu::paginaAnagrafica(Lavoratore::dipendente)};
+                                              &printcu::paginaCus1(Lavoratore::dipendente)};
   const auto dove = dovePrintato(
       archives::frontespiziocuLayout(),
       [this](const records::Field& f, bool cambiato) {
@@ -272,7 +272,7 @@ TEST_F(PagineTest, TheHeirsModulesAndTheCtPageFollowTheirFields) {
   }
   const auto& pagine = printcu::pagineOrdinaria();
   EXPECT_EQ(pagine[0].pagina, &printcu::paginaQuadroCt());
-  EXPECT_EQ(pagine[1].pagina, &printcu::paginaAnagrafica(Lavoratore::dipendente));
+  EXPECT_EQ(pagine[1].pagina, &printcu::paginaCus1(Lavoratore::dipendente));
 }
 
 TEST_F(PagineTest, EdgeCasesOfTheEmployeesFormats) {

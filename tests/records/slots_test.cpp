@@ -92,7 +92,7 @@ TEST_F(SlotsTest, RecordPositionsAndEveryByteValue) {
   bw.recout[1] = "$";
   bw.numrec = 9999;
   ASSERT_TRUE(bw.scrivirec());
-  EXPECT_EQ(bw.lunghezzafile(1), 9998LL * 6000 + 1);
+  EXPECT_EQ(bw.lunghezzaFile(1), 9998LL * 6000 + 1);
 }
 
 TEST_F(SlotsTest, OpenCreatesAMissingFileAndCreateEmptiesAnExistingOne) {

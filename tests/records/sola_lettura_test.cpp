@@ -65,7 +65,7 @@ TEST_F(SolaLetturaTest, PrintsThatOnlyReadWorkAndTheOneThatWritesSaysWhyItCannot
       {"770 commitment",
        [] {
          print770::CaselleImpegno tx;
-         const print770::Lettura letto = print770::caricaImpegno(print770::kImpe77, tx);
+         const print770::Lettura letto = print770::caricaImpe(print770::kImpe77, tx);
          return print770::stampaimpegno(print770::kImpe77, tx, letto);
        },
        {}},

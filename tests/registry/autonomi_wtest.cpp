@@ -233,7 +233,7 @@ TEST_F(AutonomiTest, MunicipalitySearchesFillTheDomicileBoxes) {
 TEST_F(AutonomiTest, TheRecountCountsWhatThePagesStore) {
   writeParameters("5", "5");
   writeFile(archive("FCU"),
-            archives::immaginefrontespizio(
+            archives::immagineFrontespizio(
                 testing_support::fieldArrays(archives::frontespiziocuLayout(), {{"tipocertificazione", "3"}}).campicu) +
                 readFile(archive("FCU")).substr(1200));
   const auto dip = [](const char* amount) {

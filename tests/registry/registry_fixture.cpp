@@ -62,7 +62,8 @@ void RegistryTest::SetUp() {
 }
 
 void RegistryTest::writeParameters(const std::string& maxdip, const std::string& maxaut) {
-  writeFile(archive("FCU"), "$" + std::string(1199, ' ') + archives::immagineParametri({"3", maxdip, maxaut, "100"}));
+  writeFile(archive("FCU"),
+            "$" + std::string(1199, ' ') + archives::immagineParamarchivi({"3", maxdip, maxaut, "100"}));
 }
 
 std::string RegistryTest::join(const std::vector<std::string>& records, std::size_t length) {

@@ -88,7 +88,7 @@ TEST_F(RicercheTest, AMissingTableListsNothing) {
 }
 
 TEST_F(RicercheTest, TheForeignStatesAreTheBuiltInListInItsOrder) {
-  const auto stati = registry::statiesteri();
+  const auto stati = registry::statiEsteri();
   ASSERT_EQ(stati.size(), 283u);
   EXPECT_EQ(stati.front(), "238 ABU DHABI");
   EXPECT_EQ(stati[11], "197 ANTIGUA e BARBUDA (LEEWARD ISLANDS)");
@@ -105,9 +105,9 @@ TEST_F(RicercheTest, TheForeignStatesAreTheBuiltInListInItsOrder) {
   picks.picker->answers = {{true, 13}};
   EXPECT_EQ(registry::sceltastato(), "999 APOLIDE");
   EXPECT_EQ(listed().size(), 283u);
-  EXPECT_EQ(registry::codicestato("197 ANTIGUA e BARBUDA (LEEWARD ISLANDS)"), "197");
-  EXPECT_EQ(registry::nomestato("197 ANTIGUA e BARBUDA (LEEWARD ISLANDS)"), "ANTIGUA e BARBUDA (LEEWA");
-  EXPECT_EQ(registry::nomestato("999 APOLIDE"), "APOLIDE");
+  EXPECT_EQ(registry::codiceStato("197 ANTIGUA e BARBUDA (LEEWARD ISLANDS)"), "197");
+  EXPECT_EQ(registry::nomeStato("197 ANTIGUA e BARBUDA (LEEWARD ISLANDS)"), "ANTIGUA e BARBUDA (LEEWA");
+  EXPECT_EQ(registry::nomeStato("999 APOLIDE"), "APOLIDE");
 }
 
 TEST_F(RicercheTest, TheRecordCountIsTheWholeMaximumOfTheSet) {
@@ -121,8 +121,8 @@ TEST_F(RicercheTest, TheRecordCountIsTheWholeMaximumOfTheSet) {
                {"9E99", "-9E9", 9999, 0}};
   for (const Case& c : cases) {
     writeParameters(c.maxdip, c.maxaut);
-    EXPECT_EQ(registry::contaslot(registry::Massimo::dipendenti).record, c.dipendenti) << c.maxdip;
-    EXPECT_EQ(registry::contaslot(registry::Massimo::autonomi).record, c.autonomi) << c.maxaut;
+    EXPECT_EQ(registry::contaSlot(registry::Massimo::dipendenti).record, c.dipendenti) << c.maxdip;
+    EXPECT_EQ(registry::contaSlot(registry::Massimo::autonomi).record, c.autonomi) << c.maxaut;
     EXPECT_FALSE(basew().aperto(2));
     EXPECT_FALSE(basew().aperto(10));
   }
@@ -160,7 +160,7 @@ TEST_F(RicercheTest, TheCodeChecksSkipNoCodeAndDecodeOnlyWhatPassed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     fake.dialogs->clear();
-    const registry::Controllo r = c.piva ? registry::controllapiva(c.text) : registry::controllacf(c.text);
+    const registry::Controllo r = c.piva ? registry::controllaPiva(c.text) : registry::controllaCf(c.text);
     EXPECT_EQ(r.codice, c.codice);
     EXPECT_EQ(r.torna, c.torna);
     EXPECT_EQ(r.decodificato, c.decodificato);
@@ -169,9 +169,9 @@ TEST_F(RicercheTest, TheCodeChecksSkipNoCodeAndDecodeOnlyWhatPassed) {
     EXPECT_EQ(bw.numrec, 7);
   }
   EXPECT_TRUE(archives::decodcf("BNCLRA85T45A794X"));
-  EXPECT_EQ(registry::datadecodificata(), "05121985");
+  EXPECT_EQ(registry::dataDecodificata(), "05121985");
   EXPECT_FALSE(archives::decodcf("VRDGNN70A01Z404E"));
-  EXPECT_EQ(registry::datadecodificata(), "05121985");
+  EXPECT_EQ(registry::dataDecodificata(), "05121985");
 }
 
 }  // namespace

@@ -487,7 +487,7 @@ TEST_F(TelematicBuildTest, TheCountsOfRecordZAreTheRecordsWritten) {
     ++b.stato.numrecd;
     telematic::scrivirecord(b.stato);
     for (int g = 0; g < 2; ++g) {
-      telematic::iniziarecordg(b.stato);
+      telematic::iniziaRecordG(b.stato);
       telematic::scrivirecord(b.stato);
     }
     return true;

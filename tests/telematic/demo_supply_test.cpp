@@ -130,9 +130,9 @@ TEST_F(DemoSupplyTest, TheDemoEmployeesReachTheirDAndGRecords) {
     campi.insert(campi.end(), lavoratore.begin(), lavoratore.end());
     EXPECT_EQ(campiDi(recordD), campi);
     EXPECT_EQ(recordG.substr(0, 89), "G02847160161     00000001" + d.cf + numero + blanks(43));
-    std::string campiG;
-    for (const Scritto& s : d.g) campiG += s.codice + s.valore;
-    EXPECT_EQ(recordG, atteso({{1, recordG.substr(0, 46)}, {90, campiG}}));
+    std::string nomiCampiG;
+    for (const Scritto& s : d.g) nomiCampiG += s.codice + s.valore;
+    EXPECT_EQ(recordG, atteso({{1, recordG.substr(0, 46)}, {90, nomiCampiG}}));
   }
   EXPECT_EQ(build.totali[1], 4);
   EXPECT_EQ(build.totali[2], (28500 + 12400 + 21000) * 100);  // cents

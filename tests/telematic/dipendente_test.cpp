@@ -132,7 +132,7 @@ TEST_F(EmployeeRecordsTest, EachEmployeeIsLoadedWholeFromItsOwnRecord) {
         const auto& bw = basew();
         visti.push_back({bw.campicu[1], bw.campicu[176], bw.campicu2[105], bw.campicu2[118],
                          bw.campicu[archives::kCampoSenzaPosto]});
-        return telematic::scrividipendente(b);
+        return telematic::scriviDipendente(b);
       },
       [](const Createlematico&) { return true; });
   ASSERT_EQ(c.scriviFornitura(caselle(), false, false), Esito::completata);

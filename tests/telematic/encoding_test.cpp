@@ -136,7 +136,7 @@ class TelematicRecordTest : public testing_support::InstallationTest {
   static std::string& underway() { return basew().recout[records::canali::kTelematico.uscita]; }
   // Fields appended after the fixed part of the record under way.
   static std::string fields() { return underway().substr(telematic::kParteFissa); }
-  void beginG() { telematic::iniziarecordg(s); }
+  void beginG() { telematic::iniziaRecordG(s); }
 
   std::optional<records::Canale> uscita;
   StatoTelematico s;
@@ -210,7 +210,7 @@ TEST_F(TelematicRecordTest, GFixedPartCarriesAgentModuleEmployeeAndNumber) {
   s.modulo = "00000002";
   s.campig = 3;
   const long contati = s.numrecg;
-  telematic::iniziarecordg(s);
+  telematic::iniziaRecordG(s);
   EXPECT_EQ(underway(), "G01234567890     00000002RSSMRA80A01H501U00007" + blanks(43));
   EXPECT_EQ(s.campig, 0);
   EXPECT_EQ(s.numrecg, contati + 1);

@@ -19,7 +19,7 @@ class SceltaInsiemeTest : public testing_support::InstallationTest {
     for (int code : {2, 9})
       writeFile(host("c/morvane/mv770/2019/DATI/FCU" + std::to_string(code) + ".019"),
                 testing_support::fullRecord(archives::frontespiziocuLayout(), {{"5", code == 2 ? "SET2" : "SET9"}}) +
-                    archives::immagineParametri({"1", "5", "5", "5"}));
+                    archives::immagineParamarchivi({"1", "5", "5", "5"}));
     writeFile(host("c/morvane/dcu.dat"), "$2");
     basew().codcu = "2";
   }

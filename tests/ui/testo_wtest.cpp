@@ -38,7 +38,7 @@ TEST(SoloCp1252, TheCursorStaysWhereTheKeptTextBeforeItEnds) {
 
 TEST(SoloCp1252, TheKeyAfterAPastedByteOrderMarkLandsAfterThePaste) {
   QLineEdit box;
-  ui::soloCp1252(&box);
+  ui::accettaSoloCp1252(&box);
   box.setText("xy");
   box.setCursorPosition(1);
   box.insert(QStringLiteral("\uFEFFa\uFEFFb"));  // as a paste gives it
