@@ -4,14 +4,14 @@
 #include <cmath>
 #include <optional>
 
+#include "archives/archivi.h"
+#include "archives/cuaut.h"
+#include "archives/cudip.h"
 #include "archives/frontespizio.h"
+#include "archives/paramarchivi.h"
 #include "records/basew.h"
 #include "records/canali.h"
 #include "records/numeri.h"
-#include "archives/cuaut.h"
-#include "archives/cudip.h"
-#include "archives/archivi.h"
-#include "archives/paramarchivi.h"
 
 namespace agent {
 

@@ -4,8 +4,8 @@
 #include "archives/frontespizio.h"
 #include "archives/percorsi.h"
 #include "platform/paths.h"
-#include "records/basew.h"
 #include "platform/ui.h"
+#include "records/basew.h"
 #include "records/numeri.h"
 #include "records/text.h"
 

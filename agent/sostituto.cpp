@@ -2,15 +2,15 @@
 
 #include <ctime>
 
+#include "archives/archivi.h"
+#include "archives/current_set.h"
 #include "archives/frontespizio.h"
+#include "archives/paramarchivi.h"
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/canali.h"
 #include "records/numeri.h"
 #include "records/text.h"
-#include "archives/archivi.h"
-#include "archives/current_set.h"
-#include "archives/paramarchivi.h"
 
 namespace agent {
 

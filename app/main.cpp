@@ -1,9 +1,10 @@
-#include <QApplication>
 #include <csignal>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <QApplication>
 
 #include "app/startup.h"
 #include "platform/paths.h"

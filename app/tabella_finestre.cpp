@@ -1,13 +1,14 @@
 #include "app/tabella_finestre.h"
 
-#include <QCoreApplication>
-#include <QDialog>
-#include <QPointer>
-#include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
 
 #include "agent/finestre/bascu.h"
 #include "agent/finestre/inter.h"

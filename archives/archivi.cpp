@@ -3,18 +3,18 @@
 #include <stdexcept>
 #include <vector>
 
+#include "archives/cuaut.h"
+#include "archives/cudip.h"
+#include "archives/current_set.h"
 #include "archives/frontespizio.h"
 #include "archives/percorsi.h"
+#include "archives/rigaritenuta.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/canali.h"
 #include "records/text.h"
-#include "archives/cuaut.h"
-#include "archives/cudip.h"
-#include "archives/current_set.h"
-#include "archives/rigaritenuta.h"
 
 namespace archives {
 using records::basew;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <vector>
 
+#include "archives/archivi.h"
 #include "archives/frontespizio.h"
 #include "archives/percorsi.h"
 #include "platform/files.h"
@@ -13,7 +14,6 @@
 #include "records/canali.h"
 #include "records/numeri.h"
 #include "records/text.h"
-#include "archives/archivi.h"
 
 namespace archives {
 using records::basew;

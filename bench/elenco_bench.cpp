@@ -1,17 +1,18 @@
 // Cost of the set list and of the code proposal over an installation with 50
 // sets and with 499 sets (every code taken). Run a Release build:
 // cu2020_elenco_bench [rounds].
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "archives/archivi.h"
-#include "bench/support.h"
 #include "archives/current_set.h"
+#include "bench/support.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/basew.h"

@@ -15,17 +15,17 @@
 #include <string>
 #include <vector>
 
+#include "archives/archivi.h"
 #include "archives/cudip.h"
 #include "archives/frontespizio.h"
-#include "archives/archivi.h"
 #include "bench/support.h"
-#include "records/canali.h"
-#include "pdf/pdf_writer.h"
 #include "demo/templates.h"
+#include "pdf/pdf_writer.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "printcu/ordinaria.h"
 #include "records/basew.h"
+#include "records/canali.h"
 #include "records/text.h"
 
 namespace fs = std::filesystem;

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "bench/support.h"
-#include "print/formati.h"
-#include "pdf/pdf_writer.h"
 #include "demo/templates.h"
+#include "pdf/pdf_writer.h"
 #include "platform/paths.h"
+#include "print/formati.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;

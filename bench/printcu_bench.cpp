@@ -10,16 +10,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <random>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "archives/cudip.h"
-#include "bench/support.h"
 #include "archives/frontespizio.h"
 #include "archives/paramarchivi.h"
+#include "bench/support.h"
 #include "pdf/writer.h"
 #include "platform/paths.h"
 #include "platform/ui.h"

@@ -2,20 +2,21 @@
 // What the benchmarks share: writing their input files, and message boxes
 // that go to stderr instead of the screen.
 #include <sys/resource.h>
-#include <zlib.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <memory>
-#include <random>
 #include <initializer_list>
 #include <map>
+#include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <zlib.h>
 
 #include "archives/cudip.h"
 #include "archives/frontespizio.h"

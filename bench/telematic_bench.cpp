@@ -5,6 +5,11 @@
 // process, and by the cp command).
 // Run a Release build: cu2020_telematic_bench [employees] [keep], where the
 // file built is copied to `keep` (to compare the builds of two versions).
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,20 +19,16 @@
 #include <random>
 #include <set>
 #include <string>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "archives/cudip.h"
 #include "archives/frontespizio.h"
+#include "archives/paramarchivi.h"
 #include "bench/support.h"
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/layout.h"
 #include "records/text.h"
-#include "archives/cudip.h"
-#include "archives/paramarchivi.h"
 #include "telematic/build.h"
 #include "telematic/quadri.h"
 

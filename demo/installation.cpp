@@ -12,21 +12,21 @@
 
 #include "archives/attivita.h"
 #include "archives/comuni.h"
+#include "archives/cuaut.h"
+#include "archives/cudip.h"
+#include "archives/current_set.h"
+#include "archives/ditta.h"
 #include "archives/frontespizio.h"
 #include "archives/frontespizio770.h"
+#include "archives/paramarchivi.h"
 #include "archives/quadrosx.h"
 #include "archives/rigaritenuta.h"
+#include "archives/soggetto.h"
 #include "demo/templates.h"
 #include "platform/cp1252.h"
 #include "records/basew.h"
 #include "records/text.h"
-#include "archives/cuaut.h"
-#include "archives/cudip.h"
-#include "archives/ditta.h"
-#include "archives/soggetto.h"
 #include "shell/companions.h"
-#include "archives/current_set.h"
-#include "archives/paramarchivi.h"
 
 namespace demo {
 namespace fs = std::filesystem;

@@ -1,10 +1,10 @@
 #include "demo/templates.h"
 
+#include <exception>
+
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFWriter.hh>
-
-#include <exception>
 
 #include "pdf/writer.h"
 #include "print770/stampa770.h"

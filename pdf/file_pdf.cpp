@@ -1,8 +1,5 @@
 #include "pdf/file_pdf.h"
 
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-
 #include <charconv>
 #include <limits>
 #include <map>
@@ -10,6 +7,9 @@
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDFObjectHandle.hh>
 
 #include "pdf/uscita.h"
 

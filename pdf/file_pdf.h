@@ -4,14 +4,14 @@
 // kept for the cross-reference table at the end, so a document of any
 // number of pages costs the same memory. Objects read by qpdf (the template
 // forms) are copied in with their numbers renewed.
-#include <qpdf/QPDFObjectHandle.hh>
-#include <zlib.h>
-
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <qpdf/QPDFObjectHandle.hh>
+#include <zlib.h>
 
 namespace pdf {
 

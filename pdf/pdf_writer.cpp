@@ -1,10 +1,6 @@
 #include "pdf/pdf_writer.h"
 
 #include <fcntl.h>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFMatrix.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <algorithm>
 #include <cctype>
@@ -20,6 +16,11 @@
 #include <set>
 #include <stdexcept>
 #include <utility>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFMatrix.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
 
 #include "pdf/contenuto.h"
 #include "pdf/file_pdf.h"

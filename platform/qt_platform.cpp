@@ -4,6 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <utility>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
@@ -12,10 +17,6 @@
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
-#include <cerrno>
-#include <csignal>
-#include <ctime>
-#include <utility>
 
 #include "platform/cp1252.h"
 

@@ -1,9 +1,10 @@
 #pragma once
 // Qt side of the platform layer: real message boxes, program start and viewer,
 // and the conversion between the core's Windows-1252 texts and QString.
+#include <string>
+
 #include <QObject>
 #include <QString>
-#include <string>
 
 #include "platform/ui.h"
 

@@ -1,8 +1,8 @@
 #include "print770/corsa.h"
 
 #include "archives/rigaritenuta.h"
-#include "print/formati.h"
 #include "platform/ui.h"
+#include "print/formati.h"
 #include "records/numeri.h"
 #include "records/text.h"
 

@@ -1,8 +1,8 @@
 #include "printcu/ordinaria.h"
 
-#include "archives/frontespizio.h"
 #include "archives/cudip.h"
 #include "archives/current_set.h"
+#include "archives/frontespizio.h"
 #include "archives/paramarchivi.h"
 #include "platform/ui.h"
 #include "print/stampa.h"

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "print/formati.h"
-#include "printcu/voci.h"
 #include "printcu/pagine_comuni.h"
+#include "printcu/voci.h"
 
 namespace printcu {
 

@@ -1,9 +1,9 @@
 #include "printcu/pagine_sintetica.h"
 
 #include "print/formati.h"
-#include "printcu/voci.h"
 #include "printcu/annotazioni.h"
 #include "printcu/pagine_comuni.h"
+#include "printcu/voci.h"
 
 namespace printcu {
 

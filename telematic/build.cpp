@@ -7,7 +7,10 @@
 #include <string_view>
 #include <system_error>
 
+#include "archives/archivi.h"
+#include "archives/cudip.h"
 #include "archives/frontespizio.h"
+#include "archives/paramarchivi.h"
 #include "archives/percorsi.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
@@ -18,9 +21,6 @@
 #include "records/layout.h"
 #include "records/numeri.h"
 #include "records/text.h"
-#include "archives/cudip.h"
-#include "archives/archivi.h"
-#include "archives/paramarchivi.h"
 #include "telematic/dipendente.h"
 #include "telematic/fornitura.h"
 #include "telematic/report.h"

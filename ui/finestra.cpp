@@ -1,5 +1,8 @@
 #include "ui/finestra.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,8 +13,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
-#include <algorithm>
-#include <vector>
 
 #include "records/basew.h"
 #include "records/text.h"

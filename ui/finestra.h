@@ -3,14 +3,15 @@
 // description (ui/maschera.h), the box array Tx, moving between boxes
 // (navigacampi), status-bar help (Messaggio, messaggi), and windows that never
 // react to Esc or Enter unless they say so.
-#include <QDialog>
-#include <QLineEdit>
-#include <QPushButton>
 #include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "ui/casella.h"
 #include "ui/maschera.h"

@@ -4,13 +4,14 @@
 // costruisci). Places are in twips from the top-left corner of the client
 // area, or of the frame a control stands in. Texts are Windows-1252, as the
 // rest of the program keeps them.
-#include <QStyle>
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <iterator>
 #include <span>
 #include <string_view>
+
+#include <QStyle>
 
 #include "ui/sfondo.h"
 

@@ -1,5 +1,7 @@
 #include "ui/scrol.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -14,7 +16,6 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "platform/qt_platform.h"
 #include "platform/ui.h"

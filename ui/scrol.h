@@ -1,8 +1,9 @@
 #pragma once
 // The pick list window "Selezione ": the desktop's answer to platform::Picker.
-#include <QDialog>
 #include <string>
 #include <vector>
+
+#include <QDialog>
 
 #include "platform/ui.h"
 

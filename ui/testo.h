@@ -1,10 +1,11 @@
 #pragma once
 // Core texts (Windows-1252) in and out of a widget: the one place where they
 // cross to Qt's Unicode.
+#include <string>
+
 #include <QLineEdit>
 #include <QString>
 #include <QValidator>
-#include <string>
 
 namespace ui {
 

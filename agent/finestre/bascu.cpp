@@ -1,20 +1,21 @@
 #include "agent/finestre/bascu.h"
 
-#include <QComboBox>
 #include <utility>
 #include <vector>
+
+#include <QComboBox>
 
 #include "agent/contacertificati.h"
 #include "agent/elenchi.h"
 #include "agent/finestre/pagina_agente.h"
 #include "agent/importa.h"
+#include "archives/archivi.h"
+#include "archives/current_set.h"
 #include "archives/frontespizio.h"
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/numeri.h"
 #include "records/text.h"
-#include "archives/archivi.h"
-#include "archives/current_set.h"
 #include "ui/finestre.h"
 #include "ui/insieme.h"
 

@@ -1,5 +1,7 @@
 #include "registry/finestre/pagina_anagrafica.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -7,7 +9,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
-#include <algorithm>
 
 #include "platform/ui.h"
 #include "records/basew.h"

@@ -4,18 +4,19 @@
 // its order of Tab) and a table of its records (Enter, keys, store); the
 // framework builds, loads, moves, stores and blanks from them. What differs between pages is data; the
 // self-employed page's two-way code check is the one override.
-#include <QStyle>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include <QStyle>
+
 #include "records/canale.h"
 #include "records/layout.h"
 #include "registry/anagrafica.h"
-#include "ui/finestre.h"
 #include "ui/finestra.h"
+#include "ui/finestre.h"
 #include "ui/maschera.h"
 
 class QLineEdit;

@@ -4,12 +4,12 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
+#include "archives/archivi.h"
+#include "archives/current_set.h"
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/numeri.h"
 #include "records/text.h"
-#include "archives/archivi.h"
-#include "archives/current_set.h"
 
 namespace shell {
 using records::basew;

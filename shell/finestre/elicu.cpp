@@ -1,11 +1,11 @@
 #include "shell/finestre/elicu.h"
 
-#include "platform/ui.h"
-#include "records/basew.h"
-#include "records/canali.h"
 #include "archives/archivi.h"
 #include "archives/current_set.h"
 #include "archives/frontespizio.h"
+#include "platform/ui.h"
+#include "records/basew.h"
+#include "records/canali.h"
 #include "ui/insieme.h"
 
 namespace shell {

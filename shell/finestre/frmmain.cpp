@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QStatusBar>
 
-#include "records/basew.h"
 #include "archives/current_set.h"
+#include "records/basew.h"
 #include "ui/finestre.h"
 #include "ui/sfondo.h"
 

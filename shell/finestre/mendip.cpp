@@ -1,9 +1,9 @@
 #include "shell/finestre/mendip.h"
 
+#include "archives/current_set.h"
 #include "archives/frontespizio.h"
 #include "platform/ui.h"
 #include "records/basew.h"
-#include "archives/current_set.h"
 
 namespace shell {
 

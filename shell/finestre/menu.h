@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "shell/companions.h"
-#include "ui/finestre.h"
 #include "ui/finestra.h"
+#include "ui/finestre.h"
 #include "ui/maschera.h"
 
 namespace shell {

@@ -1,14 +1,14 @@
 #include "shell/finestre/tabella.h"
 
+#include "archives/archivi.h"
+#include "archives/current_set.h"
+#include "archives/frontespizio.h"
+#include "archives/paramarchivi.h"
 #include "platform/ui.h"
 #include "records/basew.h"
 #include "records/canali.h"
 #include "records/numeri.h"
-#include "archives/archivi.h"
 #include "shell/finestre/crearchivio.h"
-#include "archives/current_set.h"
-#include "archives/frontespizio.h"
-#include "archives/paramarchivi.h"
 #include "ui/insieme.h"
 
 namespace shell {

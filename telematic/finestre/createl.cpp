@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "archives/archivi.h"
+#include "archives/current_set.h"
 #include "archives/frontespizio.h"
 #include "archives/percorsi.h"
 #include "platform/paths.h"
@@ -12,8 +14,6 @@
 #include "records/canali.h"
 #include "records/layout.h"
 #include "records/text.h"
-#include "archives/archivi.h"
-#include "archives/current_set.h"
 #include "ui/cursore_attesa.h"
 
 namespace telematic {

@@ -1,8 +1,8 @@
 #pragma once
 // "Creazione Telematico CU": the window that builds the employees' telematic
 // file of the current certificate set.
-#include "ui/finestra.h"
 #include "telematic/build.h"
+#include "ui/finestra.h"
 
 class QComboBox;
 class QFrame;

@@ -1,8 +1,9 @@
 #include "agent/finestre/bascu.h"
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QComboBox>
@@ -15,19 +16,19 @@
 
 #include "agent/elenchi.h"
 #include "archives/attivita.h"
+#include "archives/cuaut.h"
+#include "archives/cudip.h"
 #include "archives/frontespizio.h"
+#include "archives/paramarchivi.h"
 #include "archives/percorsi.h"
 #include "records/basew.h"
 #include "records/canali.h"
 #include "records/text.h"
-#include "archives/cuaut.h"
-#include "archives/cudip.h"
 #include "shell/finestre/frmmain.h"
-#include "archives/paramarchivi.h"
-#include "ui/finestre.h"
 #include "tests/support/installation.h"
 #include "tests/support/modal.h"
 #include "tests/support/records_fixture.h"
+#include "ui/finestre.h"
 
 using records::basew;
 using testing_support::child;

@@ -1,15 +1,15 @@
 #include "agent/contacertificati.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
 
-#include "archives/frontespizio.h"
-#include "records/basew.h"
-#include "records/text.h"
+#include <gtest/gtest.h>
+
 #include "archives/cuaut.h"
 #include "archives/cudip.h"
+#include "archives/frontespizio.h"
 #include "archives/paramarchivi.h"
+#include "records/basew.h"
+#include "records/text.h"
 #include "tests/support/installation.h"
 #include "tests/support/records_fixture.h"
 

@@ -1,8 +1,8 @@
 #include "agent/intermediario.h"
 
-#include <gtest/gtest.h>
-
 #include <map>
+
+#include <gtest/gtest.h>
 
 #include "agent/memorizzapagina.h"
 #include "agent/quadroct.h"

@@ -17,10 +17,10 @@
 #include "archives/soggetto.h"
 #include "records/basew.h"
 #include "records/text.h"
-#include "ui/finestre.h"
 #include "tests/support/installation.h"
 #include "tests/support/modal.h"
 #include "tests/support/records_fixture.h"
+#include "ui/finestre.h"
 
 using records::basew;
 using records::padTo;

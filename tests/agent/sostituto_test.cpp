@@ -5,10 +5,10 @@
 #include "agent/elenchi.h"
 #include "archives/attivita.h"
 #include "archives/frontespizio.h"
+#include "archives/paramarchivi.h"
 #include "records/basew.h"
 #include "records/canali.h"
 #include "records/text.h"
-#include "archives/paramarchivi.h"
 #include "tests/support/installation.h"
 #include "tests/support/records_fixture.h"
 

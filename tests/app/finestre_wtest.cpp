@@ -1,14 +1,15 @@
 // The window table: every window a menu or a page can ask for is built by the
 // table and carries its own name.
+#include <map>
+
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
-#include <QClipboard>
 #include <QTimer>
-#include <map>
 
 #include "app/tabella_finestre.h"
 #include "archives/archivi.h"

@@ -3,13 +3,13 @@
 // is a window: Qt stands only in the window framework ui/, the top level
 // app/, a subsystem's finestre/ and the platform's Qt side, and the logic
 // never includes any of them.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,15 +1,9 @@
 #include "app/startup.h"
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTranslator>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +11,13 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
 
 namespace {
 

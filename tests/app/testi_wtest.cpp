@@ -3,6 +3,11 @@
 // of one frame at one size; the pick list shows the longest lines a window
 // gives it. With CU2020_SCREENSHOTS set to a folder, each window is saved
 // there as a picture.
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -16,10 +21,6 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QTextLayout>
-#include <cstdlib>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "agent/finestre/bascu.h"
 #include "app/tabella_finestre.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "records/basew.h"
 #include "archives/attivita.h"
 #include "archives/current_set.h"
 #include "archives/percorsi.h"
+#include "records/basew.h"
 #include "tests/support/installation.h"
 
 using records::basew;

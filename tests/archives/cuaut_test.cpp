@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "archives/archivi.h"
+#include "archives/cudip.h"
 #include "records/basew.h"
 #include "records/text.h"
-#include "archives/cudip.h"
 #include "tests/support/installation.h"
 #include "tests/support/records_fixture.h"
 

@@ -1,9 +1,9 @@
 #include "archives/cudip.h"
 
-#include <gtest/gtest.h>
-
 #include <set>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "archives/archivi.h"
 #include "records/basew.h"

@@ -1,14 +1,13 @@
 #include "archives/current_set.h"
 
-#include "archives/archivi.h"
-
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "archives/archivi.h"
 #include "records/basew.h"
 #include "records/text.h"
 #include "tests/support/guasti.h"

@@ -1,9 +1,9 @@
 // Every record layout of the program, in one table: each builds (its table
 // passes the layout's own checks) and its fields fill their columns without a
 // gap, from the first to the last, inside the record.
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "archives/attivita.h"
 #include "archives/cuaut.h"

@@ -16,28 +16,29 @@
 // of every other file it wrote and of every archive of the data folder and
 // dcu.dat after the step) and copie/ (those files themselves, to look into a
 // difference).
-#include <QAbstractButton>
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QLineEdit>
-#include <QPointer>
-#include <QPushButton>
-#include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 
 #include "app/tabella_finestre.h"
 #include "demo/installation.h"

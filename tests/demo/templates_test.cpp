@@ -2,10 +2,10 @@
 // template the prints draw over, each a page that shows its own name.
 #include "demo/templates.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "archives/frontespizio.h"
 #include "demo/installation.h"

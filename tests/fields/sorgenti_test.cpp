@@ -1,11 +1,12 @@
 // The shared field vocabulary: sources read from the loaded records, tests on
 // the own or another field, computed values and tests, and group gates.
-#include <gtest/gtest.h>
+#include "fields/sorgenti.h"
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "archives/cudip.h"
-#include "fields/sorgenti.h"
 #include "records/basew.h"
 #include "records/canali.h"
 #include "records/layout.h"

@@ -1,10 +1,5 @@
 #include "pdf/pdf_writer.h"
 
-#include <gtest/gtest.h>
-#include <qpdf/QPDF.hh>
-#include <qpdf/Pl_Discard.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +10,11 @@
 #include <functional>
 #include <regex>
 #include <set>
+
+#include <gtest/gtest.h>
+#include <qpdf/Pl_Discard.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include "demo/templates.h"
 #include "platform/paths.h"

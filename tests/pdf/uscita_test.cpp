@@ -3,12 +3,13 @@
 #include "pdf/uscita.h"
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "pdf/pdf_writer.h"
 #include "tests/support/guasti.h"

@@ -1,6 +1,5 @@
 #include "platform/files.h"
 
-#include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,6 +13,8 @@
 #include <regex>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/cp1252.h"
 #include "tests/support/guasti.h"

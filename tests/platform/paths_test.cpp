@@ -1,12 +1,12 @@
 #include "platform/paths.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <vector>
-#include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "platform/cp1252.h"
 #include "tests/support/installation.h"

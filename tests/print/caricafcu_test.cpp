@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "archives/archivi.h"
 #include "archives/frontespizio.h"
 #include "archives/frontespizio770.h"
-#include "archives/archivi.h"
 #include "records/basew.h"
 #include "records/text.h"
 #include "tests/support/installation.h"

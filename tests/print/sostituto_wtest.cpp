@@ -3,15 +3,16 @@
 // print button say so (with the telematic build's message), nothing is
 // printed, no archive is written or created and every earlier file stays as
 // it was.
-#include <gtest/gtest.h>
-
-#include <QPushButton>
-#include <QTest>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
 
 #include "archives/paramarchivi.h"
 #include "demo/installation.h"

@@ -1,17 +1,17 @@
 // The print layer: a page table drawn through the writer with its sizes,
 // conditions and gates; the run frame with its set-up, its end, the archive
 // it never creates and the range it keeps within the archive.
-#include <gtest/gtest.h>
-
-#include <limits>
+#include "print/stampa.h"
 
 #include <filesystem>
+#include <limits>
+
+#include <gtest/gtest.h>
 
 #include "archives/archivi.h"
 #include "archives/cudip.h"
 #include "demo/templates.h"
 #include "print/pagina.h"
-#include "print/stampa.h"
 #include "records/basew.h"
 #include "records/numeri.h"
 #include "tests/support/fake_pdf_writer.h"

@@ -1,10 +1,10 @@
 // The 770 print and the two commitment prints over an archive that cannot be
 // opened or read: the box, no document, the earlier PDF kept, no viewer.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <optional>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "demo/installation.h"
 #include "pdf/pdf_writer.h"

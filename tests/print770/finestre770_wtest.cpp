@@ -1,16 +1,16 @@
 // The 770 print window and the two commitment windows: what they show, their
 // keys, and the print each runs before it closes.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLayout>
 #include <QPushButton>
 #include <QTest>
-#include <functional>
-#include <memory>
 
 #include "archives/frontespizio.h"
 #include "archives/frontespizio770.h"

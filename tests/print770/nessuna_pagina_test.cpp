@@ -1,8 +1,8 @@
 // The 770 print with no section ticked has no page: it writes nothing, keeps
 // the earlier 770out.pdf and says so instead of opening a viewer.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "demo/installation.h"
 #include "print770/stampa770.h"

@@ -2,10 +2,11 @@
 // and rows drawn, and the RCU archive after the run, byte for byte.
 #include "print770/ritenute.h"
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <map>
+
+#include <gtest/gtest.h>
 
 #include "archives/paramarchivi.h"
 #include "archives/rigaritenuta.h"

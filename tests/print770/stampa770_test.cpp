@@ -2,11 +2,11 @@
 // the sections chosen, and a real print over the demo installation.
 #include "print770/stampa770.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "archives/frontespizio.h"
 #include "archives/frontespizio770.h"

@@ -1,13 +1,13 @@
 // The summary certificate print (stampacus) and the self-employed
 // certificate print (stampacuaut) over a set whose fields hold distinct
 // values: the pages, their templates and every text with its place and size.
-#include "archives/frontespizio.h"
 #include "printcu/certificati.h"
-
-#include <gtest/gtest.h>
 
 #include <sstream>
 
+#include <gtest/gtest.h>
+
+#include "archives/frontespizio.h"
 #include "print/formati.h"
 #include "printcu/annotazioni.h"
 #include "tests/printcu/certificati_fixture.h"

@@ -3,10 +3,10 @@
 // real print of the demo set.
 #include "printcu/ordinaria.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 #include "archives/cudip.h"
 #include "archives/frontespizio.h"

@@ -1,19 +1,18 @@
 // The page tables of the CU certificates: everything every page draws for an
 // agent and workers whose fields all hold distinct values, kept as an
 // expected output; which field lands on which page; the edge cases.
-#include "printcu/pagine_comuni.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <map>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "archives/cuaut.h"
 #include "archives/cudip.h"
 #include "archives/frontespizio.h"
 #include "print/formati.h"
 #include "printcu/pagine_autonomi.h"
+#include "printcu/pagine_comuni.h"
 #include "printcu/pagine_ordinaria.h"
 #include "printcu/pagine_sintetica.h"
 #include "records/numeri.h"

@@ -1,9 +1,9 @@
 // Real certificate files of the demo installation, read back with the PDF
 // tools: a sound file, the standard font not embedded, the agent's and an
 // employee's codice fiscale where the page tables place them.
-#include <gtest/gtest.h>
-
 #include <regex>
+
+#include <gtest/gtest.h>
 
 #include "demo/installation.h"
 #include "printcu/certificati.h"

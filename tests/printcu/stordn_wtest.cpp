@@ -2,8 +2,8 @@
 // on the current set, its boxes and its print button; the keys of it and of
 // the summary one.
 #include "printcu/finestre/stordn.h"
-#include "archives/percorsi.h"
-#include "printcu/finestre/stsint.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,11 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
-#include <memory>
 
 #include "archives/cudip.h"
 #include "archives/frontespizio.h"
+#include "archives/percorsi.h"
+#include "printcu/finestre/stsint.h"
 #include "records/basew.h"
 #include "records/text.h"
 #include "shell/finestre/mendip.h"

@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/ui.h"
 #include "records/basew.h"

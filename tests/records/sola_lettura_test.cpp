@@ -1,13 +1,13 @@
 // The demo set on a read-only share or a CD: what only reads its archives
 // works as on any disk; what must write them says that the archive cannot
 // be written and why, and never that it does not exist.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "demo/installation.h"
 #include "print770/impegno.h"

@@ -2,16 +2,17 @@
 // as a user sees them (every control inside the window, none over another,
 // every label's text fitting its room). With CU2020_SCREENSHOTS set to a
 // folder, each page over a demo worker is saved there as a picture.
+#include <cstdlib>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
-#include <cstdlib>
-#include <memory>
 
 #include "app/tabella_finestre.h"
 #include "demo/installation.h"

@@ -1,6 +1,8 @@
 #pragma once
 // Driving a registry page as a user does: the page shown and active, boxes
 // entered, typed into and left, buttons clicked, keys pressed.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,7 +11,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
-#include <string>
 
 #include "registry/finestre/pagina_anagrafica.h"
 #include "tests/support/modal.h"

@@ -1,12 +1,13 @@
 // What the registry pages do alike over the employee and the self-employed
 // archives: a slot that no write ever reached, and a set whose parameters
 // offer no slot.
-#include <gtest/gtest.h>
-
-#include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QTest>
 
 #include "archives/cuaut.h"
 #include "archives/cudip.h"

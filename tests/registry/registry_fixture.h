@@ -2,11 +2,11 @@
 // A certificate set for the registry tests: drive C:, set 1 current with its
 // parameters, a small municipality table, and helpers to write and read the
 // worker archives.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "records/layout.h"
 #include "tests/support/installation.h"

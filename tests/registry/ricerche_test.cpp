@@ -1,14 +1,15 @@
 // The registry's core: the municipality search, the foreign states, the
 // record count, the box copy and the checks run on leaving the code box.
-#include <gtest/gtest.h>
+#include "registry/ricerche.h"
 
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "archives/comuni.h"
 #include "records/basew.h"
 #include "records/text.h"
 #include "registry/anagrafica.h"
-#include "registry/ricerche.h"
 #include "tests/registry/registry_fixture.h"
 
 using records::basew;

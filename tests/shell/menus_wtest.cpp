@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "archives/archivi.h"
 #include "archives/frontespizio.h"
 #include "records/basew.h"
-#include "archives/archivi.h"
 #include "shell/companions.h"
 #include "shell/finestre/men770.h"
 #include "shell/finestre/mendip.h"

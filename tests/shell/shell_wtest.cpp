@@ -1,26 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QLabel>
 #include <QStatusBar>
 #include <QTest>
 
+#include "archives/archivi.h"
+#include "archives/current_set.h"
 #include "records/basew.h"
 #include "records/text.h"
-#include "archives/archivi.h"
 #include "shell/finestre/crearchivio.h"
 #include "shell/finestre/elicu.h"
 #include "shell/finestre/frmmain.h"
-#include "archives/current_set.h"
-#include "ui/scrol.h"
 #include "shell/finestre/tabella.h"
 #include "tests/support/installation.h"
 #include "tests/support/modal.h"
+#include "ui/scrol.h"
 
 using records::basew;
 using testing_support::child;

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <variant>
 #include <sstream>
+#include <variant>
 
 #include "platform/cp1252.h"
 

@@ -4,10 +4,10 @@
 // change meant to alter an output; look at the difference before keeping it);
 // the same variable has the ConfrontoDemo test write the demo set's outputs
 // in tests/confronto/atteso/ anew.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace testing_support {
 

@@ -1,9 +1,10 @@
 // Window tests run offscreen: the platform must be chosen before the
 // application exists (test discovery runs this binary at build time too).
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <cstdlib>
 
 #include "app/tabella_finestre.h"
 #include "ui/scrol.h"

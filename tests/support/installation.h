@@ -1,12 +1,12 @@
 #pragma once
 // A fresh installation root in a temporary folder for one test: fake
 // platform installed, process-wide state reset, drive "C:" and year set.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "tests/support/fake_platform.h"
 

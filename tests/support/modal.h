@@ -1,14 +1,15 @@
 #pragma once
 // Answering modal windows from a test: the action runs once the named window
 // is shown modally (exec() has started its loop).
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
-#include <memory>
 
 namespace testing_support {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "archives/cudip.h"
 #include "archives/frontespizio.h"
+#include "archives/paramarchivi.h"
 #include "records/basew.h"
 #include "records/layout.h"
 #include "records/text.h"
-#include "archives/cudip.h"
-#include "archives/paramarchivi.h"
 #include "telematic/build.h"
 #include "tests/support/installation.h"
 #include "tests/support/records_fixture.h"

@@ -1,6 +1,5 @@
 #include "telematic/build.h"
 
-#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +7,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+
+#include <gtest/gtest.h>
 
 #include "records/basew.h"
 #include "records/canali.h"

@@ -1,5 +1,9 @@
 #include "telematic/finestre/createl.h"
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -7,14 +11,11 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
-#include <set>
-#include <string>
-#include <vector>
 
 #include "records/basew.h"
-#include "ui/finestre.h"
 #include "tests/support/modal.h"
 #include "tests/telematic/build_fixture.h"
+#include "ui/finestre.h"
 
 using records::basew;
 using telematic::Createl;

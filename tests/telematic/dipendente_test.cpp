@@ -1,7 +1,5 @@
 #include "telematic/dipendente.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -9,9 +7,11 @@
 #include <regex>
 #include <set>
 
+#include <gtest/gtest.h>
+
+#include "archives/cudip.h"
 #include "records/basew.h"
 #include "records/canali.h"
-#include "archives/cudip.h"
 #include "telematic/build.h"
 #include "telematic/redditi.h"
 #include "tests/telematic/build_fixture.h"

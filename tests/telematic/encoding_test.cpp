@@ -1,8 +1,8 @@
 #include "telematic/encoding.h"
 
-#include <gtest/gtest.h>
-
 #include <optional>
+
+#include <gtest/gtest.h>
 
 #include "records/basew.h"
 #include "records/canali.h"

@@ -2,12 +2,12 @@
 // columns when they are built, and record C's codes are the agent's.
 #include "telematic/fornitura.h"
 
-#include <gtest/gtest.h>
-
 #include <regex>
 #include <set>
 #include <stdexcept>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "archives/frontespizio.h"
 

@@ -1,6 +1,6 @@
 // The G fields after the income: deductions and other data, dependants and
 // social security, severance pay, annotations and the heirs' modules.
-#include <gtest/gtest.h>
+#include "telematic/quadri.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +9,10 @@
 #include <regex>
 #include <set>
 
+#include <gtest/gtest.h>
+
 #include "archives/cudip.h"
 #include "telematic/dipendente.h"
-#include "telematic/quadri.h"
 #include "tests/telematic/build_fixture.h"
 #include "tests/telematic/completo.h"
 

@@ -1,8 +1,5 @@
 // The totals report written after a completed build.
-#include "archives/percorsi.h"
 #include "telematic/report.h"
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cfloat>
@@ -10,6 +7,9 @@
 #include <variant>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "archives/percorsi.h"
 #include "records/basew.h"
 #include "tests/support/golden.h"
 #include "tests/support/guasti.h"

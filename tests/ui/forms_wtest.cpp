@@ -1,4 +1,6 @@
-#include "ui/finestra.h"
+#include <functional>
+#include <memory>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -8,13 +10,11 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
-#include <functional>
-#include <memory>
-#include <stdexcept>
 
 #include "platform/qt_platform.h"
 #include "tests/support/modal.h"
 #include "ui/cursore_attesa.h"
+#include "ui/finestra.h"
 #include "ui/scrol.h"
 
 using testing_support::showActive;

@@ -2,6 +2,8 @@
 // click chooses and confirms, Esc cancels.
 #include "ui/scrol.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,7 +11,6 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
-#include <functional>
 
 #include "tests/support/fake_platform.h"
 #include "tests/support/modal.h"
