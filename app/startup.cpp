@@ -1,7 +1,6 @@
 #include "app/startup.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 #include <ostream>
 
@@ -11,16 +10,13 @@
 #include <QTranslator>
 
 #include "app/tabella_finestre.h"
+#include "platform/paths.h"
 #include "platform/qt_platform.h"
 #include "shell/finestre/frmmain.h"
 #include "ui/scrol.h"
 
 namespace app {
 namespace {
-
-// The options that take a folder, as "--root DIR" or "--root=DIR"; their
-// values are read by platform::locationsFromArguments.
-constexpr const char* kConCartella[] = {"--root", "--program-dir"};
 
 constexpr const char* kUso =
     "Uso: cu2020 [--root CARTELLA] [--program-dir CARTELLA]\n"
@@ -33,29 +29,25 @@ constexpr const char* kUso =
 }  // namespace
 
 std::optional<int> controllaOpzioni(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // what the options with their folders leave
+  std::vector<std::string> resto = args;
+  platform::locationsFromArguments(resto);
   std::string errore;
-  for (std::size_t i = 0; i < args.size() && errore.empty(); ++i) {
-    const std::string& a = args[i];
+  for (const std::string& a : resto) {
     if (a == "--help") {
       out << kUso;
       return 0;
     }
-    const auto* opzione = std::find_if(std::begin(kConCartella), std::end(kConCartella),
-                                       [&a](const char* o) { return a == o || a.rfind(std::string(o) + "=", 0) == 0; });
-    if (opzione != std::end(kConCartella)) {
-      const std::size_t nome = std::strlen(*opzione);
-      std::string valore;
-      if (a.size() > nome)
-        valore = a.substr(nome + 1);
-      else if (i + 1 < args.size())
-        valore = args[++i];
-      // "--root --program-dir DIR": the folder of --root is missing
-      if (valore.empty() || valore.rfind("--", 0) == 0) errore = "manca la cartella dopo " + std::string(*opzione);
-    } else if (a.size() > 1 && a[0] == '-') {
+    const auto* opzione =
+        std::find_if(std::begin(platform::kOpzioniCartella), std::end(platform::kOpzioniCartella),
+                     [&a](std::string_view o) { return a == o || a.rfind(std::string(o) + "=", 0) == 0; });
+    if (opzione != std::end(platform::kOpzioniCartella))
+      errore = "manca la cartella dopo " + std::string(*opzione);
+    else if (a.size() > 1 && a[0] == '-')
       errore = "opzione sconosciuta: " + a;
-    } else {
+    else
       errore = "argomento sconosciuto: " + a;
-    }
+    break;
   }
   if (errore.empty()) return std::nullopt;
   err << "cu2020: " << errore << "\n" << kUso;

@@ -30,14 +30,18 @@ fs::path defaultRoot() {
   return fs::current_path() / "cu2020";
 }
 
-std::string takeOption(std::vector<std::string>& args, const std::string& name) {
+// A folder after its option: not empty, and not the next option.
+bool aFolder(std::string_view value) { return !value.empty() && value.rfind("--", 0) != 0; }
+
+std::string takeOption(std::vector<std::string>& args, std::string_view name) {
+  const std::string withValue = std::string(name) + "=";
   std::string value;
   for (std::size_t i = 0; i < args.size();) {
-    if (args[i] == name && i + 1 < args.size()) {
+    if (args[i] == name && i + 1 < args.size() && aFolder(args[i + 1])) {
       value = args[i + 1];
       args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
-    } else if (args[i].rfind(name + "=", 0) == 0) {
-      value = args[i].substr(name.size() + 1);
+    } else if (args[i].rfind(withValue, 0) == 0 && aFolder(std::string_view(args[i]).substr(withValue.size()))) {
+      value = args[i].substr(withValue.size());
       args.erase(args.begin() + static_cast<long>(i));
     } else {
       ++i;
@@ -120,9 +124,9 @@ fs::path matchEntry(const fs::path& dir, const std::string& nameCp1252) {
 
 Locations locationsFromArguments(std::vector<std::string>& args) {
   Locations loc;
-  const std::string root = takeOption(args, "--root");
+  const std::string root = takeOption(args, kOpzioniCartella[0]);
   loc.root = normalFolder(root.empty() ? defaultRoot() : fs::path(root));
-  std::string program = takeOption(args, "--program-dir");
+  std::string program = takeOption(args, kOpzioniCartella[1]);
   if (program.empty())
     if (const char* env = std::getenv("CU2020_PROGRAM_DIR"); env && *env) program = env;
   loc.programDir = program.empty() ? loc.root / "c" / "morvane" / "mv770" / "programma" : normalFolder(program);

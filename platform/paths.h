@@ -14,9 +14,13 @@ struct Locations {
   std::filesystem::path programDir;  // the program's own folder (certificate PDFs)
 };
 
+// The options that take a folder, as "--root DIR" or "--root=DIR".
+inline constexpr std::string_view kOpzioniCartella[] = {"--root", "--program-dir"};
+
 // --root DIR, else CU2020_ROOT, else <XDG data home>/cu2020; --program-dir DIR,
 // else CU2020_PROGRAM_DIR, else <root>/c/morvane/mv770/programma.
-// Recognised options are removed from args.
+// Recognised options are removed from args with their folders; one whose
+// folder is missing, empty or another option stays there.
 Locations locationsFromArguments(std::vector<std::string>& args);
 
 const Locations& locations();
